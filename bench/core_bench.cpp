@@ -1,0 +1,46 @@
+// Core speed: the interpolation at the sizes the window allows, and the number conversions.
+#include "CalcState.h"
+#include "Lagrange.h"
+#include "NumberText.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace kelmora;
+
+static void BM_LagrangeInterpolate(benchmark::State& state) {
+    FillDefaultSamples();
+    SampleCount = 17;
+    const auto points = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LagrangeInterpolate(points, SampleX, 170.0, SampleY));
+}
+BENCHMARK(BM_LagrangeInterpolate)->Arg(3)->Arg(16);
+
+static void BM_ParseNumber(benchmark::State& state) {
+    const char* texts[] = {"30", "0.342020", "-0.984808", "360", "  12.5  ", "1e-3"};
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseNumber(texts[i++ % 6]));
+}
+BENCHMARK(BM_ParseNumber);
+
+static void BM_ParseNumberLongText(benchmark::State& state) {
+    const std::string text = "0." + std::string(static_cast<std::size_t>(state.range(0)), '3');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseNumber(text));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ParseNumberLongText)->RangeMultiplier(8)->Range(64, 1 << 20)->Complexity();
+
+static void BM_FormatNumber(benchmark::State& state) {
+    const long double values[] = {0.50209471L, -0.342020143325668733L, 360.0L, 0.2095L, 1.4329L};
+    const char* patterns[] = {"%8.6f", "%8.6f", "%3.0f", "%6.4f %%", "%6.4f %%"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++ % 5;
+        benchmark::DoNotOptimize(FormatNumber(patterns[k], values[k]));
+    }
+}
+BENCHMARK(BM_FormatNumber);
+
+BENCHMARK_MAIN();

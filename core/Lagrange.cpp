@@ -1,0 +1,78 @@
+#include "Lagrange.h"
+
+#include "Arithmetic.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace kelmora {
+
+namespace {
+
+// Index of the last sample below x; 0 when x is at or below xs[0]; count when x is above
+// every searched sample. The abscissae are assumed ascending but not checked.
+std::int32_t SearchStart(const SampleArray& xs, double x, std::int32_t count, std::int32_t& steps) {
+    std::int32_t f = 0;
+    for (std::int32_t repetition = 0; repetition < count; ++repetition) {
+        ++steps;
+        if (xs[f] < x) {
+            ++f;
+            continue;
+        }
+        if (f > 0)
+            --f;
+        break;
+    }
+    return f;
+}
+
+double Interpolate(std::int32_t points, const SampleArray& xs, double x, const SampleArray& ys,
+                   std::int32_t count, std::int32_t& steps) {
+    const std::int32_t f = SearchStart(xs, x, count, steps);
+    // 64-bit so that any point count, however far outside the contract, cannot overflow.
+    const long long h = std::min<long long>(f, static_cast<long long>(count) - points);
+    if (points < 1)
+        return 0.0;
+    assert(count <= SampleCapacity && h >= 0 && h + points <= count);
+
+    // Each update is evaluated in extended precision and rounded to a double only when it is
+    // stored; plain double intermediates change the sixth decimal at ties.
+    const long double at = x;
+    double sum = 0.0;
+    for (std::int32_t i = 0; i < points; ++i) {
+        ++steps;
+        const long double xi = xs[h + i];
+        double num = 1.0;
+        for (std::int32_t j = 0; j < points; ++j) {
+            ++steps;
+            if (j != i)
+                num = StoreDouble((at - xs[h + j]) * num);
+        }
+        double den = 1.0;
+        for (std::int32_t k = 0; k < points; ++k) {
+            ++steps;
+            if (k != i)
+                den = StoreDouble((xi - xs[h + k]) * den);
+        }
+        sum = StoreDouble(Divide(num, den) * ys[h + i] + sum);
+    }
+    return sum;
+}
+
+} // namespace
+
+double LagrangeInterpolate(std::int32_t points, const SampleArray& xs, double x,
+                           const SampleArray& ys) {
+    // Counted locally and published on every exit, a fault included.
+    std::int32_t steps = 0;
+    try {
+        const double result = Interpolate(points, xs, x, ys, SampleCount, steps);
+        StepCount = steps;
+        return result;
+    } catch (...) {
+        StepCount = steps;
+        throw;
+    }
+}
+
+} // namespace kelmora

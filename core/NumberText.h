@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Extended.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kelmora {
+
+// The one decimal separator shared by parsing and formatting. The window feeds it from the
+// user's regional settings; the core never looks at the process locale.
+extern char DecimalMark;
+
+// Reads a number typed by the user: blanks (spaces only), an optional sign, digits with an
+// optional DecimalMark, an optional exponent, blanks. Throws ConversionError for any other
+// text or a value beyond the extended range, ArithmeticFault (overflow) beyond the double range.
+double ParseNumber(std::string_view text);
+
+// Writes a value through one of the patterns "%8.6f", "%3.0f", "%6.4f %%" (extended values)
+// or "%d" (whole numbers). Any other pattern is a programming error (std::invalid_argument).
+std::string FormatNumber(std::string_view pattern, long double value);
+std::string FormatNumber(std::string_view pattern, double value);
+std::string FormatNumber(std::string_view pattern, std::int32_t value);
+
+} // namespace kelmora

@@ -1,0 +1,135 @@
+#include "Lagrange.h"
+#include "CalcState.h"
+#include "Errors.h"
+#include "NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+
+using namespace kelmora;
+
+namespace {
+
+// The default table as the grid shows it: ordinates read back from their six-decimal texts.
+struct GridTable : ::testing::Test {
+    SampleArray xs{};
+    SampleArray ys{};
+
+    void SetUp() override {
+        DecimalMark = '.';
+        FillDefaultSamples();
+        for (int k = 0; k < SampleCapacity; ++k) {
+            xs[k] = ParseNumber(FormatNumber("%3.0f", SampleX[k]));
+            ys[k] = ParseNumber(FormatNumber("%8.6f", SampleY[k]));
+        }
+    }
+
+    double Interpolate(std::int32_t rows, std::int32_t points, double x) {
+        SampleCount = rows;
+        return LagrangeInterpolate(points, xs, x, ys);
+    }
+};
+
+struct InterpolationCase {
+    std::int32_t rows;
+    std::int32_t points;
+    double x;
+    const char* result;
+    std::int32_t steps;
+};
+
+class Interpolation : public GridTable, public ::testing::WithParamInterface<InterpolationCase> {};
+
+TEST_P(Interpolation, gives_the_tabulated_estimate_and_step_count) {
+    const InterpolationCase& c = GetParam();
+    const double y = Interpolate(c.rows, c.points, c.x);
+    EXPECT_EQ(FormatNumber("%8.6f", y), c.result);
+    EXPECT_EQ(StepCount, c.steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultTable, Interpolation,
+                         ::testing::Values(InterpolationCase{5, 3, 30, "0.502095", 24},
+                                           InterpolationCase{5, 3, 0, "0.000000", 22},
+                                           InterpolationCase{5, 3, 20, "0.342020", 23},
+                                           InterpolationCase{5, 3, 100, "0.999137", 26},
+                                           InterpolationCase{5, 2, 30, "0.492404", 13},
+                                           InterpolationCase{5, 4, -15, "-0.261763", 37},
+                                           InterpolationCase{3, 3, 15, "0.260382", 23},
+                                           InterpolationCase{5, 3, 45, "0.708390", 25},
+                                           InterpolationCase{17, 16, 170, "0.173648", 538}));
+
+TEST_F(GridTable, no_points_give_zero_after_the_search) {
+    for (std::int32_t points : {0, -1, -5, std::numeric_limits<std::int32_t>::min()}) {
+        EXPECT_EQ(Interpolate(5, points, 30), 0.0) << points;
+        EXPECT_EQ(StepCount, 3) << points; // 0, 20 below 30; 40 stops the search
+    }
+    EXPECT_EQ(Interpolate(5, 0, 1000), 0.0);
+    EXPECT_EQ(StepCount, 5);
+}
+
+TEST_F(GridTable, one_point_returns_the_window_ordinate) {
+    EXPECT_EQ(Interpolate(5, 1, 30), ys[1]);
+    EXPECT_EQ(StepCount, 3 + 1 + 2);
+}
+
+TEST_F(GridTable, a_sample_abscissa_returns_its_ordinate_exactly) {
+    for (std::int32_t points = 2; points <= 16; ++points)
+        for (int m = 1; m < 17; ++m) {
+            const double y = Interpolate(17, points, xs[m]);
+            const long long h = std::min<long long>(m - 1, 17 - points);
+            if (m >= h && m < h + points) {
+                EXPECT_EQ(y, ys[m]) << "points " << points << " at " << xs[m];
+            }
+        }
+}
+
+TEST_F(GridTable, equal_abscissae_in_the_window_divide_by_zero) {
+    xs[1] = 40; // rows 1..3 now hold 0, 40, 40
+    try {
+        Interpolate(5, 3, 30);
+        ADD_FAILURE();
+    } catch (const ArithmeticFault& e) {
+        EXPECT_STREQ(e.what(), "Floating point division by zero");
+    }
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT & ~FE_INEXACT), 0);
+}
+
+TEST_F(GridTable, zero_over_zero_is_an_invalid_operation) {
+    xs[1] = 40;
+    try {
+        Interpolate(5, 3, 40); // the numerator of the dividing term holds x - 40 = 0 too
+        ADD_FAILURE();
+    } catch (const ArithmeticFault& e) {
+        EXPECT_STREQ(e.what(), "Invalid floating point operation");
+    }
+}
+
+TEST_F(GridTable, a_huge_angle_overflows_and_keeps_the_steps_so_far) {
+    try {
+        Interpolate(17, 16, 1e300);
+        ADD_FAILURE();
+    } catch (const ArithmeticFault& e) {
+        EXPECT_STREQ(e.what(), "Floating point overflow");
+    }
+    EXPECT_EQ(StepCount, 17 + 1 + 3); // the search, then the third factor of the first term
+    EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
+    EXPECT_EQ(FormatNumber("%8.6f", Interpolate(5, 3, 30)), "0.502095"); // nothing lingers
+}
+
+TEST_F(GridTable, unordered_abscissae_stop_at_the_first_not_below_x) {
+    xs = {0, 100, 20, 30, 40};
+    ys = {0, 1, 2, 3, 4};
+    Interpolate(5, 2, 50);
+    EXPECT_EQ(StepCount, 2 + 2 + 8); // stops at xs[1] = 100, window starts at 0
+}
+
+TEST_F(GridTable, arguments_are_left_as_they_were) {
+    const SampleArray xsBefore = xs, ysBefore = ys;
+    Interpolate(17, 16, 170);
+    EXPECT_EQ(xs, xsBefore);
+    EXPECT_EQ(ys, ysBefore);
+}
+
+} // namespace
