@@ -3,7 +3,7 @@
 #include "Arithmetic.h"
 
 #include <algorithm>
-#include <cassert>
+#include <stdexcept>
 
 namespace kelmora {
 
@@ -33,7 +33,9 @@ double Interpolate(std::int32_t points, const SampleArray& xs, double x, const S
     const long long h = std::min<long long>(f, static_cast<long long>(count) - points);
     if (points < 1)
         return 0.0;
-    assert(count <= SampleCapacity && h >= 0 && h + points <= count);
+    // The window always guarantees this; a broken contract must not read outside the table.
+    if (count > SampleCapacity || h < 0 || h + points > count)
+        throw std::out_of_range("interpolation window outside the sample table");
 
     // Each update is evaluated in extended precision and rounded to a double only when it is
     // stored; plain double intermediates change the sixth decimal at ties.

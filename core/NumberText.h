@@ -3,6 +3,7 @@
 #include "Extended.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ extern char DecimalMark;
 // optional DecimalMark, an optional exponent, blanks. Throws ConversionError for any other
 // text or a value beyond the extended range, ArithmeticFault (overflow) beyond the double range.
 double ParseNumber(std::string_view text);
+
+// Reads a signed 32-bit whole number: leading blanks (spaces), an optional sign, digits and
+// nothing else. Empty if the text is anything else or out of range.
+std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 
 // Writes a value through one of the patterns "%8.6f", "%3.0f", "%6.4f %%" (extended values)
 // or "%d" (whole numbers). Any other pattern is a programming error (std::invalid_argument).

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 using namespace kelmora;
@@ -142,6 +143,28 @@ TEST_F(WithMark, a_digit_far_down_a_long_text_still_counts) {
     EXPECT_EQ(ParseNumber(extendedMidpoint + std::string(20000, '0') + "1"),
               std::nextafter(1.0, 2.0));
     EXPECT_EQ(ParseNumber(extendedMidpoint + std::string(20000, '0') + "e0"), 1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ParseWholeNumber, reads_signed_32_bit_numbers_with_leading_blanks) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> value;
+    };
+    const Case cases[] = {
+        {"5", 5},           {"  17", 17},          {"+3", 3},         {"-0", 0},
+        {"-5", -5},         {"0042", 42},          {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"2147483648", {}}, {"-2147483649", {}},   {"99999999999999999999", {}},
+        {"", {}},           {"-", {}},             {" ", {}},         {"3.5", {}},
+        {"5 ", {}},         {"- 5", {}},           {"\t5", {}},       {"1e2", {}},
+        {"0x10", {}},       {"++1", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ErrorReport.h"
+#include "Form2.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+// Runs a Qt Test class headless unless a platform was chosen.
+#define KELMORA_GUI_TEST_MAIN(TestClass)                                                          \
+    int main(int argc, char* argv[]) {                                                             \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        QApplication application(argc, argv);                                                      \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+// Collects what the error report would show instead of opening a modal box.
+class ReportCapture {
+public:
+    ReportCapture()
+        : previous_(SetErrorReporter([this](const QString& caption, const QString& text) {
+              captions.append(caption);
+              texts.append(text);
+          })) {}
+    ~ReportCapture() { SetErrorReporter(previous_); }
+    ReportCapture(const ReportCapture&) = delete;
+    ReportCapture& operator=(const ReportCapture&) = delete;
+
+    QStringList captions;
+    QStringList texts;
+
+private:
+    ErrorReporter previous_;
+};
+
+// Types any text, non-ASCII included, one key event per character (QTest::keyClicks knows
+// only Latin-1 keys).
+inline void TypeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// The main window as a user gets it: created hidden, shown, active, the focus in Edit1.
+inline std::unique_ptr<TForm2> ShowMainWindow() {
+    auto form = std::make_unique<TForm2>();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qWarning("main window did not become active");
+    return form;
+}

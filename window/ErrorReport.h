@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The text shown for an escaped error: the message with one "." appended when it is not
+// empty and its last character is coded above ".".
+QString ErrorReportText(const QString& message);
+
+// The application title: the executable's file name without its folder, cut at the first
+// ".", every character after the first in lower case.
+QString ApplicationTitle();
+QString ApplicationTitleFrom(const QString& executablePath);
+
+// Shows an escaped error: a modal stop box with one OK button, captioned with the title.
+void ErrorReport(const QString& message);
+
+// Replaces how the report is shown (tests read it without a modal loop). Returns the one
+// it replaced; an empty function restores the message box.
+using ErrorReporter = std::function<void(const QString& caption, const QString& text)>;
+ErrorReporter SetErrorReporter(ErrorReporter reporter);
+
+// Runs a handler so that no exception ever reaches Qt's event loop: an escaped error ends the
+// handler and is reported in place.
+void RunGuarded(const std::function<void()>& handler);

@@ -1,0 +1,164 @@
+#include "Form2.h"
+
+#include "DecimalMarkSetting.h"
+#include "ErrorReport.h"
+#include "PushButton.h"
+#include "SpinEdit.h"
+#include "StringGrid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+// Sans faces close to the classic 8 pt dialog font, best first.
+QFont WindowFont(int pointSize, bool bold = false) {
+    QFont font;
+    font.setFamilies({"Liberation Sans", "Arimo", "Arial", "Helvetica", "DejaVu Sans", "Sans Serif"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename Control>
+Control* Place(Control* control, const char* name, const QString& accessibleName, int left, int top,
+               int width, int height) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setAccessibleName(accessibleName);
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                  int width, int height) {
+    auto* label = Place(new QLabel(caption, parent), name, caption, left, top, width, height);
+    label->adjustSize(); // labels size themselves to their captions
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& role, int left, int top,
+                    int width, int height, bool readOnly) {
+    auto* edit = Place(new QLineEdit(parent), name, role, left, top, width, height);
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+SpinEdit* MakeSpin(QWidget* parent, const char* name, const QString& role, int left, int top,
+                   std::int32_t minValue, std::int32_t maxValue, std::int32_t value) {
+    auto* spin = Place(new SpinEdit(parent), name, role, left, top, 41, 22);
+    spin->SetMinValue(minValue);
+    spin->SetMaxValue(maxValue);
+    // The stored value is shown as it is, outside its bounds included.
+    spin->setText(QString::number(value));
+    return spin;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+    Form2 = this;
+    setObjectName("Form2");
+    setWindowTitle("Kelmora");
+    setFont(WindowFont(8));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(false);
+    client_ = new QWidget;
+    client_->setObjectName("ClientArea");
+    client_->setFixedSize(ControlsExtent());
+    scroll_->setWidget(client_);
+    scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+
+    CreateControls();
+    BindHandlers();
+
+    // The outer frame is 422 x 665 at 284, 49 with a classic frame around a 406 x 627 client
+    // area; the window manager draws its own frame around that client area.
+    resize(406, 627);
+    move(284, 49);
+}
+
+void TForm2::CreateControls() {
+    QWidget* c = client_;
+    Label1 = MakeLabel(c, "Label1", "Spline Computation", 16, 32, 158, 20);
+    Label1->setFont(WindowFont(12, true));
+    Label1->adjustSize();
+    Edit1 = MakeEdit(c, "Edit1", "Enter X Value", 88, 72, 97, 21, false);
+    Edit2 = MakeEdit(c, "Edit2", "Calculated Y Value", 296, 72, 89, 21, true);
+    Label2 = MakeLabel(c, "Label2", "Enter X Value:", 16, 72, 68, 13);
+    Label3 = MakeLabel(c, "Label3", "Calculated Y Value:", 200, 72, 93, 13);
+    Button1 = Place(new PushButton("Calculate", c), "Button1", "Calculate", 96, 96, 75, 33);
+    // The point-count box stands right of its caption "Points Used"; the row-count box right
+    // of "Samples".
+    SpinEdit1 = MakeSpin(c, "SpinEdit1", "Points Used", 344, 32, 2, 2, 3);
+    Label4 = MakeLabel(c, "Label4", "Samples", 184, 32, 40, 13);
+    StringGrid1 = Place(new StringGrid(3, 20, c), "StringGrid1", "Sample table", 96, 176, 217, 401);
+    SpinEdit2 = MakeSpin(c, "SpinEdit2", "Samples", 232, 32, 5, 10, 9);
+    Label5 = MakeLabel(c, "Label5", "Points Used", 280, 32, 57, 13);
+    Label6 = MakeLabel(c, "Label6", "Sine (x)", 256, 104, 35, 13);
+    Edit3 = MakeEdit(c, "Edit3", "Sine (x)", 296, 104, 89, 21, true);
+    Label7 = MakeLabel(c, "Label7", "Error", 264, 136, 22, 13);
+    Edit4 = MakeEdit(c, "Edit4", "Error", 296, 136, 89, 21, true);
+    Label8 = MakeLabel(c, "Label8", "Iterations", 88, 136, 43, 13);
+    Edit5 = MakeEdit(c, "Edit5", "Iterations", 144, 136, 33, 21, true);
+
+    Label2->setBuddy(Edit1);
+    Label3->setBuddy(Edit2);
+    Label4->setBuddy(SpinEdit2);
+    Label5->setBuddy(SpinEdit1);
+    Label6->setBuddy(Edit3);
+    Label7->setBuddy(Edit4);
+    Label8->setBuddy(Edit5);
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8})
+        label->setFocusPolicy(Qt::NoFocus);
+
+    QWidget* const tabOrder[] = {Edit1,     Edit2, Button1, SpinEdit1, StringGrid1,
+                                 SpinEdit2, Edit3, Edit4,   Edit5};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm2::BindHandlers() {
+    // Attached after the stored values are in place, so loading runs no handler.
+    connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
+    SpinEdit1->OnChange = [this] { RunGuarded([this] { SpinEdit1Change(); }); };
+    SpinEdit2->OnChange = [this] { RunGuarded([this] { SpinEdit2Change(); }); };
+}
+
+void TForm2::RunFormShowOnce() {
+    if (formShowRan_)
+        return;
+    formShowRan_ = true;
+    RunGuarded([this] { FormShow(); });
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Sent before the window appears; started minimized, the table is set up on first restore.
+    if (!(windowState() & Qt::WindowMinimized))
+        RunFormShowOnce();
+}
+
+void TForm2::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isVisible() &&
+        !(windowState() & Qt::WindowMinimized))
+        RunFormShowOnce();
+    if (event->type() == QEvent::LocaleChange)
+        ReadDecimalMark();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPoint>
+#include <QString>
+
+#include <vector>
+
+class QLineEdit;
+
+// A table of text cells addressed (column, row) from 0, with row 0 and column 0 fixed. Every
+// change typed into the in-place editor is in the cell at once (a later read sees exactly what
+// the editor shows), and Escape does nothing: QTableWidget commits late and reverts on Escape.
+class StringGrid : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    static constexpr int kColumnWidth = 64;
+    static constexpr int kRowHeight = 24;
+    static constexpr int kLineWidth = 1;
+
+    StringGrid(int columns, int rows, QWidget* parent = nullptr);
+
+    int ColCount() const { return columns_; }
+    int RowCount() const { return rows_; }
+    QString Cell(int column, int row) const;
+    void SetCell(int column, int row, const QString& text);
+
+    QPoint CurrentCell() const { return {column_, row_}; } // x = column, y = row
+    void SetCurrentCell(int column, int row);
+    QRect SelectedBlock() const; // columns and rows highlighted with Shift and the arrows
+    int TopRow() const { return topRow_; }
+    int VisibleRowCount() const; // non-fixed rows fully in view
+    QRect CellRect(int column, int row) const; // in viewport coordinates; empty if not in view
+
+    bool IsEditing() const;
+    QLineEdit* Editor() const { return editor_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class EditStart { Replace, CaretAtEnd, SelectAll };
+
+    QPoint CellAt(QPoint pos) const; // (-1, -1) outside the cells
+    void MoveTo(int column, int row, bool extendBlock);
+    bool Navigate(QKeyEvent* event);
+    void ShowEditor(EditStart start, const QString& typed = {});
+    void HideEditor();
+    void PlaceEditor();
+    void UpdateScrollRange();
+    void ScrollIntoView(int row);
+
+    int columns_;
+    int rows_;
+    std::vector<QString> cells_;
+    int column_ = 1;
+    int row_ = 1;
+    int anchorColumn_ = 1;
+    int anchorRow_ = 1;
+    int topRow_ = 1;
+    QLineEdit* editor_;
+};
