@@ -73,6 +73,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
 
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(false);
     client_ = new QWidget;
     client_->setObjectName("ClientArea");

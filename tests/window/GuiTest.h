@@ -50,6 +50,12 @@ inline void TypeText(QWidget* widget, const QString& text) {
     }
 }
 
+// Types keys where a user's keys go: to whichever widget has the focus at each key.
+inline void TypeToFocus(const QString& keys) {
+    for (QChar c : keys)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
 // The main window as a user gets it: created hidden, shown, active, the focus in Edit1.
 inline std::unique_ptr<TForm2> ShowMainWindow() {
     auto form = std::make_unique<TForm2>();
