@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Drives the shipped program on a real X server of its own: types an angle, clicks
+# "Calculate", reads the results through the clipboard, makes a cell fail and dismisses the
+# error box, then closes the window and expects the program to end.
+# usage: end_to_end.sh KELMORA_BINARY CLOSE_WINDOW_BINARY
+set -euo pipefail
+app=$1
+close_window=$2
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
+
+"$app" 2>"$work/app.log" &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kelmora$' | head -n1) ||
+  fail "the window did not appear"
+xdotool windowfocus --sync "$window"
+sleep 0.3
+
+# Positions inside the window's client area.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
+read_field() { # x y: select the field's text and copy it
+  click "$1" "$2"
+  xdotool key ctrl+a ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard
+}
+calculate() { click 133 112; sleep 0.3; }
+
+xdotool type --delay 50 "30"
+calculate
+results="$(read_field 340 82)|$(read_field 340 114)|$(read_field 340 146)|$(read_field 160 146)"
+echo "results at 30 degrees: $results"
+[ "$results" = "0.502095|0.500000|0.2095 %|24" ] || fail "unexpected results: $results"
+
+# A cell that is not a number: the error box with the program's title, then the window goes on.
+click 260 240                        # the ordinate of row 2
+xdotool key BackSpace; xdotool type "abc"; xdotool key Return
+calculate
+# xdotool matches names without regard to case, so the box is the other window of that name.
+other_window() { xdotool search --onlyvisible --name '^kelmora$' | grep -vx "$window" | head -n1; }
+box=""
+for _ in $(seq 100); do box=$(other_window) && [ -n "$box" ] && break; sleep 0.1; done
+[ -n "$box" ] || fail "no error box appeared"
+[ "$(xdotool getwindowname "$box")" = "kelmora" ] || fail "the box is not captioned with the title"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+for _ in $(seq 50); do [ -z "$(other_window)" ] && break; sleep 0.1; done
+[ -z "$(other_window)" ] || fail "the error box did not close on Return"
+xdotool windowfocus --sync "$window" # no window manager hands the focus back
+after=$(read_field 340 82)
+[ "$after" = "0.502095" ] || fail "the result changed after the error: $after"
+
+"$close_window" "$window"
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app_pid" 2>/dev/null; then fail "the program did not end when its window closed"; fi
+wait "$app_pid" || fail "the program ended with status $?"
+app_pid=""
+echo "end-to-end: 1 passed, 0 failed"
