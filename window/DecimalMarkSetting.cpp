@@ -14,4 +14,6 @@ char DecimalMarkFor(const QLocale& locale) {
     return usable ? static_cast<char>(c) : '.';
 }
 
-void ReadDecimalMark() { kelmora::DecimalMark = DecimalMarkFor(QLocale::system()); }
+void ReadDecimalMark() {
+    kelmora::DecimalMark = DecimalMarkFor(QLocale::system());
+}

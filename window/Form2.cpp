@@ -19,7 +19,8 @@ namespace {
 // Sans faces close to the classic 8 pt dialog font, best first.
 QFont WindowFont(int pointSize, bool bold = false) {
     QFont font;
-    font.setFamilies({"Liberation Sans", "Arimo", "Arial", "Helvetica", "DejaVu Sans", "Sans Serif"});
+    font.setFamilies(
+        {"Liberation Sans", "Arimo", "Arial", "Helvetica", "DejaVu Sans", "Sans Serif"});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(pointSize);
     font.setBold(bold);
@@ -135,7 +136,8 @@ void TForm2::CreateControls() {
 
 void TForm2::BindHandlers() {
     // Attached after the stored values are in place, so loading runs no handler.
-    connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { Button1Click(); }); });
     SpinEdit1->OnChange = [this] { RunGuarded([this] { SpinEdit1Change(); }); };
     SpinEdit2->OnChange = [this] { RunGuarded([this] { SpinEdit2Change(); }); };
 }

@@ -19,7 +19,9 @@ using namespace kelmora;
 
 namespace {
 
-void Show(QLineEdit* edit, const std::string& text) { edit->setText(FromCore(text)); }
+void Show(QLineEdit* edit, const std::string& text) {
+    edit->setText(FromCore(text));
+}
 
 double CellNumber(const StringGrid* grid, int column, int row) {
     return ParseNumber(ToCore(grid->Cell(column, row)));

@@ -12,8 +12,12 @@ SpinArrows::SpinArrows(QWidget* parent) : QWidget(parent) {
     connect(&repeat_, &QTimer::timeout, this, &SpinArrows::Repeat);
 }
 
-QRect SpinArrows::UpRect() const { return {0, 0, kWidth, kHeight / 2}; }
-QRect SpinArrows::DownRect() const { return {0, kHeight / 2, kWidth, kHeight - kHeight / 2}; }
+QRect SpinArrows::UpRect() const {
+    return {0, 0, kWidth, kHeight / 2};
+}
+QRect SpinArrows::DownRect() const {
+    return {0, kHeight / 2, kWidth, kHeight - kHeight / 2};
+}
 
 int SpinArrows::ArrowAt(QPoint pos) const {
     if (UpRect().contains(pos))

@@ -20,8 +20,8 @@ public:
     QRect DownRect() const;
 
 signals:
-    void Pressed();       // before any step: the owner takes the focus
-    void Step(int sign);  // +1 for the upper arrow, -1 for the lower
+    void Pressed();      // before any step: the owner takes the focus
+    void Step(int sign); // +1 for the upper arrow, -1 for the lower
 
 protected:
     void paintEvent(QPaintEvent* event) override;

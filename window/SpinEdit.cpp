@@ -39,7 +39,8 @@ void SpinEdit::SetValue(std::int32_t value) {
 }
 
 void SpinEdit::StepBy(int sign) {
-    const long long next = static_cast<long long>(Value()) + sign * static_cast<long long>(increment_);
+    const long long next =
+        static_cast<long long>(Value()) + sign * static_cast<long long>(increment_);
     SetValue(Bounded(next));
 }
 
@@ -70,7 +71,8 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     }
     // Printable characters are filtered; control keys (editing, clipboard shortcuts) pass.
     const QString typed = event->text();
-    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool shortcut =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!shortcut && !typed.isEmpty() && typed.at(0).isPrint() &&
         !std::all_of(typed.begin(), typed.end(), [this](QChar c) { return Accepts(c); })) {
         Refuse();
@@ -99,7 +101,9 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
         SetValue(*typed);
 }
 
-void SpinEdit::wheelEvent(QWheelEvent* event) { event->accept(); }
+void SpinEdit::wheelEvent(QWheelEvent* event) {
+    event->accept();
+}
 
 void SpinEdit::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);

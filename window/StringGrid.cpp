@@ -47,7 +47,9 @@ void StringGrid::SetCell(int column, int row, const QString& text) {
     viewport()->update();
 }
 
-bool StringGrid::IsEditing() const { return !editor_->isHidden(); }
+bool StringGrid::IsEditing() const {
+    return !editor_->isHidden();
+}
 
 int StringGrid::VisibleRowCount() const {
     return std::max(1, (viewport()->height() - kRowPitch) / kRowPitch);
@@ -111,7 +113,9 @@ void StringGrid::ScrollIntoView(int row) {
         bar->setValue(row - VisibleRowCount());
 }
 
-void StringGrid::SetCurrentCell(int column, int row) { MoveTo(column, row, false); }
+void StringGrid::SetCurrentCell(int column, int row) {
+    MoveTo(column, row, false);
+}
 
 void StringGrid::MoveTo(int column, int row, bool extendBlock) {
     column = std::clamp(column, 1, columns_ - 1);
@@ -257,8 +261,8 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     if (cell.x() == column_ && cell.y() == row_ && !(event->modifiers() & Qt::ShiftModifier)) {
         if (!IsEditing()) {
             ShowEditor(EditStart::CaretAtEnd);
-            editor_->setCursorPosition(
-                editor_->cursorPositionAt(editor_->mapFrom(viewport(), event->position().toPoint())));
+            editor_->setCursorPosition(editor_->cursorPositionAt(
+                editor_->mapFrom(viewport(), event->position().toPoint())));
         }
         return;
     }
@@ -305,8 +309,7 @@ void StringGrid::paintEvent(QPaintEvent*) {
                            : highlighted ? pal.highlightedText().color()
                                          : pal.text().color());
             painter.drawText(rect.adjusted(kTextInset, kTextInset, -kTextInset, 0),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                             Cell(column, row));
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Cell(column, row));
             if (current && focused && !IsEditing()) {
                 QStyleOptionFocusRect focus;
                 focus.initFrom(this);

@@ -29,7 +29,7 @@ public:
     void SetCurrentCell(int column, int row);
     QRect SelectedBlock() const; // columns and rows highlighted with Shift and the arrows
     int TopRow() const { return topRow_; }
-    int VisibleRowCount() const; // non-fixed rows fully in view
+    int VisibleRowCount() const;               // non-fixed rows fully in view
     QRect CellRect(int column, int row) const; // in viewport coordinates; empty if not in view
 
     bool IsEditing() const;

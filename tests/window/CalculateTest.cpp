@@ -30,7 +30,8 @@ class CalculateTest : public QObject {
     // As a user does: select the cell, then type over it (Backspace alone clears it).
     void EditCell(int column, int row, const QString& text) {
         StringGrid* grid = form_->StringGrid1;
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(column, row).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->CellRect(column, row).center());
         QTest::keyClick(grid, Qt::Key_Backspace);
         QTest::keyClicks(grid->Editor(), text);
         QTest::keyClick(grid->Editor(), Qt::Key_Return);
@@ -62,7 +63,7 @@ private slots:
             QCOMPARE(grid->Cell(1, k + 1), QString::number(20 * k).rightJustified(3));
         }
         const std::pair<int, const char*> ordinates[] = {
-            {1, "0.000000"},  {2, "0.342020"},   {5, "0.984808"},  {10, "0.000000"},
+            {1, "0.000000"},   {2, "0.342020"},   {5, "0.984808"}, {10, "0.000000"},
             {11, "-0.342020"}, {14, "-0.984808"}, {19, "0.000000"}};
         for (auto [row, text] : ordinates)
             QCOMPARE(grid->Cell(2, row), text);
@@ -89,18 +90,23 @@ private slots:
         QTest::addColumn<QString>("angle");
         QTest::addColumn<QString>("angleAfter");
         QTest::addColumn<QStringList>("results");
-        QTest::newRow("30") << "30" << "30"
-                            << QStringList{"0.502095", "0.500000", "0.2095 %", "24"};
-        QTest::newRow("empty reads 0") << "" << "0"
-                                       << QStringList{"0.000000", "0.000000", "0.0000 %", "22"};
-        QTest::newRow("abc reads 0") << "abc" << "0"
-                                     << QStringList{"0.000000", "0.000000", "0.0000 %", "22"};
+        QTest::newRow("30") << "30"
+                            << "30" << QStringList{"0.502095", "0.500000", "0.2095 %", "24"};
+        QTest::newRow("empty reads 0")
+            << ""
+            << "0" << QStringList{"0.000000", "0.000000", "0.0000 %", "22"};
+        QTest::newRow("abc reads 0")
+            << "abc"
+            << "0" << QStringList{"0.000000", "0.000000", "0.0000 %", "22"};
         QTest::newRow("beyond the double range reads 0")
-            << "1e400" << "0" << QStringList{"0.000000", "0.000000", "0.0000 %", "22"};
+            << "1e400"
+            << "0" << QStringList{"0.000000", "0.000000", "0.0000 %", "22"};
         QTest::newRow("100 extrapolates over the last rows")
-            << "100" << "100" << QStringList{"0.999137", "0.984808", "1.4329 %", "26"};
-        QTest::newRow("blanks around") << " 45 " << " 45 "
-                                       << QStringList{"0.708390", "0.707107", "0.1283 %", "25"};
+            << "100"
+            << "100" << QStringList{"0.999137", "0.984808", "1.4329 %", "26"};
+        QTest::newRow("blanks around")
+            << " 45 "
+            << " 45 " << QStringList{"0.708390", "0.707107", "0.1283 %", "25"};
     }
     void calculations() {
         QFETCH(QString, angle);
@@ -138,10 +144,14 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("report");
-        QTest::newRow("equal abscissae") << 1 << 2 << "40" << "Floating point division by zero.";
-        QTest::newRow("cleared cell") << 1 << 1 << "" << "'' is not a valid floating point value.";
-        QTest::newRow("letters") << 2 << 3 << "abc" << "'abc' is not a valid floating point value.";
-        QTest::newRow("beyond the double range") << 2 << 4 << "1e400" << "Floating point overflow.";
+        QTest::newRow("equal abscissae") << 1 << 2 << "40"
+                                         << "Floating point division by zero.";
+        QTest::newRow("cleared cell") << 1 << 1 << ""
+                                      << "'' is not a valid floating point value.";
+        QTest::newRow("letters") << 2 << 3 << "abc"
+                                 << "'abc' is not a valid floating point value.";
+        QTest::newRow("beyond the double range") << 2 << 4 << "1e400"
+                                                 << "Floating point overflow.";
         QTest::newRow("comma with a point mark") << 2 << 1 << "0,5"
                                                  << "'0,5' is not a valid floating point value.";
     }
@@ -208,8 +218,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("left");
-        QTest::newRow("9 is set to the rows, then bounded") << "9" << "4" << "4";
-        QTest::newRow("3.5 reads as 2 and stays") << "3.5" << "3.5" << "3.5";
+        QTest::newRow("9 is set to the rows, then bounded") << "9"
+                                                            << "4"
+                                                            << "4";
+        QTest::newRow("3.5 reads as 2 and stays") << "3.5"
+                                                  << "3.5"
+                                                  << "3.5";
     }
     void coupling_typed_point_counts() {
         QFETCH(QString, typed);

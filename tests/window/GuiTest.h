@@ -11,7 +11,7 @@
 #include <memory>
 
 // Runs a Qt Test class headless unless a platform was chosen.
-#define KELMORA_GUI_TEST_MAIN(TestClass)                                                          \
+#define KELMORA_GUI_TEST_MAIN(TestClass)                                                           \
     int main(int argc, char* argv[]) {                                                             \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \

@@ -70,10 +70,10 @@ private slots:
 
     void labels_do_not_run_into_the_controls_right_of_them() {
         const std::pair<QWidget*, QWidget*> neighbours[] = {
-            {form_->Label1, form_->Label4},  {form_->Label4, form_->SpinEdit2},
+            {form_->Label1, form_->Label4},    {form_->Label4, form_->SpinEdit2},
             {form_->Label5, form_->SpinEdit1}, {form_->Label2, form_->Edit1},
-            {form_->Label3, form_->Edit2},   {form_->Label6, form_->Edit3},
-            {form_->Label7, form_->Edit4},   {form_->Label8, form_->Edit5}};
+            {form_->Label3, form_->Edit2},     {form_->Label6, form_->Edit3},
+            {form_->Label7, form_->Edit4},     {form_->Label8, form_->Edit5}};
         for (auto [label, right] : neighbours)
             QVERIFY2(label->geometry().right() < right->x(), qPrintable(label->objectName()));
     }
@@ -94,15 +94,15 @@ private slots:
 
     void start_up_leaves_the_focus_in_edit1_and_results_empty() {
         QTRY_COMPARE(QApplication::focusWidget(), form_->Edit1);
-        for (QLineEdit* edit : {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5})
+        for (QLineEdit* edit :
+             {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5})
             QCOMPARE(edit->text(), "");
     }
 
     void tab_visits_the_controls_in_their_order() {
-        const QList<QWidget*> order = {form_->Edit1,     form_->Edit2,       form_->Button1,
-                                       form_->SpinEdit1, form_->StringGrid1, form_->SpinEdit2,
-                                       form_->Edit3,     form_->Edit4,       form_->Edit5,
-                                       form_->Edit1};
+        const QList<QWidget*> order = {
+            form_->Edit1,     form_->Edit2, form_->Button1, form_->SpinEdit1, form_->StringGrid1,
+            form_->SpinEdit2, form_->Edit3, form_->Edit4,   form_->Edit5,     form_->Edit1};
         QTRY_COMPARE(QApplication::focusWidget(), form_->Edit1);
         for (qsizetype i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -160,18 +160,28 @@ private slots:
     void the_error_text_gets_one_period_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
+        QTest::newRow("letter") << "Floating point overflow"
+                                << "Floating point overflow.";
         QTest::newRow("quote") << "'abc' is not a valid floating point value"
                                << "'abc' is not a valid floating point value.";
-        QTest::newRow("closing quote") << "''" << "''";
-        QTest::newRow("period") << "Done." << "Done.";
-        QTest::newRow("bang") << "Stop!" << "Stop!";
-        QTest::newRow("paren") << "(x)" << "(x)";
-        QTest::newRow("blank") << "x " << "x ";
-        QTest::newRow("question mark") << "Why?" << "Why?.";
-        QTest::newRow("digit") << "Code 5" << "Code 5.";
-        QTest::newRow("slash") << "a/" << "a/.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("closing quote") << "''"
+                                       << "''";
+        QTest::newRow("period") << "Done."
+                                << "Done.";
+        QTest::newRow("bang") << "Stop!"
+                              << "Stop!";
+        QTest::newRow("paren") << "(x)"
+                               << "(x)";
+        QTest::newRow("blank") << "x "
+                               << "x ";
+        QTest::newRow("question mark") << "Why?"
+                                       << "Why?.";
+        QTest::newRow("digit") << "Code 5"
+                               << "Code 5.";
+        QTest::newRow("slash") << "a/"
+                               << "a/.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void the_error_text_gets_one_period() {
         QFETCH(QString, message);
@@ -182,10 +192,14 @@ private slots:
     void the_title_comes_from_the_executable_name_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/kelmora" << "kelmora";
-        QTest::newRow("mixed case") << "/opt/KelMORA" << "KelMORA"[0] + QString("elmora");
-        QTest::newRow("cut at the first dot") << "/tmp/Kelmora.test.bin" << "Kelmora";
-        QTest::newRow("leading dot") << "/tmp/.Hidden" << "";
+        QTest::newRow("plain") << "/usr/bin/kelmora"
+                               << "kelmora";
+        QTest::newRow("mixed case") << "/opt/KelMORA"
+                                    << "KelMORA"[0] + QString("elmora");
+        QTest::newRow("cut at the first dot") << "/tmp/Kelmora.test.bin"
+                                              << "Kelmora";
+        QTest::newRow("leading dot") << "/tmp/.Hidden"
+                                     << "";
     }
     void the_title_comes_from_the_executable_name() {
         QFETCH(QString, path);

@@ -1,7 +1,7 @@
+#include "SpinEdit.h"
 #include "GuiTest.h"
 #include "NumberText.h"
 #include "SpinArrows.h"
-#include "SpinEdit.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -139,8 +139,8 @@ private slots:
         QTest::newRow("from outside the bounds") << 3 << 17 << "42" << false << "17";
         QTest::newRow("no bounds when equal") << 2 << 2 << "3" << true << "4";
         QTest::newRow("no bounds, below") << 2 << 2 << "2" << false << "1";
-        QTest::newRow("stops at the end of 32 bits") << 2 << 2 << "2147483647" << true
-                                                     << "2147483647";
+        QTest::newRow("stops at the end of 32 bits")
+            << 2 << 2 << "2147483647" << true << "2147483647";
     }
     void arrow_steps() {
         QFETCH(int, min);
@@ -151,7 +151,8 @@ private slots:
         for (int way = 0; way < 2; ++way) { // the arrow button, then the arrow key
             Bounds(min, max, before);
             if (way == 0)
-                QTest::mouseClick(spin_->Arrows(), Qt::LeftButton, {}, up ? UpArrow() : DownArrow());
+                QTest::mouseClick(spin_->Arrows(), Qt::LeftButton, {},
+                                  up ? UpArrow() : DownArrow());
             else
                 QTest::keyClick(spin_, up ? Qt::Key_Up : Qt::Key_Down);
             QCOMPARE(spin_->text(), after);
@@ -211,12 +212,18 @@ private slots:
         QTest::addColumn<int>("max");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("left");
-        QTest::newRow("above") << 3 << 17 << "42" << "17";
-        QTest::newRow("below") << 3 << 17 << "-5" << "3";
-        QTest::newRow("inside stays") << 3 << 17 << "09" << "09";
-        QTest::newRow("not a number stays") << 3 << 17 << "3.5" << "3.5";
-        QTest::newRow("empty stays") << 3 << 17 << "" << "";
-        QTest::newRow("no bounds when equal") << 2 << 2 << "42" << "42";
+        QTest::newRow("above") << 3 << 17 << "42"
+                               << "17";
+        QTest::newRow("below") << 3 << 17 << "-5"
+                               << "3";
+        QTest::newRow("inside stays") << 3 << 17 << "09"
+                                      << "09";
+        QTest::newRow("not a number stays") << 3 << 17 << "3.5"
+                                            << "3.5";
+        QTest::newRow("empty stays") << 3 << 17 << ""
+                                     << "";
+        QTest::newRow("no bounds when equal") << 2 << 2 << "42"
+                                              << "42";
     }
     void leaving_brings_a_number_outside_the_bounds_to_the_bound() {
         QFETCH(int, min);
@@ -240,10 +247,14 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("refused");
-        QTest::newRow("digits and signs") << "+-09" << "+-09" << 0;
-        QTest::newRow("decimal mark") << "3.5" << "3.5" << 0;
-        QTest::newRow("letters and blanks") << "a1 b" << "1" << 3;
-        QTest::newRow("comma is not the mark") << "3,5" << "35" << 1;
+        QTest::newRow("digits and signs") << "+-09"
+                                          << "+-09" << 0;
+        QTest::newRow("decimal mark") << "3.5"
+                                      << "3.5" << 0;
+        QTest::newRow("letters and blanks") << "a1 b"
+                                            << "1" << 3;
+        QTest::newRow("comma is not the mark") << "3,5"
+                                               << "35" << 1;
         QTest::newRow("non-ASCII") << QString::fromUtf8("é٣1") << "1" << 2;
     }
     void typing_is_filtered() {

@@ -1,5 +1,5 @@
-#include "GuiTest.h"
 #include "StringGrid.h"
+#include "GuiTest.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -62,11 +62,14 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<bool>("selected");
         QTest::addColumn<int>("caret");
-        QTest::newRow("a character replaces the text") << int(Qt::Key_7) << "7" << "7" << false << 1;
-        QTest::newRow("backspace empties it") << int(Qt::Key_Backspace) << "" << "" << false << 0;
-        QTest::newRow("F2 puts the caret after the text") << int(Qt::Key_F2) << "" << " 20" << false
-                                                          << 3;
-        QTest::newRow("Enter selects the text") << int(Qt::Key_Return) << "" << " 20" << true << 3;
+        QTest::newRow("a character replaces the text") << int(Qt::Key_7) << "7"
+                                                       << "7" << false << 1;
+        QTest::newRow("backspace empties it") << int(Qt::Key_Backspace) << ""
+                                              << "" << false << 0;
+        QTest::newRow("F2 puts the caret after the text") << int(Qt::Key_F2) << ""
+                                                          << " 20" << false << 3;
+        QTest::newRow("Enter selects the text") << int(Qt::Key_Return) << ""
+                                                << " 20" << true << 3;
     }
     void the_user_starts_editing_the_current_cell() {
         QFETCH(int, key);
