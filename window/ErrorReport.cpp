@@ -43,7 +43,15 @@ void ErrorReport(const QString& message) {
         Reporter()(ApplicationTitle(), text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
+    // A message naming a huge pasted text would make a box wider than any screen: show its
+    // ends, with the whole message under "Show Details...".
+    constexpr qsizetype kShown = 2000;
+    const bool huge = text.size() > kShown;
+    const QString shown =
+        huge ? text.left(kShown / 2) + QChar(0x2026) + text.right(kShown / 4) : text;
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), shown, QMessageBox::Ok);
+    if (huge)
+        box.setDetailedText(text);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -12,6 +12,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <limits>
+
 TForm2* Form2 = nullptr;
 
 namespace {
@@ -47,6 +49,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& role, int 
                     int width, int height, bool readOnly) {
     auto* edit = Place(new QLineEdit(parent), name, role, left, top, width, height);
     edit->setReadOnly(readOnly);
+    edit->setMaxLength(std::numeric_limits<int>::max()); // QLineEdit would cut at 32767
     return edit;
 }
 

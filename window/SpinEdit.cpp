@@ -12,6 +12,7 @@
 
 SpinEdit::SpinEdit(QWidget* parent) : QLineEdit(parent), arrows_(new SpinArrows(this)) {
     setTextMargins(0, 0, SpinArrows::kWidth + 1, 0);
+    setMaxLength(std::numeric_limits<int>::max()); // pasted text is kept whole
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
             OnChange();

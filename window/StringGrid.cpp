@@ -7,6 +7,7 @@
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 constexpr int kColumnPitch = StringGrid::kColumnWidth + StringGrid::kLineWidth;
@@ -22,6 +23,7 @@ StringGrid::StringGrid(int columns, int rows, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setBackgroundRole(QPalette::Base);
     editor_->setFrame(false);
+    editor_->setMaxLength(std::numeric_limits<int>::max()); // a cell holds any text
     editor_->hide();
     editor_->installEventFilter(this);
     editor_->setObjectName("InplaceEditor");

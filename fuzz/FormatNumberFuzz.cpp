@@ -1,0 +1,101 @@
+// Any finite extended value through each pattern: the text has the pattern's shape (width,
+// decimals, mark, no negative zero), and the six-decimal text reads back as the value rounded
+// to six decimals.
+#include "Errors.h"
+#include "NumberText.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+using namespace kelmora;
+
+namespace {
+
+struct Pattern {
+    const char* text;
+    std::size_t width;
+    std::size_t decimals;
+    const char* suffix;
+};
+constexpr Pattern kPatterns[] = {{"%8.6f", 8, 6, ""}, {"%3.0f", 3, 0, ""}, {"%6.4f %%", 6, 4, " %"}};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Checks the text without its padding and suffix.
+void CheckShape(const std::string& number, const Pattern& p, long double value) {
+    std::size_t i = 0;
+    const bool negative = !number.empty() && number[0] == '-';
+    if (negative) {
+        if (!(value < 0))
+            std::abort();
+        ++i;
+    }
+    const std::size_t e = number.find('E');
+    if (e != std::string::npos) { // exponent form: one digit, up to 17 more, E, power
+        if (std::fabs(value) < 9.99e17L || !IsDigit(number[i]) || number[i] == '0')
+            std::abort();
+        if (e > i + 1 && (number[i + 1] != DecimalMark || e - i - 2 > 17 || number[e - 1] == '0'))
+            std::abort();
+        if (e + 1 >= number.size())
+            std::abort();
+        for (std::size_t k = e + 1; k < number.size(); ++k)
+            if (!IsDigit(number[k]))
+                std::abort();
+        return;
+    }
+    const std::size_t mark = number.find(DecimalMark);
+    const std::size_t integerEnd = p.decimals ? mark : number.size();
+    if (integerEnd == std::string::npos || integerEnd == i)
+        std::abort();
+    if (p.decimals && number.size() - mark - 1 != p.decimals)
+        std::abort();
+    bool nonzero = false;
+    for (std::size_t k = i; k < number.size(); ++k) {
+        if (k == mark && p.decimals)
+            continue;
+        if (!IsDigit(number[k]))
+            std::abort();
+        nonzero |= number[k] != '0';
+    }
+    if (negative && !nonzero) // never a negative zero
+        std::abort();
+    if (integerEnd - i > 1 && number[i] == '0') // no leading zeros
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 12)
+        return 0;
+    long double value = 0;
+    std::memcpy(&value, data, 10);
+    if (!std::isfinite(value))
+        return 0;
+    const Pattern& p = kPatterns[data[10] % 3];
+    DecimalMark = data[11] & 1 ? ',' : '.';
+
+    const std::string text = FormatNumber(p.text, value);
+    const std::string suffix = p.suffix;
+    if (text.size() < p.width + suffix.size() || text.compare(text.size() - suffix.size(),
+                                                              suffix.size(), suffix) != 0)
+        std::abort();
+    std::string number = text.substr(0, text.size() - suffix.size());
+    const std::size_t first = number.find_first_not_of(' ');
+    if (first == std::string::npos || (first > 0 && number.size() != p.width))
+        std::abort();
+    number.erase(0, first);
+    CheckShape(number, p, value);
+
+    if (p.decimals == 6 && std::fabs(value) <= std::numeric_limits<double>::max()) {
+        const double back = ParseNumber(text);
+        const long double tolerance = 5e-7L + std::fabs(value) * 1e-15L;
+        if (std::fabs(back - value) > tolerance)
+            std::abort();
+    }
+    return 0;
+}
