@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
-  xvfb xauth xdotool xclip fonts-dejavu-core fonts-liberation2
+  xvfb xauth xdotool xclip fonts-dejavu-core fonts-liberation2 dpkg-dev desktop-file-utils
 )
 
 missing=()
