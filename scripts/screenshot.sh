@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Refreshes docs/screenshot.png: the window after a calculation at 30 degrees, drawn headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build --target kelmora_screenshot
+mkdir -p docs
+QT_QPA_PLATFORM=offscreen ./build/tools/kelmora_screenshot docs/screenshot.png
+echo "wrote docs/screenshot.png"
