@@ -21,9 +21,12 @@ struct Pattern {
     std::size_t decimals;
     const char* suffix;
 };
-constexpr Pattern kPatterns[] = {{"%8.6f", 8, 6, ""}, {"%3.0f", 3, 0, ""}, {"%6.4f %%", 6, 4, " %"}};
+constexpr Pattern kPatterns[] = {
+    {"%8.6f", 8, 6, ""}, {"%3.0f", 3, 0, ""}, {"%6.4f %%", 6, 4, " %"}};
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Checks the text without its padding and suffix.
 void CheckShape(const std::string& number, const Pattern& p, long double value) {
@@ -81,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string text = FormatNumber(p.text, value);
     const std::string suffix = p.suffix;
-    if (text.size() < p.width + suffix.size() || text.compare(text.size() - suffix.size(),
-                                                              suffix.size(), suffix) != 0)
+    if (text.size() < p.width + suffix.size() ||
+        text.compare(text.size() - suffix.size(), suffix.size(), suffix) != 0)
         std::abort();
     std::string number = text.substr(0, text.size() - suffix.size());
     const std::size_t first = number.find_first_not_of(' ');

@@ -129,6 +129,18 @@ private slots:
         QCOMPARE(form_->Edit5->text(), "538");
     }
 
+    void rows_beyond_those_in_use_keep_what_an_earlier_calculation_read() {
+        EditCell(2, 10, "7");
+        form_->SpinEdit2->SetValue(17);
+        Calculate("30");
+        QCOMPARE(kelmora::SampleY[9], 7.0);
+        EditCell(2, 10, "8");
+        form_->SpinEdit2->SetValue(5);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(kelmora::SampleCount, 5);
+        QCOMPARE(kelmora::SampleY[9], 7.0);
+    }
+
     void each_calculation_reads_the_rows_in_use_again() {
         Calculate("30");
         EditCell(2, 2, "0.5");

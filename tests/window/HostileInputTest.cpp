@@ -26,7 +26,8 @@ class HostileInputTest : public QObject {
     }
     void SelectCell(int column, int row) {
         StringGrid* grid = form_->StringGrid1;
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(column, row).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->CellRect(column, row).center());
     }
     // Opens the editor on the cell with its text selected and pastes over it.
     void PasteIntoCell(int column, int row, const QString& text) {
@@ -92,7 +93,8 @@ private slots:
         PasteIntoCell(2, 3, junk);
         QCOMPARE(form_->StringGrid1->Cell(2, 3), junk);
         Calculate();
-        QCOMPARE(report_->texts, QStringList{"'" + junk + "' is not a valid floating point value."});
+        QCOMPARE(report_->texts,
+                 QStringList{"'" + junk + "' is not a valid floating point value."});
         QCOMPARE(form_->StringGrid1->Cell(2, 3), junk);
         ExpectWorking();
     }
@@ -126,7 +128,8 @@ private slots:
         // in a cell: named exactly in the message
         PasteIntoCell(1, 2, text);
         Calculate();
-        QCOMPARE(report_->texts, QStringList{"'" + text + "' is not a valid floating point value."});
+        QCOMPARE(report_->texts,
+                 QStringList{"'" + text + "' is not a valid floating point value."});
         QCOMPARE(form_->StringGrid1->Cell(1, 2), text);
         form_->StringGrid1->SetCell(1, 2, " 20");
         // typed into a spin box: refused; pasted: kept, read as the lower bound
@@ -146,10 +149,14 @@ private slots:
     void extreme_cells_data() {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("estimate");
-        QTest::newRow("underflows to zero") << "1e-400" << "0.373838";
-        QTest::newRow("subnormal") << "1e-310" << "0.373838";
-        QTest::newRow("negative zero") << "-0" << "0.373838";
-        QTest::newRow("the mark alone") << "." << "0.373838";
+        QTest::newRow("underflows to zero") << "1e-400"
+                                            << "0.373838";
+        QTest::newRow("subnormal") << "1e-310"
+                                   << "0.373838";
+        QTest::newRow("negative zero") << "-0"
+                                       << "0.373838";
+        QTest::newRow("the mark alone") << "."
+                                        << "0.373838";
     }
     void extreme_cells() {
         QFETCH(QString, cell);
@@ -172,7 +179,8 @@ private slots:
         Calculate();
         QVERIFY(report_->texts.isEmpty());
         const QRegularExpression exponentForm(R"(^ *-?\d(\.\d+)?E\d+$)");
-        QVERIFY2(exponentForm.match(form_->Edit2->text()).hasMatch(), qPrintable(form_->Edit2->text()));
+        QVERIFY2(exponentForm.match(form_->Edit2->text()).hasMatch(),
+                 qPrintable(form_->Edit2->text()));
         QCOMPARE(form_->Edit3->text(), "0.000000");
         QVERIFY(form_->Edit4->text().endsWith(" %"));
         QCOMPARE(form_->Edit1->text(), "6e20");
@@ -183,13 +191,18 @@ private slots:
         QTest::addColumn<QString>("left");
         QTest::addColumn<QStringList>("results");
         const QStringList none{"0.000000", "0.500000", "-50.0000 %", "3"};
-        QTest::newRow("-5") << "-5" << "-5" << none;
-        QTest::newRow("0") << "0" << "0" << none;
-        QTest::newRow("most negative") << "-2147483648" << "-2147483648" << none;
+        QTest::newRow("-5") << "-5"
+                            << "-5" << none;
+        QTest::newRow("0") << "0"
+                           << "0" << none;
+        QTest::newRow("most negative") << "-2147483648"
+                                       << "-2147483648" << none;
         QTest::newRow("beyond 32 bits reads 2")
-            << "2147483648" << "2147483648" << QStringList{"0.492404", "0.500000", "-0.7596 %", "13"};
+            << "2147483648"
+            << "2147483648" << QStringList{"0.492404", "0.500000", "-0.7596 %", "13"};
         QTest::newRow("above the rows is cut to 3")
-            << "99" << "3" << QStringList{"0.497561", "0.500000", "-0.2439 %", "24"};
+            << "99"
+            << "3" << QStringList{"0.497561", "0.500000", "-0.2439 %", "24"};
     }
     void extreme_point_counts_with_three_rows() {
         QFETCH(QString, typed);

@@ -1,4 +1,5 @@
 #include "CalcState.h"
+#include "DecimalMarkSetting.h"
 #include "GuiTest.h"
 #include "NumberText.h"
 #include "PushButton.h"
@@ -228,6 +229,32 @@ private slots:
         });
         QCOMPARE(report.texts, QStringList{"inner."});
         QCOMPARE(order, QStringList{"writer went on"});
+    }
+
+    void started_minimized_the_table_is_set_up_on_first_restore() {
+        form_.reset();
+        TForm2 form;
+        form.showMinimized();
+        QTest::qWait(20);
+        QCOMPARE(form.StringGrid1->Cell(2, 2), "");
+        QCOMPARE(form.SpinEdit2->text(), "9"); // as the layout stores it
+        form.showNormal();
+        QTRY_COMPARE(form.StringGrid1->Cell(2, 2), "0.342020");
+        QCOMPARE(form.SpinEdit2->text(), "5");
+    }
+
+    void the_decimal_mark_follows_the_regional_settings_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<char>("mark");
+        QTest::newRow("English") << "en_US" << '.';
+        QTest::newRow("German") << "de_DE" << ',';
+        QTest::newRow("French") << "fr_FR" << ',';
+        QTest::newRow("Arabic, not a single-byte mark") << "ar_EG" << '.';
+    }
+    void the_decimal_mark_follows_the_regional_settings() {
+        QFETCH(QString, locale);
+        QFETCH(char, mark);
+        QCOMPARE(DecimalMarkFor(QLocale(locale)), mark);
     }
 
     // The end-to-end test closes the real program; here: nothing asks or refuses.
