@@ -41,10 +41,6 @@ class CalculateTest : public QObject {
         TypeOver(form_->Edit1, angle);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
     }
-    QStringList Results() const {
-        return {form_->Edit2->text(), form_->Edit3->text(), form_->Edit4->text(),
-                form_->Edit5->text()};
-    }
 
 private slots:
     void init() {
@@ -74,7 +70,7 @@ private slots:
         QCOMPARE(form_->SpinEdit1->MinValue(), 2);
         QCOMPARE(form_->SpinEdit1->MaxValue(), 4);
         QCOMPARE(kelmora::SampleCount, 5);
-        QCOMPARE(Results(), QStringList({"", "", "", ""}));
+        QCOMPARE(Results(*form_), QStringList({"", "", "", ""}));
     }
 
     void the_table_is_set_up_once_per_run() {
@@ -113,7 +109,7 @@ private slots:
         QFETCH(QString, angleAfter);
         QFETCH(QStringList, results);
         Calculate(angle);
-        QCOMPARE(Results(), results);
+        QCOMPARE(Results(*form_), results);
         QCOMPARE(form_->Edit1->text(), angleAfter);
     }
 
@@ -173,12 +169,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, report);
         Calculate("30");
-        const QStringList before = Results();
+        const QStringList before = Results(*form_);
         ReportCapture capture;
         EditCell(column, row, text);
         Calculate("25"); // the same window of rows 1 to 3, another result if it ran
         QCOMPARE(capture.texts, QStringList{report});
-        QCOMPARE(Results(), before);
+        QCOMPARE(Results(*form_), before);
         // the window stays usable: mend the cell and calculate again
         EditCell(column, row, column == 1 ? QString::number(20 * (row - 1)) : "0.5");
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
@@ -218,12 +214,12 @@ private slots:
         ClickArrow(form_->SpinEdit1, true); // 4 is cut back to the 3 rows
         QCOMPARE(form_->SpinEdit1->text(), "3");
         Calculate("15");
-        QCOMPARE(Results(), (QStringList{"0.260382", "0.258819", "0.1563 %", "23"}));
+        QCOMPARE(Results(*form_), (QStringList{"0.260382", "0.258819", "0.1563 %", "23"}));
         for (int i = 0; i < 4; ++i)
             ClickArrow(form_->SpinEdit1, false);
         QCOMPARE(form_->SpinEdit1->text(), "-1");
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QCOMPARE(Results(), (QStringList{"0.000000", "0.258819", "-25.8819 %", "2"}));
+        QCOMPARE(Results(*form_), (QStringList{"0.000000", "0.258819", "-25.8819 %", "2"}));
     }
 
     void coupling_typed_point_counts_data() {
@@ -252,7 +248,7 @@ private slots:
         TypeOver(form_->SpinEdit1, "3.5");
         Calculate("30");
         QCOMPARE(form_->SpinEdit1->text(), "3.5");
-        QCOMPARE(Results(), (QStringList{"0.492404", "0.500000", "-0.7596 %", "13"}));
+        QCOMPARE(Results(*form_), (QStringList{"0.492404", "0.500000", "-0.7596 %", "13"}));
     }
 
     void coupling_42_rows_are_bounded_on_leaving() {
@@ -266,7 +262,7 @@ private slots:
         QCOMPARE(rowsWhenCalculating, "17");
         QCOMPARE(kelmora::SampleCount, 17);
         QCOMPARE(form_->SpinEdit1->MaxValue(), 16);
-        QCOMPARE(Results(), (QStringList{"0.502095", "0.500000", "0.2095 %", "24"}));
+        QCOMPARE(Results(*form_), (QStringList{"0.502095", "0.500000", "0.2095 %", "24"}));
     }
 
     void a_comma_mark_reads_and_writes_commas() {
@@ -275,7 +271,7 @@ private slots:
         form_ = ShowMainWindow();
         QCOMPARE(form_->StringGrid1->Cell(2, 2), "0,342020");
         Calculate("30,0");
-        QCOMPARE(Results(), (QStringList{"0,502095", "0,500000", "0,2095 %", "24"}));
+        QCOMPARE(Results(*form_), (QStringList{"0,502095", "0,500000", "0,2095 %", "24"}));
         Calculate("30.0");
         QCOMPARE(form_->Edit1->text(), "0");
         kelmora::DecimalMark = '.';

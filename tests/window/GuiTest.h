@@ -4,7 +4,9 @@
 #include "Form2.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 
@@ -54,6 +56,17 @@ inline void TypeText(QWidget* widget, const QString& text) {
 inline void TypeToFocus(const QString& keys) {
     for (QChar c : keys)
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+// Puts a text on the clipboard and pastes it with the platform's paste keys.
+inline void Paste(QWidget* target, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keySequence(target, QKeySequence::Paste);
+}
+
+// The four result fields: estimate, sine, error, steps.
+inline QStringList Results(const TForm2& form) {
+    return {form.Edit2->text(), form.Edit3->text(), form.Edit4->text(), form.Edit5->text()};
 }
 
 // The main window as a user gets it: created hidden, shown, active, the focus in Edit1.

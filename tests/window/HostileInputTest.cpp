@@ -20,10 +20,6 @@ class HostileInputTest : public QObject {
     std::unique_ptr<ReportCapture> report_;
     QString defaults_[20][3];
 
-    void Paste(QWidget* target, const QString& text) {
-        QApplication::clipboard()->setText(text);
-        QTest::keySequence(target, QKeySequence::Paste);
-    }
     void SelectCell(int column, int row) {
         StringGrid* grid = form_->StringGrid1;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
@@ -37,10 +33,6 @@ class HostileInputTest : public QObject {
         QTest::keyClick(form_->StringGrid1->Editor(), Qt::Key_Return);
     }
     void Calculate() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
-    QStringList Results() const {
-        return {form_->Edit2->text(), form_->Edit3->text(), form_->Edit4->text(),
-                form_->Edit5->text()};
-    }
     // Puts the default table back and expects a plain calculation to give the known result.
     void ExpectWorking() {
         for (int row = 1; row < 20; ++row)
@@ -50,7 +42,7 @@ class HostileInputTest : public QObject {
         report_->texts.clear();
         if (form_->SpinEdit2->text() == "5" && form_->SpinEdit1->text() == "3") {
             Calculate();
-            QCOMPARE(Results(), (QStringList{"0.502095", "0.500000", "0.2095 %", "24"}));
+            QCOMPARE(Results(*form_), (QStringList{"0.502095", "0.500000", "0.2095 %", "24"}));
         }
         QVERIFY(report_->texts.isEmpty());
     }
@@ -173,7 +165,7 @@ private slots:
         form_->Edit1->setText("1e300"); // the polynomial overflows
         Calculate();
         QCOMPARE(report_->texts, QStringList{"Floating point overflow."});
-        QCOMPARE(Results(), (QStringList{"", "", "", ""}));
+        QCOMPARE(Results(*form_), (QStringList{"", "", "", ""}));
         report_->texts.clear();
         form_->Edit1->setText("6e20"); // far out, but finite; the sine of it is 0
         Calculate();
@@ -218,7 +210,7 @@ private slots:
         Calculate();
         QVERIFY(report_->texts.isEmpty());
         QCOMPARE(form_->SpinEdit1->text(), left);
-        QCOMPARE(Results(), results);
+        QCOMPARE(Results(*form_), results);
     }
 
     void holding_the_arrows_for_seconds_keeps_the_boxes_consistent() {

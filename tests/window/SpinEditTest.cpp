@@ -291,8 +291,7 @@ private slots:
 
     void pasted_text_is_not_filtered() {
         Bounds(3, 17, "");
-        QApplication::clipboard()->setText("x 7");
-        QTest::keySequence(spin_, QKeySequence::Paste);
+        Paste(spin_, "x 7");
         QCOMPARE(spin_->text(), "x 7");
         QCOMPARE(changes_, QStringList{"x 7"});
     }
