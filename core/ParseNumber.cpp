@@ -1,7 +1,6 @@
 #include "Arithmetic.h"
 #include "NumberText.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libx11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
   xvfb xauth xdotool xclip fonts-dejavu-core fonts-liberation2 dpkg-dev desktop-file-utils
 )

@@ -48,9 +48,14 @@ calculate() { click 133 112; sleep 0.3; }
 
 xdotool type --delay 50 "30"
 calculate
-results="$(read_field 340 82)|$(read_field 340 114)|$(read_field 340 146)|$(read_field 160 146)"
+expected="0.502095|0.500000|0.2095 %|24"
+for _ in $(seq 10); do # a loaded machine may be slow to repaint and to answer the clipboard
+  results="$(read_field 340 82)|$(read_field 340 114)|$(read_field 340 146)|$(read_field 160 146)"
+  [ "$results" = "$expected" ] && break
+  sleep 0.5
+done
 echo "results at 30 degrees: $results"
-[ "$results" = "0.502095|0.500000|0.2095 %|24" ] || fail "unexpected results: $results"
+[ "$results" = "$expected" ] || fail "unexpected results: $results"
 
 # A cell that is not a number: the error box with the program's title, then the window goes on.
 click 260 240                        # the ordinate of row 2
