@@ -47,7 +47,7 @@ struct Digits {
     int exponent = 0;
 };
 
-// Exact and locale-independent, but slow for every value.
+// Exact and locale-independent for any magnitude, but several times slower.
 Digits DigitsByCharConv(long double magnitude) {
     std::array<char, 64> buffer{};
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
@@ -67,7 +67,7 @@ Digits DigitsByCharConv(long double magnitude) {
     return result;
 }
 
-// The same digits with 128-bit integers for the common magnitudes (about 0.06 to 10^18):
+// The same digits with 128-bit integers for the common magnitudes (0.01 up to 10^18):
 // magnitude = m / 2^s, and round(m x 10^k / 2^s) is exact while m x 10^k fits 128 bits.
 bool DigitsByInteger(long double magnitude, Digits& out) {
     int binaryExponent = 0;
