@@ -2,9 +2,11 @@
 
 #include "DecimalMarkSetting.h"
 #include "ErrorReport.h"
+#include "NumberText.h"
 #include "PushButton.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
+#include "TextBridge.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,7 +61,7 @@ SpinEdit* MakeSpin(QWidget* parent, const char* name, const QString& role, int l
     spin->SetMinValue(minValue);
     spin->SetMaxValue(maxValue);
     // The stored value is shown as it is, outside its bounds included.
-    spin->setText(QString::number(value));
+    spin->setText(FromCore(kelmora::FormatNumber("%d", value)));
     return spin;
 }
 
