@@ -33,7 +33,9 @@ static void BM_ParseNumberLongText(benchmark::State& state) {
 BENCHMARK(BM_ParseNumberLongText)->RangeMultiplier(8)->Range(64, 1 << 20)->Complexity();
 
 static void BM_FormatNumber(benchmark::State& state) {
-    const long double values[] = {0.50209471L, -0.342020143325668733L, 360.0L, 0.2095L, 1.4329L};
+    DecimalMark = '.';
+    const Extended values[] = {ParseExtended("0.50209471"), ParseExtended("-0.342020143325668733"),
+                               360.0, ParseExtended("0.2095"), ParseExtended("1.4329")};
     const char* patterns[] = {"%8.6f", "%8.6f", "%3.0f", "%6.4f %%", "%6.4f %%"};
     std::size_t i = 0;
     for (auto _ : state) {

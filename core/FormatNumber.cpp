@@ -1,16 +1,15 @@
 #include "NumberText.h"
 
+#include "BigNatural.h"
+#include "UInt128.h"
+
 #include <array>
-#include <charconv>
-#include <cmath>
+#include <bit>
 #include <stdexcept>
-#include <system_error>
 
 namespace kelmora {
 
 namespace {
-
-__extension__ typedef unsigned __int128 UInt128;
 
 constexpr int kSignificantDigits = 18;
 
@@ -47,74 +46,110 @@ struct Digits {
     int exponent = 0;
 };
 
-// Exact and locale-independent for any magnitude, but several times slower.
-Digits DigitsByCharConv(long double magnitude) {
-    std::array<char, 64> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                         std::chars_format::scientific, kSignificantDigits - 1);
-    if (ec != std::errc())
-        throw std::logic_error("number too long to format");
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    Digits result;
-    const std::size_t e = text.find('e');
-    for (char c : text.substr(0, e))
-        if (c >= '0' && c <= '9')
-            result.digits.push_back(c);
-    int scientific = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
-                    scientific);
-    result.exponent = scientific + 1;
-    return result;
+// Decimal exponent E of a nonzero value with 10^(E-1) <= value < 10^E, from the position of
+// its leading bit: exact or one too small. 1292913987 / 2^32 is log10(2) within 3e-11, and no
+// multiple of log10(2) by a leading-bit position of the format lies within 3e-5 of a whole
+// number, so the floor below is exact.
+int EstimateDecimalExponent(const ExtendedParts& parts) {
+    const int top = parts.exponent + 63 - std::countl_zero(parts.significand);
+    const long long scaled = static_cast<long long>(top) * 1292913987LL;
+    const long long floor = scaled >= 0 ? scaled >> 32 : -((-scaled + (1LL << 32) - 1) >> 32);
+    return static_cast<int>(floor) + 1;
+}
+
+void WriteDigits(std::uint64_t q, int exponent, Digits& out) {
+    out.digits.resize(kSignificantDigits);
+    for (int i = kSignificantDigits - 1; i >= 0; --i, q /= 10)
+        out.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + q % 10);
+    out.exponent = exponent;
+}
+
+// Any magnitude, exactly: round(m x 2^e x 10^(18-E)) as a quotient of natural numbers,
+// 10^k split into 5^k and 2^k so that powers of two stay shifts.
+Digits DigitsByDivision(const ExtendedParts& parts) {
+    constexpr unsigned long long kLow = Pow10Table[kSignificantDigits - 1];
+    constexpr unsigned long long kHigh = Pow10Table[kSignificantDigits];
+    int exponent = EstimateDecimalExponent(parts);
+    for (;;) {
+        const int k = kSignificantDigits - exponent;
+        const int twos = parts.exponent + k;
+        BigNatural numerator(parts.significand), denominator(1);
+        if (k >= 0)
+            numerator.MultiplyByPowerOfFive(k);
+        else
+            denominator.MultiplyByPowerOfFive(-k);
+        if (twos >= 0)
+            numerator.ShiftLeft(twos);
+        else
+            denominator.ShiftLeft(-twos);
+        // The quotient is below 10^19 < 2^64 while the estimate is at most one too small.
+        std::uint64_t q = numerator.DivideBounded(denominator, 64).low;
+        if (q >= kHigh) {
+            ++exponent;
+            continue;
+        }
+        if (q < kLow) { // not with an exact estimate; kept as a guard
+            --exponent;
+            continue;
+        }
+        numerator.ShiftLeft(1); // twice the remainder against the divisor: the rounding
+        const int half = Compare(numerator, denominator);
+        if (half > 0 || (half == 0 && (q & 1)))
+            ++q;
+        if (q == kHigh) {
+            q = kLow;
+            ++exponent;
+        }
+        Digits d;
+        WriteDigits(q, exponent, d);
+        return d;
+    }
 }
 
 // The same digits with 128-bit integers for the common magnitudes (0.01 up to 10^18):
 // magnitude = m / 2^s, and round(m x 10^k / 2^s) is exact while m x 10^k fits 128 bits.
-bool DigitsByInteger(long double magnitude, Digits& out) {
-    int binaryExponent = 0;
-    const long double fraction = std::frexp(magnitude, &binaryExponent);
-    const auto m = static_cast<unsigned long long>(std::ldexp(fraction, 64));
-    const int s = 64 - binaryExponent;
-    if (s < 1 || s > 127)
+bool DigitsByInteger(const ExtendedParts& parts, Digits& out) {
+    const std::uint64_t m = parts.significand;
+    const int s = -parts.exponent;
+    if (s < 1 || s > 127 || (m >> 63) == 0)
         return false;
-    int exponent = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude)))) + 1;
+    int exponent = EstimateDecimalExponent(parts);
     constexpr unsigned long long kLow = Pow10Table[kSignificantDigits - 1];
     constexpr unsigned long long kHigh = Pow10Table[kSignificantDigits];
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int k = kSignificantDigits - exponent;
         if (k < 0 || k > 19)
             return false;
-        const UInt128 product = static_cast<UInt128>(m) * Pow10Table[k];
-        unsigned long long q = static_cast<unsigned long long>(product >> s);
-        if (q < kLow) {
-            --exponent; // the estimate was one too high
-            continue;
-        }
-        if (q >= kHigh) {
+        const UInt128 product = UInt128::Product(m, Pow10Table[static_cast<std::size_t>(k)]);
+        std::uint64_t q = (product >> s).low;
+        if ((product >> s).high != 0 || q >= kHigh) {
             ++exponent;
             continue;
         }
-        const UInt128 rest = product & ((static_cast<UInt128>(1) << s) - 1);
-        const UInt128 half = static_cast<UInt128>(1) << (s - 1);
+        if (q < kLow) {
+            --exponent;
+            continue;
+        }
+        const UInt128 rest = product & ((UInt128(1) << s) - UInt128(1));
+        const UInt128 half = UInt128(1) << (s - 1);
         if (rest > half || (rest == half && (q & 1)))
             ++q;
         if (q == kHigh) {
             q = kLow;
             ++exponent;
         }
-        out.digits.resize(kSignificantDigits);
-        for (int i = kSignificantDigits - 1; i >= 0; --i, q /= 10)
-            out.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + q % 10);
-        out.exponent = exponent;
+        WriteDigits(q, exponent, out);
         return true;
     }
     return false;
 }
 
-Digits EighteenDigits(long double magnitude) {
+Digits EighteenDigits(const Extended& magnitude) {
+    const ExtendedParts parts = magnitude.Parts();
     Digits d;
-    if (DigitsByInteger(magnitude, d))
+    if (DigitsByInteger(parts, d))
         return d;
-    return DigitsByCharConv(magnitude);
+    return DigitsByDivision(parts);
 }
 
 // Keeps the digits that fall within `decimals` places; the first dropped digit rounds half
@@ -189,26 +224,33 @@ std::string PadLeft(std::string text, int width) {
     return text;
 }
 
+// True when the magnitude is certainly below 10^-(decimals+1), where every digit falls past
+// the rounding place and the text is zero: saves the exact digits of tiny values.
+bool BelowEveryPlace(const Extended& magnitude, int decimals) {
+    return EstimateDecimalExponent(magnitude.Parts()) + 1 < -decimals;
+}
+
 } // namespace
 
-std::string FormatNumber(std::string_view pattern, long double value) {
+std::string FormatNumber(std::string_view pattern, const Extended& value) {
     const FixedPattern p = PatternFor(pattern);
     std::string text;
-    if (value == 0.0L) {
+    const Extended magnitude = value.Abs();
+    if (value.IsZero() || BelowEveryPlace(magnitude, p.decimals)) {
         text = Zero(p.decimals);
     } else {
-        Digits d = EighteenDigits(value < 0 ? -value : value);
+        Digits d = EighteenDigits(magnitude);
         if (!RoundAtDecimals(d, p.decimals))
             text = Zero(p.decimals); // a result that rounds to zero never shows a minus sign
         else
-            text = (value < 0 ? "-" : "") +
+            text = (value.IsNegative() ? "-" : "") +
                    (d.exponent > kSignificantDigits ? ExponentForm(d) : FixedForm(d, p.decimals));
     }
     return PadLeft(std::move(text), p.width).append(p.suffix);
 }
 
 std::string FormatNumber(std::string_view pattern, double value) {
-    return FormatNumber(pattern, static_cast<long double>(value));
+    return FormatNumber(pattern, Extended(value));
 }
 
 std::string FormatNumber(std::string_view pattern, std::int32_t value) {

@@ -39,11 +39,11 @@ double Interpolate(std::int32_t points, const SampleArray& xs, double x, const S
 
     // Each update is evaluated in extended precision and rounded to a double only when it is
     // stored; plain double intermediates change the sixth decimal at ties.
-    const long double at = x;
+    const Extended at = x;
     double sum = 0.0;
     for (std::int32_t i = 0; i < points; ++i) {
         ++steps;
-        const long double xi = xs[h + i];
+        const Extended xi = xs[h + i];
         double num = 1.0;
         for (std::int32_t j = 0; j < points; ++j) {
             ++steps;
@@ -56,7 +56,7 @@ double Interpolate(std::int32_t points, const SampleArray& xs, double x, const S
             if (k != i)
                 den = StoreDouble((xi - xs[h + k]) * den);
         }
-        sum = StoreDouble(Divide(num, den) * ys[h + i] + sum);
+        sum = StoreDouble(Extended(num) / den * ys[h + i] + sum);
     }
     return sum;
 }

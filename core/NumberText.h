@@ -18,13 +18,17 @@ extern char DecimalMark;
 // text or a value beyond the extended range, ArithmeticFault (overflow) beyond the double range.
 double ParseNumber(std::string_view text);
 
+// The same text read into the extended format, correctly rounded, without the double store:
+// ConversionError as above, and no overflow below the extended range's end.
+Extended ParseExtended(std::string_view text);
+
 // Reads a signed 32-bit whole number: leading blanks (spaces), an optional sign, digits and
 // nothing else. Empty if the text is anything else or out of range.
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 
 // Writes a value through one of the patterns "%8.6f", "%3.0f", "%6.4f %%" (extended values)
 // or "%d" (whole numbers). Any other pattern is a programming error (std::invalid_argument).
-std::string FormatNumber(std::string_view pattern, long double value);
+std::string FormatNumber(std::string_view pattern, const Extended& value);
 std::string FormatNumber(std::string_view pattern, double value);
 std::string FormatNumber(std::string_view pattern, std::int32_t value);
 

@@ -1,9 +1,7 @@
 #include "Arithmetic.h"
 #include "NumberText.h"
 
-#include <cmath>
-#include <cstdlib>
-#include <locale.h>
+#include "BigNatural.h"
 
 namespace kelmora {
 
@@ -71,27 +69,68 @@ bool Scan(std::string_view text, DecimalValue& out) {
     return true;
 }
 
-locale_t ClassicLocale() {
-    static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return classic;
-}
-
 // Enough significant digits that no midpoint between neighbouring extended values (the
 // longest has about 11,500) can fall between a truncated text and the original; a sticky
 // digit stands for everything dropped, so the rounding is unchanged and the cost bounded.
 constexpr std::size_t kMaxSignificantDigits = 11'600;
 
-// Correctly rounded conversion to the extended format, independent of the process locale.
+// Texts of up to 19 digits scaled by at most 10^27: both factors are exact extended values
+// (5^27 < 2^64), so one rounded multiplication or division gives the correctly rounded value.
+constexpr int kExactPowerLimit = 27;
+
+Extended ExactInteger(std::uint64_t value, int exponent2 = 0) {
+    return Extended::FromBits(soft::RoundToExtended(false, exponent2, value, false));
+}
+
+soft::ExtendedBits ShortToExtended(std::string_view digits, long long exponent10) {
+    std::uint64_t integer = 0;
+    for (char c : digits)
+        integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
+    std::uint64_t five = 1;
+    for (long long k = exponent10 < 0 ? -exponent10 : exponent10; k > 0; --k)
+        five *= 5;
+    const int two = static_cast<int>(exponent10 < 0 ? -exponent10 : exponent10);
+    const Extended power = ExactInteger(five, two); // 10^|exponent10| = 5^k x 2^k
+    const Extended d = ExactInteger(integer);
+    return (exponent10 < 0 ? d / power : d * power).Bits();
+}
+
+// value = digits x 10^exponent10 with exact integers: 10^e = 5^e x 2^e, so only the power of
+// five enters the integers and the power of two goes to the exponent.
+soft::ExtendedBits LongToExtended(std::string_view digits, long long exponent10) {
+    BigNatural a = BigNatural::FromDecimal(digits);
+    if (exponent10 >= 0) {
+        a.MultiplyByPowerOfFive(static_cast<int>(exponent10));
+        bool rest = false;
+        const UInt128 leading = a.LeadingBits(128, rest);
+        const int exponent = static_cast<int>(exponent10) + a.BitLength() - 128;
+        return soft::RoundToExtended(false, exponent, leading, rest);
+    }
+    const int k = static_cast<int>(-exponent10);
+    BigNatural b(1);
+    b.MultiplyByPowerOfFive(k);
+    // Align so that the quotient has 66 or 67 bits: 64 kept, a rounding bit and one more.
+    const int shift = 66 + b.BitLength() - a.BitLength();
+    if (shift >= 0)
+        a.ShiftLeft(shift);
+    else
+        b.ShiftLeft(-shift);
+    const UInt128 quotient = a.DivideBounded(b, 67);
+    return soft::RoundToExtended(false, -k - shift, quotient, !a.IsZero());
+}
+
+// Correctly rounded conversion to the extended format, in integer arithmetic alone.
 // Returns false when the value lies beyond the extended range.
-bool ToExtended(DecimalValue& value, long double& result) {
-    std::string& digits = value.digits;
+bool ToExtended(const DecimalValue& value, Extended& result) {
+    const std::string& digits = value.digits;
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string::npos) {
-        result = 0.0L;
+        result = Extended();
         return true;
     }
     const std::size_t last = digits.find_last_not_of('0');
-    long long exponent10 = value.exponent10 + static_cast<long long>(digits.size() - 1 - last);
+    const long long exponent10 =
+        value.exponent10 + static_cast<long long>(digits.size() - 1 - last);
     std::string significant = digits.substr(first, last - first + 1);
     // Power of ten of the leading digit: beyond 4933 exceeds the extended range, below -4952
     // rounds to zero in it.
@@ -99,35 +138,36 @@ bool ToExtended(DecimalValue& value, long double& result) {
     if (leading > 5000)
         return false;
     if (leading < -5000) {
-        result = 0.0L;
+        result = Extended();
         return true;
     }
     if (significant.size() > kMaxSignificantDigits) {
         significant.resize(kMaxSignificantDigits);
         significant.push_back('1');
     }
-    std::string canonical;
-    canonical.reserve(significant.size() + 16);
-    canonical.push_back(significant[0]);
-    canonical.push_back('.');
-    canonical.append(significant, 1);
-    canonical.push_back('e');
-    canonical.append(std::to_string(leading));
-
-    char* end = nullptr;
-    result = strtold_l(canonical.c_str(), &end, ClassicLocale());
-    return std::isfinite(result);
+    const long long scale = leading - static_cast<long long>(significant.size() - 1);
+    const soft::ExtendedBits bits =
+        significant.size() <= 19 && scale >= -kExactPowerLimit && scale <= kExactPowerLimit
+            ? ShortToExtended(significant, scale)
+            : LongToExtended(significant, scale);
+    if (soft::IsInfinite(bits))
+        return false;
+    result = Extended::FromBits(bits);
+    return true;
 }
 
 } // namespace
 
-double ParseNumber(std::string_view text) {
+Extended ParseExtended(std::string_view text) {
     DecimalValue value;
-    long double extended = 0.0L;
+    Extended extended;
     if (!Scan(text, value) || !ToExtended(value, extended))
         throw ConversionError(text);
-    const double stored = StoreDouble(extended);
-    return value.negative ? -stored : stored;
+    return value.negative ? -extended : extended;
+}
+
+double ParseNumber(std::string_view text) {
+    return StoreDouble(ParseExtended(text));
 }
 
 } // namespace kelmora

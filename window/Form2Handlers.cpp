@@ -66,7 +66,7 @@ void TForm2::Button1Click() {
     Show(Edit2, FormatNumber("%8.6f", YEstimate));
     Show(Edit3, FormatNumber("%8.6f", SineOfDegrees(XValue)));
     // The error in extended precision, unstored: estimate minus sine, times 100.
-    Show(Edit4, FormatNumber("%6.4f %%", (YEstimate - SineOfDegrees(XValue)) * 100));
+    Show(Edit4, FormatNumber("%6.4f %%", (YEstimate - SineOfDegrees(XValue)) * 100.0));
     Show(Edit5, FormatNumber("%d", StepCount));
 }
 

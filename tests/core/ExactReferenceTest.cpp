@@ -15,21 +15,17 @@ using namespace kelmora;
 
 namespace {
 
-mpq_class Exact(long double v) {
-    int exponent = 0;
-    const long double fraction = std::frexp(v, &exponent); // v = fraction x 2^exponent
-    const long double significand = std::ldexp(fraction, 64);
+mpq_class Exact(const Extended& v) {
+    const ExtendedParts parts = v.Parts();
     mpz_class integer;
-    mpz_set_ui(integer.get_mpz_t(), 0);
     // 64-bit significand as an unsigned integer, exactly.
-    const auto bits = static_cast<unsigned long long>(std::fabs(significand));
-    mpz_import(integer.get_mpz_t(), 1, 1, sizeof bits, 0, 0, &bits);
+    mpz_import(integer.get_mpz_t(), 1, 1, sizeof parts.significand, 0, 0, &parts.significand);
     mpq_class q(integer);
-    if (exponent - 64 >= 0)
-        q *= mpq_class(mpz_class(1) << static_cast<unsigned>(exponent - 64));
+    if (parts.exponent >= 0)
+        q *= mpq_class(mpz_class(1) << static_cast<unsigned>(parts.exponent));
     else
-        q /= mpq_class(mpz_class(1) << static_cast<unsigned>(64 - exponent));
-    return v < 0 ? mpq_class(-q) : q;
+        q /= mpq_class(mpz_class(1) << static_cast<unsigned>(-parts.exponent));
+    return parts.negative ? mpq_class(-q) : q;
 }
 
 mpz_class Pow10(long n) {
@@ -54,7 +50,7 @@ mpz_class RoundToInteger(const mpq_class& q, bool tiesToEven) {
 
 // The expected fixed-form text for |v| < 1e17: 18 significant digits (ties to even), then
 // `decimals` places (ties away from zero).
-std::string ExpectedFixed(long double v, int decimals, int width) {
+std::string ExpectedFixed(const Extended& v, int decimals, int width) {
     mpq_class magnitude = abs(Exact(v));
     long exponent = 0; // 10^(exponent-1) <= magnitude < 10^exponent
     while (magnitude >= Pow10Q(exponent))
@@ -72,7 +68,7 @@ std::string ExpectedFixed(long double v, int decimals, int width) {
         text.insert(0, static_cast<std::size_t>(decimals + 1) - text.size(), '0');
     if (decimals > 0)
         text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
-    if (v < 0 && units != 0)
+    if (v.IsNegative() && units != 0)
         text.insert(0, 1, '-');
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
@@ -86,13 +82,13 @@ struct Pattern {
 };
 const Pattern kPatterns[] = {{"%8.6f", 6, 8}, {"%3.0f", 0, 3}, {"%6.4f %%", 4, 6}};
 
-void ExpectFormatMatchesReference(long double v) {
+void ExpectFormatMatchesReference(const Extended& v) {
     for (const Pattern& p : kPatterns) {
         std::string expected = ExpectedFixed(v, p.decimals, p.width);
         if (p.decimals == 4)
             expected += " %";
         ASSERT_EQ(FormatNumber(p.text, v), expected)
-            << p.text << " of " << std::scientific << std::setprecision(21) << v;
+            << p.text << " of " << Exact(v).get_d();
     }
 }
 
@@ -101,9 +97,8 @@ TEST(ExactReference, formatting_of_random_values) {
     std::mt19937_64 random(20261215);
     std::uniform_int_distribution<int> exponent(-40, 55);
     for (int n = 0; n < 4000; ++n) {
-        const long double fraction =
-            std::ldexp(static_cast<long double>(random() | 1ull << 63), -64);
-        const long double v = std::ldexp(fraction, exponent(random)) * (n % 2 ? -1 : 1);
+        const Extended v = Extended::FromParts(
+            {n % 2 == 1, exponent(random) - 64, static_cast<std::uint64_t>(random() | 1ull << 63)});
         ExpectFormatMatchesReference(v);
     }
 }
@@ -116,21 +111,19 @@ TEST(ExactReference, formatting_of_ties_and_near_ties) {
     std::mt19937_64 random(7);
     for (int n = 0; n < 4000; ++n) {
         const int bits = 1 + static_cast<int>(random() % 24);
-        const long double tie = std::ldexp(static_cast<long double>(random() % (1u << 30)), -bits);
+        const Extended tie = Extended::FromParts({false, -bits, random() % (1u << 30)});
         ExpectFormatMatchesReference(tie);
         ExpectFormatMatchesReference(-tie);
     }
-    locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     for (int n = 0; n < 2000; ++n) {
         const std::string head = std::to_string(random() % 1000) + "." +
                                  std::to_string(1000000 + random() % 9000000).substr(1);
         for (const char* tail :
              {"4999999999999995", "49999999999999949", "5000000000000001", "9999999999999995"}) {
-            const long double v = strtold_l((head + tail).c_str(), nullptr, classic);
+            const Extended v = ParseExtended(head + tail);
             ExpectFormatMatchesReference(v);
         }
     }
-    freelocale(classic);
 }
 
 // Rounds a positive rational to `bits` significant bits, ties to even.

@@ -11,9 +11,14 @@ namespace {
 
 struct FormatCase {
     const char* pattern;
-    long double value;
+    Extended value;
     const char* expected;
 };
+
+// Extended values are written as decimal texts, read with correct rounding on any processor.
+Extended X(const char* text) {
+    return ParseExtended(text);
+}
 
 class FormatNumberWithPoint : public ::testing::TestWithParam<FormatCase> {
 protected:
@@ -23,52 +28,52 @@ protected:
 TEST_P(FormatNumberWithPoint, writes_the_documented_text) {
     const FormatCase& c = GetParam();
     EXPECT_EQ(FormatNumber(c.pattern, c.value), c.expected)
-        << c.pattern << " of " << static_cast<double>(c.value);
+        << c.pattern << " of " << c.value.ToDouble();
 }
 
 const FormatCase kFormatCases[] = {
     // field width is a minimum: padded, never cut
-    {"%8.6f", 0.5L, "0.500000"},
-    {"%8.6f", 0.0L, "0.000000"},
-    {"%3.0f", 20.0L, " 20"},
-    {"%3.0f", 0.0L, "  0"},
-    {"%3.0f", 360.0L, "360"},
-    {"%8.6f", -0.3420201433256687L, "-0.342020"},
+    {"%8.6f", X("0.5"), "0.500000"},
+    {"%8.6f", X("0.0"), "0.000000"},
+    {"%3.0f", X("20.0"), " 20"},
+    {"%3.0f", X("0.0"), "  0"},
+    {"%3.0f", X("360.0"), "360"},
+    {"%8.6f", X("-0.3420201433256687"), "-0.342020"},
     // half-way cases round away from zero
-    {"%8.6f", 0.0078125L, "0.007813"},
-    {"%3.0f", 2.5L, "  3"},
-    {"%3.0f", 0.5L, "  1"},
-    {"%3.0f", -0.5L, " -1"},
-    {"%3.0f", 1.5L, "  2"},
+    {"%8.6f", X("0.0078125"), "0.007813"},
+    {"%3.0f", X("2.5"), "  3"},
+    {"%3.0f", X("0.5"), "  1"},
+    {"%3.0f", X("-0.5"), " -1"},
+    {"%3.0f", X("1.5"), "  2"},
     // a result that rounds to zero has no minus sign
-    {"%8.6f", -0.0000004L, "0.000000"},
-    {"%8.6f", -0.0000006L, "-0.000001"},
-    {"%3.0f", -0.4L, "  0"},
-    {"%6.4f %%", -1e-15L, "0.0000 %"},
-    {"%8.6f", -0.0L, "0.000000"},
-    {"%8.6f", -1e-30L, "0.000000"},
+    {"%8.6f", X("-0.0000004"), "0.000000"},
+    {"%8.6f", X("-0.0000006"), "-0.000001"},
+    {"%3.0f", X("-0.4"), "  0"},
+    {"%6.4f %%", X("-1e-15"), "0.0000 %"},
+    {"%8.6f", X("-0.0"), "0.000000"},
+    {"%8.6f", X("-1e-30"), "0.000000"},
     // carries run through every digit
-    {"%8.6f", 0.9999996L, "1.000000"},
-    {"%8.6f", 9.9999996L, "10.000000"},
-    {"%3.0f", 99.5L, "100"},
-    {"%3.0f", 999.5L, "1000"},
-    {"%8.6f", 0.0000005L, "0.000001"},
+    {"%8.6f", X("0.9999996"), "1.000000"},
+    {"%8.6f", X("9.9999996"), "10.000000"},
+    {"%3.0f", X("99.5"), "100"},
+    {"%3.0f", X("999.5"), "1000"},
+    {"%8.6f", X("0.0000005"), "0.000001"},
     // percent pattern: the field holds the number only
-    {"%6.4f %%", 12.3456L, "12.3456 %"},
-    {"%6.4f %%", -0.0123L, "-0.0123 %"},
-    {"%6.4f %%", 1.5L, "1.5000 %"},
-    {"%6.4f %%", 100.0L, "100.0000 %"},
+    {"%6.4f %%", X("12.3456"), "12.3456 %"},
+    {"%6.4f %%", X("-0.0123"), "-0.0123 %"},
+    {"%6.4f %%", X("1.5"), "1.5000 %"},
+    {"%6.4f %%", X("100.0"), "100.0000 %"},
     // 18 significant digits come first: this value is 0.12345649999999999999...
-    {"%8.6f", 0.1234564999999999999999L, "0.123457"},
+    {"%8.6f", X("0.1234564999999999999999"), "0.123457"},
     // magnitudes of 10^18 and beyond use the exponent form
-    {"%8.6f", 1e18L, "    1E18"},
-    {"%8.6f", -1.5e20L, " -1.5E20"},
-    {"%8.6f", 1.5e20L, "  1.5E20"},
-    {"%8.6f", static_cast<long double>(1.2345678901234569e23), "1.23456789012345686E23"},
-    {"%8.6f", 999999999999999872.0L, "999999999999999872.000000"},
-    {"%3.0f", 999999999999999999.5L, "1E18"},
-    {"%6.4f %%", std::numeric_limits<long double>::max(), "1.18973149535723177E4932 %"},
-    {"%8.6f", std::numeric_limits<double>::denorm_min(), "0.000000"},
+    {"%8.6f", X("1e18"), "    1E18"},
+    {"%8.6f", X("-1.5e20"), " -1.5E20"},
+    {"%8.6f", X("1.5e20"), "  1.5E20"},
+    {"%8.6f", Extended(1.2345678901234569e23), "1.23456789012345686E23"},
+    {"%8.6f", X("999999999999999872.0"), "999999999999999872.000000"},
+    {"%3.0f", X("999999999999999999.5"), "1E18"},
+    {"%6.4f %%", Extended::Max(), "1.18973149535723177E4932 %"},
+    {"%8.6f", Extended(std::numeric_limits<double>::denorm_min()), "0.000000"},
 };
 INSTANTIATE_TEST_SUITE_P(Patterns, FormatNumberWithPoint, ::testing::ValuesIn(kFormatCases));
 
@@ -80,10 +85,12 @@ TEST(FormatNumber, whole_numbers_have_no_padding) {
 }
 
 TEST(FormatNumber, uses_the_current_decimal_mark) {
+    DecimalMark = '.';
+    const Extended percent = X("-0.0123"), large = X("-1.5e20");
     DecimalMark = ',';
     EXPECT_EQ(FormatNumber("%8.6f", 0.5), "0,500000");
-    EXPECT_EQ(FormatNumber("%6.4f %%", -0.0123L), "-0,0123 %");
-    EXPECT_EQ(FormatNumber("%8.6f", -1.5e20L), " -1,5E20");
+    EXPECT_EQ(FormatNumber("%6.4f %%", percent), "-0,0123 %");
+    EXPECT_EQ(FormatNumber("%8.6f", large), " -1,5E20");
     EXPECT_EQ(FormatNumber("%3.0f", 20.0), " 20");
     DecimalMark = '.';
 }

@@ -11,7 +11,9 @@ using namespace kelmora;
 namespace {
 
 TEST(DegreesToRadians, is_pi_over_180_rounded_to_extended) {
-    EXPECT_EQ(DegreesToRadians, 0.0174532925199432957691391462L);
+    DecimalMark = '.';
+    EXPECT_EQ(DegreesToRadians, ParseExtended("0.0174532925199432957691391462"));
+    EXPECT_EQ(DegreesToRadians.Parts(), (ExtendedParts{false, -69, 0x8efa351294e9c8aeu}));
 }
 
 TEST(SineOfDegrees, formats_to_the_tabulated_texts) {
@@ -19,18 +21,24 @@ TEST(SineOfDegrees, formats_to_the_tabulated_texts) {
     EXPECT_EQ(FormatNumber("%8.6f", SineOfDegrees(30)), "0.500000");
     EXPECT_EQ(FormatNumber("%8.6f", SineOfDegrees(90)), "1.000000");
     for (double zeroAngle : {180.0, 360.0}) {
-        const long double s = SineOfDegrees(zeroAngle);
-        EXPECT_NE(s, 0.0L) << zeroAngle;
-        EXPECT_LT(std::fabs(s), 1e-18L) << zeroAngle;
+        const Extended s = SineOfDegrees(zeroAngle);
+        EXPECT_NE(s, Extended()) << zeroAngle;
+        EXPECT_LT(s.Abs(), ParseExtended("1e-18")) << zeroAngle;
         EXPECT_EQ(FormatNumber("%8.6f", s), "0.000000") << zeroAngle;
     }
 }
 
+// The true sine of the extended product for 360 degrees (a little above 2 pi), which a
+// platform's own sinl has been seen to miss by far.
+TEST(SineOfDegrees, gives_the_same_bits_on_every_processor) {
+    EXPECT_EQ(SineOfDegrees(360).Parts(), (ExtendedParts{false, -127, 0xece675d1fc8f8cbbu}));
+}
+
 TEST(SineOfDegrees, gives_zero_once_the_radians_reach_two_to_the_63) {
-    EXPECT_EQ(SineOfDegrees(6e20), 0.0L);
-    EXPECT_EQ(SineOfDegrees(-6e20), 0.0L);
-    EXPECT_EQ(SineOfDegrees(1e300), 0.0L);
-    EXPECT_NE(SineOfDegrees(5e20), 0.0L); // just below the cut-off: still a real sine
+    EXPECT_EQ(SineOfDegrees(6e20), Extended());
+    EXPECT_EQ(SineOfDegrees(-6e20), Extended());
+    EXPECT_EQ(SineOfDegrees(1e300), Extended());
+    EXPECT_NE(SineOfDegrees(5e20), Extended()); // just below the cut-off: still a real sine
 }
 
 TEST(FillDefaultSamples, tabulates_every_twenty_degrees) {
@@ -41,7 +49,7 @@ TEST(FillDefaultSamples, tabulates_every_twenty_degrees) {
         EXPECT_EQ(SampleX[k], 20.0 * k) << k;
     EXPECT_EQ(SampleY[0], 0.0);
     EXPECT_DOUBLE_EQ(SampleY[4], 0.984807753012208);
-    EXPECT_EQ(SampleY[4], static_cast<double>(std::sin(80.0L * DegreesToRadians)));
+    EXPECT_EQ(SampleY[4], SineOfDegrees(80).ToDouble());
     EXPECT_LT(std::fabs(SampleY[9]), 1e-15);
     EXPECT_LT(std::fabs(SampleY[18]), 1e-15);
 }
