@@ -93,13 +93,14 @@ ExtendedBits AddMagnitudes(bool negativeB, ExtendedBits a, ExtendedBits b) {
         return a;
     if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand))
         std::swap(x, y);
-    // x has the larger magnitude. Both go 64 bits up, so the smaller keeps 64 guard bits.
-    const UInt128 big = UInt128(x.significand, 0);
+    // x has the larger magnitude. Both go 63 bits up: the smaller keeps 63 guard bits and a
+    // carry out of the sum still fits.
+    const UInt128 big = UInt128(x.significand) << 63;
     const int distance = x.exponent - y.exponent;
-    const UInt128 smallFull(y.significand, 0);
+    const UInt128 smallFull = UInt128(y.significand) << 63;
     const UInt128 small = smallFull >> distance;
     const bool sticky = smallFull.AnyBelow(distance);
-    const int exponent = x.exponent - 64;
+    const int exponent = x.exponent - 63;
     if (x.negative == y.negative)
         return RoundToExtended(x.negative, exponent, big + small, sticky);
     if (big == small && !sticky)
