@@ -1,7 +1,9 @@
-// Core speed: the interpolation at the sizes the window allows, and the number conversions.
+// Core speed: the interpolation at the sizes the window allows, the number conversions and the
+// sine. Built once with each carrier of the extended format (see KELMORA_SOFT_EXTENDED).
 #include "CalcState.h"
 #include "Lagrange.h"
 #include "NumberText.h"
+#include "Sine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,5 +46,13 @@ static void BM_FormatNumber(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormatNumber);
+
+static void BM_SineOfDegrees(benchmark::State& state) {
+    const double angles[] = {30.0, 170.0, 359.5, -45.25, 1e10, 5e20};
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SineOfDegrees(angles[i++ % 6]));
+}
+BENCHMARK(BM_SineOfDegrees);
 
 BENCHMARK_MAIN();

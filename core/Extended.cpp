@@ -10,6 +10,8 @@ namespace {
 
 // The same value with bit 63 of the significand set, for comparing descriptions.
 ExtendedParts Normalised(ExtendedParts parts) {
+    if (parts.significand == 0)
+        return {parts.negative, 0, 0};
     const int shift = std::countl_zero(parts.significand);
     return {parts.negative, parts.exponent - shift, parts.significand << shift};
 }

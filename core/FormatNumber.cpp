@@ -48,7 +48,7 @@ struct Digits {
 
 // Decimal exponent E of a nonzero value with 10^(E-1) <= value < 10^E, from the position of
 // its leading bit: exact or one too small. 1292913987 / 2^32 is log10(2) within 3e-11, and no
-// multiple of log10(2) by a leading-bit position of the format lies within 3e-5 of a whole
+// multiple of log10(2) by a leading-bit position of the format lies within 2e-5 of a whole
 // number, so the floor below is exact.
 int EstimateDecimalExponent(const ExtendedParts& parts) {
     const int top = parts.exponent + 63 - std::countl_zero(parts.significand);

@@ -4,7 +4,6 @@
 #include "Errors.h"
 #include "NumberText.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -29,17 +28,17 @@ bool IsDigit(char c) {
 }
 
 // Checks the text without its padding and suffix.
-void CheckShape(const std::string& number, const Pattern& p, long double value) {
+void CheckShape(const std::string& number, const Pattern& p, const Extended& value) {
     std::size_t i = 0;
     const bool negative = !number.empty() && number[0] == '-';
     if (negative) {
-        if (!(value < 0))
+        if (!(value < Extended()))
             std::abort();
         ++i;
     }
     const std::size_t e = number.find('E');
     if (e != std::string::npos) { // exponent form: one digit, up to 17 more, E, power
-        if (std::fabs(value) < 9.99e17L || !IsDigit(number[i]) || number[i] == '0')
+        if (value.Abs() < Extended(9.99e17) || !IsDigit(number[i]) || number[i] == '0')
             std::abort();
         if (e > i + 1 && (number[i + 1] != DecimalMark || e - i - 2 > 17 || number[e - 1] == '0'))
             std::abort();
@@ -75,10 +74,15 @@ void CheckShape(const std::string& number, const Pattern& p, long double value) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 12)
         return 0;
-    long double value = 0;
-    std::memcpy(&value, data, 10);
-    if (!std::isfinite(value))
+    // The first ten bytes are the value's encoding; only the encodings the format produces.
+    soft::ExtendedBits bits;
+    std::memcpy(&bits.significand, data, 8);
+    std::memcpy(&bits.signExponent, data + 8, 2);
+    const int biased = soft::BiasedExponent(bits);
+    const bool leadingBit = (bits.significand >> 63) != 0;
+    if (biased == soft::kMaxBiasedExponent || leadingBit != (biased != 0))
         return 0;
+    const Extended value = Extended::FromBits(bits);
     const Pattern& p = kPatterns[data[10] % 3];
     DecimalMark = data[11] & 1 ? ',' : '.';
 
@@ -94,10 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     number.erase(0, first);
     CheckShape(number, p, value);
 
-    if (p.decimals == 6 && std::fabs(value) <= std::numeric_limits<double>::max()) {
+    if (p.decimals == 6 && value.Abs() <= Extended(std::numeric_limits<double>::max())) {
         const double back = ParseNumber(text);
-        const long double tolerance = 5e-7L + std::fabs(value) * 1e-15L;
-        if (std::fabs(back - value) > tolerance)
+        const Extended tolerance = Extended(5e-7) + value.Abs() * Extended(1e-15);
+        if ((Extended(back) - value).Abs() > tolerance)
             std::abort();
     }
     return 0;

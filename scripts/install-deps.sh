@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev libgl-dev libx11-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev libmpfr-dev
+  g++-aarch64-linux-gnu qemu-user-static g++-mingw-w64-x86-64-posix wine64
   xvfb xauth xdotool xclip fonts-dejavu-core fonts-liberation2 dpkg-dev desktop-file-utils
 )
 

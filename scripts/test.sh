@@ -7,5 +7,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=O
 cmake --build build
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 ctest --test-dir build --output-on-failure
+# The core suite with the integer extended format, on aarch64 (qemu) and on Windows (wine).
+bash scripts/core-platforms.sh
 # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer, with fuzzing.
 bash scripts/sanitize.sh
