@@ -80,10 +80,12 @@ void BigNatural::ShiftLeft(int bits) {
     }
 }
 
-void BigNatural::ShiftRightOne() {
+void BigNatural::ShiftRight(int bits) {
+    if (bits <= 0)
+        return;
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
         const std::uint32_t next = i + 1 < limbs_.size() ? limbs_[i + 1] : 0;
-        limbs_[i] = (limbs_[i] >> 1) | (next << 31);
+        limbs_[i] = (limbs_[i] >> bits) | (next << (32 - bits));
     }
     Trim();
 }
@@ -91,8 +93,8 @@ void BigNatural::ShiftRightOne() {
 void BigNatural::Subtract(const BigNatural& b) {
     std::int64_t borrow = 0;
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
-        std::int64_t difference = static_cast<std::int64_t>(limbs_[i]) - borrow -
-                                  (i < b.limbs_.size() ? b.limbs_[i] : 0);
+        std::int64_t difference =
+            static_cast<std::int64_t>(limbs_[i]) - borrow - (i < b.limbs_.size() ? b.limbs_[i] : 0);
         borrow = difference < 0;
         if (borrow)
             difference += std::int64_t{1} << 32;
@@ -117,19 +119,67 @@ int Compare(const BigNatural& a, const BigNatural& b) {
     return 0;
 }
 
-UInt128 BigNatural::DivideBounded(const BigNatural& divisor, int quotientBits) {
-    // Restoring division, one quotient bit at a time, from the top.
-    BigNatural shifted = divisor;
-    shifted.ShiftLeft(quotientBits - 1);
-    UInt128 quotient;
-    for (int bit = quotientBits - 1; bit >= 0; --bit) {
-        if (Compare(*this, shifted) >= 0) {
-            Subtract(shifted);
-            quotient = quotient | (UInt128(1) << bit);
+UInt128 BigNatural::DivideBounded(const BigNatural& divisor) {
+    // Schoolbook long division on 32-bit limbs (Knuth's algorithm D): the divisor is shifted
+    // until its top limb has its high bit set, so each estimated quotient limb is at most two
+    // too large.
+    if (Compare(*this, divisor) < 0)
+        return {};
+    const int shift = std::countl_zero(divisor.limbs_.back());
+    BigNatural v = divisor;
+    v.ShiftLeft(shift);
+    ShiftLeft(shift);
+    const std::size_t n = v.limbs_.size();
+    std::vector<std::uint32_t>& u = limbs_;
+    u.push_back(0);
+    const std::size_t m = u.size() - n; // quotient limbs, the top one possibly zero
+    constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+    std::uint32_t quotient[4] = {};
+    const std::uint64_t vTop = v.limbs_[n - 1];
+    const std::uint64_t vNext = n >= 2 ? v.limbs_[n - 2] : 0;
+    for (std::size_t j = m; j-- > 0;) {
+        const std::uint64_t numerator = (static_cast<std::uint64_t>(u[j + n]) << 32) | u[j + n - 1];
+        std::uint64_t qhat = numerator / vTop;
+        std::uint64_t rhat = numerator % vTop;
+        const std::uint64_t uNext = n >= 2 ? u[j + n - 2] : 0;
+        while (qhat >= kBase || qhat * vNext > ((rhat << 32) | uNext)) {
+            --qhat;
+            rhat += vTop;
+            if (rhat >= kBase)
+                break;
         }
-        shifted.ShiftRightOne();
+        // u[j .. j+n] -= qhat x v
+        std::int64_t borrow = 0;
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t product = qhat * v.limbs_[i] + carry;
+            carry = product >> 32;
+            const std::int64_t difference = static_cast<std::int64_t>(u[i + j]) - borrow -
+                                            static_cast<std::int64_t>(product & 0xffffffffu);
+            u[i + j] = static_cast<std::uint32_t>(difference);
+            borrow = difference < 0 ? 1 : 0;
+        }
+        const std::int64_t top =
+            static_cast<std::int64_t>(u[j + n]) - borrow - static_cast<std::int64_t>(carry);
+        u[j + n] = static_cast<std::uint32_t>(top);
+        if (top < 0) { // one too many: add the divisor back
+            --qhat;
+            std::uint64_t sum = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                sum += static_cast<std::uint64_t>(u[i + j]) + v.limbs_[i];
+                u[i + j] = static_cast<std::uint32_t>(sum);
+                sum >>= 32;
+            }
+            u[j + n] = static_cast<std::uint32_t>(u[j + n] + sum);
+        }
+        if (j < 4)
+            quotient[j] = static_cast<std::uint32_t>(qhat);
     }
-    return quotient;
+    Trim();
+    ShiftRight(shift);
+    const UInt128 result((static_cast<std::uint64_t>(quotient[3]) << 32) | quotient[2],
+                         (static_cast<std::uint64_t>(quotient[1]) << 32) | quotient[0]);
+    return result;
 }
 
 UInt128 BigNatural::LeadingBits(int count, bool& rest) const {

@@ -25,9 +25,9 @@ public:
     void MultiplyByPowerOfFive(int power);
     void ShiftLeft(int bits);
 
-    // this = remainder of this / divisor; returns the quotient, which the caller knows to be
-    // below 2^quotientBits (quotientBits <= 128).
-    UInt128 DivideBounded(const BigNatural& divisor, int quotientBits);
+    // this = remainder of this / divisor (not zero); returns the quotient, which the caller
+    // knows to be below 2^128.
+    UInt128 DivideBounded(const BigNatural& divisor);
 
     // The leading `count` bits (count <= 128) as an integer, and whether any bit below them
     // is set.
@@ -38,7 +38,7 @@ public:
 private:
     void Trim();
     void Subtract(const BigNatural& b); // this -= b, b <= this
-    void ShiftRightOne();
+    void ShiftRight(int bits); // bits < 32
 
     std::vector<std::uint32_t> limbs_;
 };

@@ -38,8 +38,11 @@ struct ExtendedParts {
 };
 
 // A value of the 80-bit extended format: 64-bit significand, 15-bit exponent, every
-// operation rounded to nearest with ties to even. It never holds an infinity or a NaN: an
-// operation whose result would be one raises ArithmeticFault instead.
+// operation rounded to nearest with ties to even. No infinity or NaN is ever seen: a sum,
+// difference or product beyond the range is only marked (so that a chain of operations that
+// ends in a store costs one check, not one per operation), and any look at a marked value, or
+// a division with one, raises the overflow fault. Once marked, a value stays marked through
+// every further operation, so the fault cannot be lost.
 class Extended {
 public:
     constexpr Extended() = default; // +0
@@ -64,6 +67,9 @@ public:
     // double range, and gives a subnormal or a signed zero below it.
     double ToDouble() const;
 
+    // Raises the overflow fault for a value marked by an operation beyond the range.
+    void RequireFinite() const;
+
     bool IsZero() const;
     bool IsNegative() const; // the sign bit: true for -0 too
     Extended Abs() const;
@@ -80,10 +86,18 @@ public:
 
 private:
 #if KELMORA_HARDWARE_EXTENDED
-    static Extended Checked(long double value);
+    static Extended Of(long double value) {
+        Extended result;
+        result.value_ = value;
+        return result;
+    }
     long double value_ = 0.0L;
 #else
-    static Extended Checked(soft::ExtendedBits bits);
+    static Extended Of(soft::ExtendedBits bits) {
+        Extended result;
+        result.value_ = bits;
+        return result;
+    }
     soft::ExtendedBits value_{};
 #endif
 };
@@ -92,50 +106,56 @@ private:
 
 inline Extended::Extended(double value) : value_(value) {}
 
-inline Extended Extended::Checked(long double value) {
-    if (std::isinf(value)) [[unlikely]]
+inline void Extended::RequireFinite() const {
+    if (!std::isfinite(value_)) [[unlikely]]
         RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
-    Extended result;
-    result.value_ = value;
-    return result;
 }
 
 inline Extended operator+(const Extended& a, const Extended& b) {
-    return Extended::Checked(a.value_ + b.value_);
+    return Extended::Of(a.value_ + b.value_);
 }
 inline Extended operator-(const Extended& a, const Extended& b) {
-    return Extended::Checked(a.value_ - b.value_);
+    return Extended::Of(a.value_ - b.value_);
 }
 inline Extended operator*(const Extended& a, const Extended& b) {
-    return Extended::Checked(a.value_ * b.value_);
+    return Extended::Of(a.value_ * b.value_);
 }
 inline Extended operator/(const Extended& a, const Extended& b) {
-    if (b.value_ == 0.0L) [[unlikely]]
+    // A division looks at both: a marked divisor would hide its overflow in a zero quotient.
+    a.RequireFinite();
+    b.RequireFinite();
+    if (b.value_ == 0.0L) [[unlikely]] {
         RaiseArithmeticFault(a.value_ == 0.0L ? ArithmeticFault::Kind::InvalidOperation
                                               : ArithmeticFault::Kind::DivisionByZero);
-    return Extended::Checked(a.value_ / b.value_);
+    }
+    return Extended::Of(a.value_ / b.value_);
 }
 inline Extended Extended::operator-() const {
-    Extended result;
-    result.value_ = -value_;
-    return result;
+    return Of(-value_);
 }
 inline bool operator==(const Extended& a, const Extended& b) {
+    a.RequireFinite();
+    b.RequireFinite();
     return a.value_ == b.value_;
 }
 inline std::partial_ordering operator<=>(const Extended& a, const Extended& b) {
+    a.RequireFinite();
+    b.RequireFinite();
     return a.value_ <=> b.value_;
 }
 inline double Extended::ToDouble() const {
+    // A marked value narrows to an infinity or a NaN as well: one check covers both.
     const double stored = static_cast<double>(value_);
-    if (std::isinf(stored)) [[unlikely]]
+    if (!std::isfinite(stored)) [[unlikely]]
         RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
     return stored;
 }
 inline bool Extended::IsZero() const {
+    RequireFinite();
     return value_ == 0.0L;
 }
 inline bool Extended::IsNegative() const {
+    RequireFinite();
     return std::signbit(value_);
 }
 inline Extended Extended::FromBits(soft::ExtendedBits bits) {
@@ -146,6 +166,7 @@ inline Extended Extended::FromBits(soft::ExtendedBits bits) {
     return result;
 }
 inline soft::ExtendedBits Extended::Bits() const {
+    RequireFinite();
     soft::ExtendedBits bits;
     std::memcpy(&bits.significand, &value_, sizeof bits.significand);
     std::memcpy(&bits.signExponent,
@@ -158,70 +179,66 @@ inline soft::ExtendedBits Extended::Bits() const {
 
 inline Extended::Extended(double value) : value_(soft::FromDouble(value)) {}
 
-inline Extended Extended::Checked(soft::ExtendedBits bits) {
-    // Operands are finite, so a NaN result can only come from 0 x inf-like cases that
-    // cannot arise; an infinity is an overflow.
-    if (soft::BiasedExponent(bits) == soft::kMaxBiasedExponent) [[unlikely]]
-        RaiseArithmeticFault(soft::IsNaN(bits) ? ArithmeticFault::Kind::InvalidOperation
-                                               : ArithmeticFault::Kind::Overflow);
-    Extended result;
-    result.value_ = bits;
-    return result;
+inline void Extended::RequireFinite() const {
+    if (soft::BiasedExponent(value_) == soft::kMaxBiasedExponent) [[unlikely]]
+        RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
 }
 
 inline Extended operator+(const Extended& a, const Extended& b) {
-    return Extended::Checked(soft::Add(a.value_, b.value_));
+    return Extended::Of(soft::Add(a.value_, b.value_));
 }
 inline Extended operator-(const Extended& a, const Extended& b) {
-    return Extended::Checked(soft::Subtract(a.value_, b.value_));
+    return Extended::Of(soft::Subtract(a.value_, b.value_));
 }
 inline Extended operator*(const Extended& a, const Extended& b) {
-    return Extended::Checked(soft::Multiply(a.value_, b.value_));
+    return Extended::Of(soft::Multiply(a.value_, b.value_));
 }
 inline Extended operator/(const Extended& a, const Extended& b) {
-    if (soft::IsZero(b.value_)) [[unlikely]]
+    // A division looks at both: a marked divisor would hide its overflow in a zero quotient.
+    a.RequireFinite();
+    b.RequireFinite();
+    if (soft::IsZero(b.value_)) [[unlikely]] {
         RaiseArithmeticFault(soft::IsZero(a.value_) ? ArithmeticFault::Kind::InvalidOperation
                                                     : ArithmeticFault::Kind::DivisionByZero);
-    return Extended::Checked(soft::Divide(a.value_, b.value_));
+    }
+    return Extended::Of(soft::Divide(a.value_, b.value_));
 }
 inline Extended Extended::operator-() const {
-    Extended result;
-    result.value_ = soft::Negate(value_);
-    return result;
+    return Of(soft::Negate(value_));
 }
 inline bool operator==(const Extended& a, const Extended& b) {
+    a.RequireFinite();
+    b.RequireFinite();
     return soft::Compare(a.value_, b.value_) == 0;
 }
 inline std::partial_ordering operator<=>(const Extended& a, const Extended& b) {
-    switch (soft::Compare(a.value_, b.value_)) {
-    case -1:
-        return std::partial_ordering::less;
-    case 0:
-        return std::partial_ordering::equivalent;
-    case 1:
-        return std::partial_ordering::greater;
-    default:
-        return std::partial_ordering::unordered;
-    }
+    a.RequireFinite();
+    b.RequireFinite();
+    const int order = soft::Compare(a.value_, b.value_);
+    return order < 0 ? std::partial_ordering::less
+                     : order == 0 ? std::partial_ordering::equivalent
+                                  : std::partial_ordering::greater;
 }
 inline double Extended::ToDouble() const {
+    RequireFinite();
     const double stored = soft::ToDouble(value_);
     if (std::isinf(stored)) [[unlikely]]
         RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
     return stored;
 }
 inline bool Extended::IsZero() const {
+    RequireFinite();
     return soft::IsZero(value_);
 }
 inline bool Extended::IsNegative() const {
+    RequireFinite();
     return soft::IsNegative(value_);
 }
 inline Extended Extended::FromBits(soft::ExtendedBits bits) {
-    Extended result;
-    result.value_ = bits;
-    return result;
+    return Of(bits);
 }
 inline soft::ExtendedBits Extended::Bits() const {
+    RequireFinite();
     return value_;
 }
 

@@ -83,7 +83,7 @@ Digits DigitsByDivision(const ExtendedParts& parts) {
         else
             denominator.ShiftLeft(-twos);
         // The quotient is below 10^19 < 2^64 while the estimate is at most one too small.
-        std::uint64_t q = numerator.DivideBounded(denominator, 64).low;
+        std::uint64_t q = numerator.DivideBounded(denominator).low;
         if (q >= kHigh) {
             ++exponent;
             continue;

@@ -97,14 +97,16 @@ soft::ExtendedBits ShortToExtended(std::string_view digits, long long exponent10
 
 // value = digits x 10^exponent10 with exact integers: 10^e = 5^e x 2^e, so only the power of
 // five enters the integers and the power of two goes to the exponent.
-soft::ExtendedBits LongToExtended(std::string_view digits, long long exponent10) {
+// A set `above` stands for a little more than the digits: some nonzero amount below the last.
+soft::ExtendedBits LongToExtended(std::string_view digits, long long exponent10,
+                                  bool above = false) {
     BigNatural a = BigNatural::FromDecimal(digits);
     if (exponent10 >= 0) {
         a.MultiplyByPowerOfFive(static_cast<int>(exponent10));
         bool rest = false;
         const UInt128 leading = a.LeadingBits(128, rest);
         const int exponent = static_cast<int>(exponent10) + a.BitLength() - 128;
-        return soft::RoundToExtended(false, exponent, leading, rest);
+        return soft::RoundToExtended(false, exponent, leading, rest || above);
     }
     const int k = static_cast<int>(-exponent10);
     BigNatural b(1);
@@ -115,8 +117,33 @@ soft::ExtendedBits LongToExtended(std::string_view digits, long long exponent10)
         a.ShiftLeft(shift);
     else
         b.ShiftLeft(-shift);
-    const UInt128 quotient = a.DivideBounded(b, 67);
-    return soft::RoundToExtended(false, -k - shift, quotient, !a.IsZero());
+    const UInt128 quotient = a.DivideBounded(b);
+    return soft::RoundToExtended(false, -k - shift, quotient, !a.IsZero() || above);
+}
+
+// Long texts: the value lies strictly between its first kLeadingDigits digits and those digits
+// plus one unit in their last place. When both ends round alike, so does everything between
+// (rounding is monotone), and the rest of the digits need no arithmetic at all.
+constexpr std::size_t kLeadingDigits = 40;
+
+soft::ExtendedBits ManyDigitsToExtended(std::string_view digits, long long exponent10) {
+    if (digits.size() > kLeadingDigits) {
+        const long long dropped = static_cast<long long>(digits.size() - kLeadingDigits);
+        std::string low(digits.substr(0, kLeadingDigits));
+        std::string high = low;
+        std::size_t i = high.size();
+        while (i > 0 && high[i - 1] == '9')
+            high[--i] = '0';
+        if (i == 0)
+            high.insert(0, 1, '1');
+        else
+            ++high[i - 1];
+        // The last digit of the text is nonzero, so the value is above the low end.
+        const soft::ExtendedBits below = LongToExtended(low, exponent10 + dropped, true);
+        if (below == LongToExtended(high, exponent10 + dropped))
+            return below;
+    }
+    return LongToExtended(digits, exponent10);
 }
 
 // Correctly rounded conversion to the extended format, in integer arithmetic alone.
@@ -149,7 +176,7 @@ bool ToExtended(const DecimalValue& value, Extended& result) {
     const soft::ExtendedBits bits =
         significant.size() <= 19 && scale >= -kExactPowerLimit && scale <= kExactPowerLimit
             ? ShortToExtended(significant, scale)
-            : LongToExtended(significant, scale);
+            : ManyDigitsToExtended(significant, scale);
     if (soft::IsInfinite(bits))
         return false;
     result = Extended::FromBits(bits);

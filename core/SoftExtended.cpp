@@ -115,23 +115,32 @@ ExtendedBits AddMagnitudes(bool negativeB, ExtendedBits a, ExtendedBits b) {
 ExtendedBits RoundToExtended(bool negative, int exponent, UInt128 significand, bool sticky) {
     if (significand.IsZero())
         return Zero(negative); // callers pass a nonzero significand with a sticky tail
-    const int top = exponent + significand.BitLength() - 1;
+    const int length = significand.BitLength();
+    const int top = exponent + length - 1;
     int unit = std::max(top - 63, kSubnormalUnitExponent);
     const int drop = unit - exponent;
     std::uint64_t m = 0;
+    bool half = false, rest = sticky;
     if (drop <= 0) {
         m = (significand << -drop).low;
+    } else if (drop < 64) { // the common case: the 64 kept bits straddle the two words
+        m = (significand.high << (64 - drop)) | (significand.low >> drop);
+        half = (significand.low >> (drop - 1)) & 1;
+        rest = rest || (significand.low & ((std::uint64_t{1} << (drop - 1)) - 1)) != 0;
+    } else if (drop == 64) {
+        m = significand.high;
+        half = significand.low >> 63;
+        rest = rest || (significand.low << 1) != 0;
     } else {
-        const UInt128 kept = significand >> drop;
-        const bool half = drop <= 128 && !(significand >> (drop - 1) & UInt128(1)).IsZero();
-        const bool rest = sticky || significand.AnyBelow(drop - 1);
-        m = kept.low;
-        if (half && (rest || (m & 1))) {
-            ++m;
-            if (m == 0) { // carried out of the 64 bits
-                m = kLeadingBit;
-                ++unit;
-            }
+        m = (significand >> drop).low;
+        half = drop <= 128 && !(significand >> (drop - 1) & UInt128(1)).IsZero();
+        rest = rest || significand.AnyBelow(drop - 1);
+    }
+    if (half && (rest || (m & 1))) {
+        ++m;
+        if (m == 0) { // carried out of the 64 bits
+            m = kLeadingBit;
+            ++unit;
         }
     }
     if (m & kLeadingBit) {
@@ -235,36 +244,34 @@ ExtendedBits FromDouble(double value) {
 double ToDouble(ExtendedBits value) {
     constexpr std::uint64_t kDoubleSign = std::uint64_t{1} << 63;
     const std::uint64_t sign = IsNegative(value) ? kDoubleSign : 0;
+    const int biased = BiasedExponent(value);
+    const int doubleBiased = biased - kExponentBias + 1023;
+    if (doubleBiased >= 1 && doubleBiased <= 2046) { // a normal double, unless rounding carries
+        std::uint64_t m = value.significand >> 11;
+        const std::uint64_t dropped = value.significand & 0x7ff;
+        if (dropped > 0x400 || (dropped == 0x400 && (m & 1)))
+            ++m; // may carry into the exponent field below, which is right
+        return std::bit_cast<double>(sign + (static_cast<std::uint64_t>(doubleBiased - 1) << 52) +
+                                     m);
+    }
     if (IsNaN(value)) // quiet, with the payload's upper bits
         return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52) |
                                      (std::uint64_t{1} << 51) |
                                      ((value.significand << 1) >> 12));
-    if (IsInfinite(value))
+    if (IsInfinite(value) || doubleBiased > 2046)
         return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
     const Unpacked x = Unpack(value);
     if (x.significand == 0)
         return std::bit_cast<double>(sign);
-    const int top = x.exponent + 63 - std::countl_zero(x.significand);
-    int unit = std::max(top - 52, -1074);
-    const int drop = unit - x.exponent; // at least 11 for any extended value
+    // Below the normal doubles: a subnormal, or a zero when nothing is left.
+    const int drop = -1074 - x.exponent; // at least 11
     const UInt128 full(x.significand);
     std::uint64_t m = (full >> drop).low;
     const bool half = drop <= 64 && ((full >> (drop - 1)).low & 1);
     const bool rest = full.AnyBelow(drop - 1);
     if (half && (rest || (m & 1)))
-        ++m;
-    if (m == (std::uint64_t{1} << 53)) {
-        m >>= 1;
-        ++unit;
-    }
-    if (m & (std::uint64_t{1} << 52)) {
-        const int biased = unit + 52 + 1023;
-        if (biased >= 0x7ff)
-            return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
-        return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
-                                     (m & ((std::uint64_t{1} << 52) - 1)));
-    }
-    return std::bit_cast<double>(sign | m); // subnormal
+        ++m; // reaching 2^52 makes the smallest normal, which the same bits encode
+    return std::bit_cast<double>(sign | m);
 }
 
 int Compare(ExtendedBits a, ExtendedBits b) {

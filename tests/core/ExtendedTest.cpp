@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 
-ArithmeticFault::Kind FaultOf(void (*operation)()) {
+template <typename Operation>
+ArithmeticFault::Kind FaultOf(Operation operation) {
     try {
         operation();
     } catch (const ArithmeticFault& fault) {
@@ -77,10 +78,18 @@ TEST(Extended, narrowing_rounds_to_nearest_even_and_keeps_the_sign_below_the_ran
 
 TEST(Extended, overflow_division_by_zero_and_invalid_operations_raise_faults) {
     using Kind = ArithmeticFault::Kind;
-    EXPECT_EQ(FaultOf([] { (void)(Extended::Max() * Extended(2.0)); }), Kind::Overflow);
-    EXPECT_EQ(FaultOf([] { (void)(Extended::Max() + Extended::Max()); }), Kind::Overflow);
-    EXPECT_EQ(FaultOf([] { (void)(-Extended::Max() - Extended::Max()); }), Kind::Overflow);
-    EXPECT_EQ(FaultOf([] { (void)(Extended::Max() / Extended(0.5)); }), Kind::Overflow);
+    EXPECT_EQ(FaultOf([] { (Extended::Max() * Extended(2.0)).RequireFinite(); }), Kind::Overflow);
+    EXPECT_EQ(FaultOf([] { (void)(Extended::Max() + Extended::Max()).IsZero(); }), Kind::Overflow);
+    EXPECT_EQ(FaultOf([] { (void)(-Extended::Max() - Extended::Max()).ToDouble(); }),
+              Kind::Overflow);
+    EXPECT_EQ(FaultOf([] { (void)(Extended::Max() / Extended(0.5)).Parts(); }), Kind::Overflow);
+    // An overflow stays an overflow through later operations, whatever they do to it.
+    const auto overflow = [] { return Extended::Max() * Extended(4.0); };
+    EXPECT_EQ(FaultOf([&] { (void)(overflow() * Extended(0.0)).ToDouble(); }), Kind::Overflow);
+    EXPECT_EQ(FaultOf([&] { (void)(overflow() - overflow()).ToDouble(); }), Kind::Overflow);
+    EXPECT_EQ(FaultOf([&] { (void)(Extended(1.0) / overflow()); }), Kind::Overflow);
+    EXPECT_EQ(FaultOf([&] { (void)(overflow() / Extended(0.0)); }), Kind::Overflow);
+    EXPECT_EQ(FaultOf([&] { (void)(overflow() < Extended(1.0)); }), Kind::Overflow);
     EXPECT_EQ(FaultOf([] { (void)(Extended(1e300) * Extended(1e300)).ToDouble(); }),
               Kind::Overflow);
     EXPECT_EQ(FaultOf([] { (void)(Extended(1.0) / Extended(0.0)); }), Kind::DivisionByZero);
