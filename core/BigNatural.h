@@ -38,7 +38,7 @@ public:
 private:
     void Trim();
     void Subtract(const BigNatural& b); // this -= b, b <= this
-    void ShiftRight(int bits); // bits < 32
+    void ShiftRight(int bits);          // bits < 32
 
     std::vector<std::uint32_t> limbs_;
 };

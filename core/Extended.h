@@ -214,10 +214,10 @@ inline bool operator==(const Extended& a, const Extended& b) {
 inline std::partial_ordering operator<=>(const Extended& a, const Extended& b) {
     a.RequireFinite();
     b.RequireFinite();
-    const int order = soft::Compare(a.value_, b.value_);
-    return order < 0 ? std::partial_ordering::less
-                     : order == 0 ? std::partial_ordering::equivalent
-                                  : std::partial_ordering::greater;
+    const int order = soft::Compare(a.value_, b.value_); // never unordered: both are finite
+    if (order < 0)
+        return std::partial_ordering::less;
+    return order == 0 ? std::partial_ordering::equivalent : std::partial_ordering::greater;
 }
 inline double Extended::ToDouble() const {
     RequireFinite();

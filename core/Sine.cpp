@@ -14,14 +14,14 @@ namespace {
 // 2/pi x 2^320, truncated, least significant word first. An argument below 2^63 has at most
 // 63 integer bits and 64 significant ones, so 320 bits leave well over 128 correct bits of the
 // reduced argument even where it falls closest to a multiple of pi/2.
-constexpr std::array<std::uint64_t, 5> kTwoOverPi = {
-    0xb7246e3a424dd2e0u, 0xfe5163abdebbc561u, 0xdb6295993c439041u, 0xfc2757d1f534ddc0u,
-    0xa2f9836e4e441529u};
+constexpr std::array<std::uint64_t, 5> kTwoOverPi = {0xb7246e3a424dd2e0u, 0xfe5163abdebbc561u,
+                                                     0xdb6295993c439041u, 0xfc2757d1f534ddc0u,
+                                                     0xa2f9836e4e441529u};
 
 // pi/2 x 2^127, truncated.
 constexpr UInt128 kPiOverTwo(0xc90fdaa22168c234u, 0xc4c6628b80dc1cd1u);
 
-constexpr int kTerms = 17; // t^17 / 34! < 2^-138 for t = y^2 <= (pi/4)^2
+constexpr int kTerms = 17;                  // t^17 / 34! < 2^-138 for t = y^2 <= (pi/4)^2
 constexpr UInt128 kOne = UInt128(1) << 127; // fixed point with 127 fraction bits
 
 // 1/n! with 127 fraction bits, for n = 0 .. 2 kTerms + 1.

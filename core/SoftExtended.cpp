@@ -256,8 +256,7 @@ double ToDouble(ExtendedBits value) {
     }
     if (IsNaN(value)) // quiet, with the payload's upper bits
         return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52) |
-                                     (std::uint64_t{1} << 51) |
-                                     ((value.significand << 1) >> 12));
+                                     (std::uint64_t{1} << 51) | ((value.significand << 1) >> 12));
     if (IsInfinite(value) || doubleBiased > 2046)
         return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
     const Unpacked x = Unpack(value);

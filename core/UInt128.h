@@ -34,7 +34,9 @@ struct UInt128 {
         return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & 0xffffffffu)};
     }
 
-    constexpr bool IsZero() const { return (high | low) == 0; }
+    constexpr bool IsZero() const {
+        return (high | low) == 0;
+    }
 
     // Position of the highest set bit plus one; 0 for zero.
     constexpr int BitLength() const {
@@ -45,9 +47,15 @@ struct UInt128 {
     friend constexpr bool operator<(const UInt128& a, const UInt128& b) {
         return a.high != b.high ? a.high < b.high : a.low < b.low;
     }
-    friend constexpr bool operator>(const UInt128& a, const UInt128& b) { return b < a; }
-    friend constexpr bool operator<=(const UInt128& a, const UInt128& b) { return !(b < a); }
-    friend constexpr bool operator>=(const UInt128& a, const UInt128& b) { return !(a < b); }
+    friend constexpr bool operator>(const UInt128& a, const UInt128& b) {
+        return b < a;
+    }
+    friend constexpr bool operator<=(const UInt128& a, const UInt128& b) {
+        return !(b < a);
+    }
+    friend constexpr bool operator>=(const UInt128& a, const UInt128& b) {
+        return !(a < b);
+    }
 
     friend constexpr UInt128 operator+(const UInt128& a, const UInt128& b) {
         const std::uint64_t low = a.low + b.low;

@@ -87,8 +87,7 @@ void ExpectFormatMatchesReference(const Extended& v) {
         std::string expected = ExpectedFixed(v, p.decimals, p.width);
         if (p.decimals == 4)
             expected += " %";
-        ASSERT_EQ(FormatNumber(p.text, v), expected)
-            << p.text << " of " << Exact(v).get_d();
+        ASSERT_EQ(FormatNumber(p.text, v), expected) << p.text << " of " << Exact(v).get_d();
     }
 }
 

@@ -15,8 +15,7 @@ namespace {
 
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 
-template <typename Operation>
-ArithmeticFault::Kind FaultOf(Operation operation) {
+template <typename Operation> ArithmeticFault::Kind FaultOf(Operation operation) {
     try {
         operation();
     } catch (const ArithmeticFault& fault) {
@@ -30,26 +29,27 @@ ArithmeticFault::Kind FaultOf(Operation operation) {
 
 TEST(Extended, parts_describe_values_exactly_and_read_back_the_same) {
     const ExtendedParts cases[] = {
-        {false, -63, kTop},                       // 1
-        {true, -64, kTop | 1},                    // -(1/2 + 2^-64)
-        {false, 16320, ~std::uint64_t{0}},        // the largest value
-        {false, -16445, 1},                       // the smallest subnormal
-        {true, -16445, kTop - 1},                 // the largest subnormal
-        {false, -16382 - 63, kTop},               // the smallest normal
+        {false, -63, kTop},                // 1
+        {true, -64, kTop | 1},             // -(1/2 + 2^-64)
+        {false, 16320, ~std::uint64_t{0}}, // the largest value
+        {false, -16445, 1},                // the smallest subnormal
+        {true, -16445, kTop - 1},          // the largest subnormal
+        {false, -16382 - 63, kTop},        // the smallest normal
     };
     for (const ExtendedParts& parts : cases)
         EXPECT_EQ(Extended::FromParts(parts).Parts(), parts);
     EXPECT_EQ(Extended::FromParts({false, 16320, ~std::uint64_t{0}}), Extended::Max());
     // Any description of the same value gives the same canonical parts.
-    EXPECT_EQ(Extended::FromParts({false, 0, 3}).Parts(), (ExtendedParts{false, -62, 0xc000000000000000u}));
+    EXPECT_EQ(Extended::FromParts({false, 0, 3}).Parts(),
+              (ExtendedParts{false, -62, 0xc000000000000000u}));
     EXPECT_EQ(Extended::FromParts({true, 5, 0}).Parts(), (ExtendedParts{true, 0, 0}));
     EXPECT_TRUE(Extended::FromParts({true, 5, 0}).IsNegative());
 }
 
 TEST(Extended, parts_that_are_no_extended_value_are_refused) {
     EXPECT_THROW(Extended::FromParts({false, 16321, kTop}), std::invalid_argument); // 2^16384
-    EXPECT_THROW(Extended::FromParts({false, -16446, 1}), std::invalid_argument); // below range
-    EXPECT_THROW(Extended::FromParts({false, -16446, 3}), std::invalid_argument); // bit lost
+    EXPECT_THROW(Extended::FromParts({false, -16446, 1}), std::invalid_argument);   // below range
+    EXPECT_THROW(Extended::FromParts({false, -16446, 3}), std::invalid_argument);   // bit lost
     EXPECT_THROW(Extended::FromParts({false, std::numeric_limits<std::int32_t>::max(), 1}),
                  std::invalid_argument);
 }
@@ -105,7 +105,8 @@ TEST(Extended, compares_as_numbers) {
     EXPECT_EQ(Extended(0.0), Extended(-0.0));
     EXPECT_LT(Extended(-1.0), Extended(-0.5));
     EXPECT_GT(Extended::Max(), Extended(std::numeric_limits<double>::max()));
-    EXPECT_LT(Extended::FromParts({false, -16445, 1}), Extended(std::numeric_limits<double>::denorm_min()));
+    EXPECT_LT(Extended::FromParts({false, -16445, 1}),
+              Extended(std::numeric_limits<double>::denorm_min()));
     EXPECT_EQ((Extended(1.0) + Extended::FromParts({false, -64, 1})).Parts(),
               (ExtendedParts{false, -63, kTop})); // half a unit: ties to even
 }

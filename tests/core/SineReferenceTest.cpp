@@ -70,7 +70,8 @@ bool CheckSine(const Extended& radians) {
     mpfr_nextbelow(below.value);
     mpfr_set(above.value, exact.value, MPFR_RNDN);
     mpfr_nextabove(above.value);
-    EXPECT_TRUE(mpfr_equal_p(gotReal.value, below.value) || mpfr_equal_p(gotReal.value, above.value))
+    EXPECT_TRUE(mpfr_equal_p(gotReal.value, below.value) ||
+                mpfr_equal_p(gotReal.value, above.value))
         << "sin " << Describe(radians) << " gave " << Describe(got) << ", correctly rounded "
         << Describe(Get(exact));
     return false;

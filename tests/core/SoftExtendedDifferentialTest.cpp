@@ -42,8 +42,8 @@ ExtendedBits BitsOf(long double value) {
 
 std::string Show(ExtendedBits x) {
     std::ostringstream out;
-    out << std::hex << std::setfill('0') << std::setw(4) << x.signExponent << ':'
-        << std::setw(16) << x.significand;
+    out << std::hex << std::setfill('0') << std::setw(4) << x.signExponent << ':' << std::setw(16)
+        << x.significand;
     return out.str();
 }
 
@@ -61,35 +61,35 @@ ExtendedBits Make(bool negative, int biased, std::uint64_t significand) {
 std::vector<ExtendedBits> EdgeOperands() {
     constexpr std::uint64_t top = std::uint64_t{1} << 63;
     const std::vector<ExtendedBits> magnitudes = {
-        Make(false, 0, 0),                         // zero
-        Make(false, 0, 1),                         // smallest subnormal
-        Make(false, 0, top - 1),                   // largest subnormal
-        Make(false, 0, top >> 1 | 1),              // a subnormal with a tie in sight
-        Make(false, 1, top),                       // smallest normal
-        Make(false, 1, top | 1),                   // just above it
-        Make(false, 16383, top),                   // 1
-        Make(false, 16383, top | 1),               // 1 + one unit in the last place
-        Make(false, 16383, top | 3),               // odd last bits: ties when halved
-        Make(false, 16383, ~std::uint64_t{0}),     // just below 2
-        Make(false, 16382, ~std::uint64_t{0}),     // just below 1
-        Make(false, 16384, top | (top >> 1)),      // 3
-        Make(false, 16383 + 63, top | 1),          // 2^63 + 1: halfway cases in sums with 1
-        Make(false, 16383 - 64, top),              // 2^-64: half a unit of 1
-        Make(false, 16383 - 65, top | 1),          // just above a quarter unit of 1
-        Make(false, 32766, ~std::uint64_t{0}),     // the largest value
-        Make(false, 32766, top),                   // 2^16383
-        Make(false, 16383 + 1023, ~std::uint64_t{0}), // above the largest double
+        Make(false, 0, 0),                              // zero
+        Make(false, 0, 1),                              // smallest subnormal
+        Make(false, 0, top - 1),                        // largest subnormal
+        Make(false, 0, top >> 1 | 1),                   // a subnormal with a tie in sight
+        Make(false, 1, top),                            // smallest normal
+        Make(false, 1, top | 1),                        // just above it
+        Make(false, 16383, top),                        // 1
+        Make(false, 16383, top | 1),                    // 1 + one unit in the last place
+        Make(false, 16383, top | 3),                    // odd last bits: ties when halved
+        Make(false, 16383, ~std::uint64_t{0}),          // just below 2
+        Make(false, 16382, ~std::uint64_t{0}),          // just below 1
+        Make(false, 16384, top | (top >> 1)),           // 3
+        Make(false, 16383 + 63, top | 1),               // 2^63 + 1: halfway cases in sums with 1
+        Make(false, 16383 - 64, top),                   // 2^-64: half a unit of 1
+        Make(false, 16383 - 65, top | 1),               // just above a quarter unit of 1
+        Make(false, 32766, ~std::uint64_t{0}),          // the largest value
+        Make(false, 32766, top),                        // 2^16383
+        Make(false, 16383 + 1023, ~std::uint64_t{0}),   // above the largest double
         Make(false, 16383 + 1023, 0xfffffffffffff800u), // the largest double
         Make(false, 16383 + 1023, 0xfffffffffffffc00u), // halfway above it: overflows to double
-        Make(false, 16383 - 1022, top),            // the smallest normal double
-        Make(false, 16383 - 1074, top),            // the smallest subnormal double
-        Make(false, 16383 - 1075, top),            // half of it: a tie to even, to zero
-        Make(false, 16383 - 1075, top | 1),        // just above: rounds up
+        Make(false, 16383 - 1022, top),                 // the smallest normal double
+        Make(false, 16383 - 1074, top),                 // the smallest subnormal double
+        Make(false, 16383 - 1075, top),                 // half of it: a tie to even, to zero
+        Make(false, 16383 - 1075, top | 1),             // just above: rounds up
         Make(false, 16383 - 1023, 0xfffffffffffffc00u), // rounds up into the normal range
-        Make(false, 8000, 0x8badf00ddeadbeefu),    // large
-        Make(false, 8383, 0xc0ffee0000000001u),    // small
-        Make(false, 32767, top),                   // infinity
-        Make(false, 32767, top | (top >> 1)),      // a quiet NaN
+        Make(false, 8000, 0x8badf00ddeadbeefu),         // large
+        Make(false, 8383, 0xc0ffee0000000001u),         // small
+        Make(false, 32767, top),                        // infinity
+        Make(false, 32767, top | (top >> 1)),           // a quiet NaN
     };
     std::vector<ExtendedBits> operands;
     for (ExtendedBits x : magnitudes) {
