@@ -1,8 +1,8 @@
 // The integer implementation of the extended format against the x87 unit on fuzzed operands:
 // every operation, the comparison and both double conversions must give the same bits.
 #include "SoftExtended.h"
+#include "X87Bits.h"
 
-#include <cfloat>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -12,20 +12,12 @@ using soft::ExtendedBits;
 
 namespace {
 
-static_assert(LDBL_MANT_DIG == 64, "needs the x87 extended format to compare against");
+static_assert(KELMORA_X87_AVAILABLE, "needs the x87 extended format to compare against");
+
+using x87::BitsOf;
 
 long double Hardware(ExtendedBits bits) {
-    long double value = 0.0L;
-    std::memcpy(&value, &bits.significand, 8);
-    std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &bits.signExponent, 2);
-    return value;
-}
-
-ExtendedBits BitsOf(long double value) {
-    ExtendedBits bits;
-    std::memcpy(&bits.significand, &value, 8);
-    std::memcpy(&bits.signExponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
-    return bits;
+    return x87::FromBits(bits);
 }
 
 // Only the encodings the format itself produces: x87 treats unnormals as invalid operands.
@@ -36,8 +28,7 @@ bool Canonical(ExtendedBits x) {
 }
 
 void ExpectSame(ExtendedBits soft, long double hardware) {
-    const ExtendedBits expected = BitsOf(hardware);
-    if (!(soft == expected || (soft::IsNaN(soft) && soft::IsNaN(expected))))
+    if (!x87::Same(soft, BitsOf(hardware)))
         std::abort();
 }
 

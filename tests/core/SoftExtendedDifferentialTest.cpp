@@ -2,22 +2,17 @@
 // of edge operands in every pair, then millions of random ones. Runs where long double is the
 // x87 format; elsewhere there is nothing to compare against.
 #include "SoftExtended.h"
+#include "X87Bits.h"
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
+#include <algorithm>
 #include <cstring>
 #include <iomanip>
 #include <limits>
 #include <random>
 #include <sstream>
 #include <vector>
-
-#if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
-#define KELMORA_X87_AVAILABLE 1
-#else
-#define KELMORA_X87_AVAILABLE 0
-#endif
 
 using namespace kelmora;
 using soft::ExtendedBits;
@@ -26,18 +21,11 @@ namespace {
 
 #if KELMORA_X87_AVAILABLE
 
-long double Hardware(ExtendedBits bits) {
-    long double value = 0.0L;
-    std::memcpy(&value, &bits.significand, 8);
-    std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &bits.signExponent, 2);
-    return value;
-}
+using x87::BitsOf;
+using x87::Same;
 
-ExtendedBits BitsOf(long double value) {
-    ExtendedBits bits;
-    std::memcpy(&bits.significand, &value, 8);
-    std::memcpy(&bits.signExponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
-    return bits;
+long double Hardware(ExtendedBits bits) {
+    return x87::FromBits(bits);
 }
 
 std::string Show(ExtendedBits x) {
@@ -45,11 +33,6 @@ std::string Show(ExtendedBits x) {
     out << std::hex << std::setfill('0') << std::setw(4) << x.signExponent << ':' << std::setw(16)
         << x.significand;
     return out.str();
-}
-
-// Equal bits, or both NaN (x87 and the integer code may pick different payloads).
-bool Same(ExtendedBits a, ExtendedBits b) {
-    return a == b || (soft::IsNaN(a) && soft::IsNaN(b));
 }
 
 ExtendedBits Make(bool negative, int biased, std::uint64_t significand) {
