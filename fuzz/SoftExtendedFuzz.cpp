@@ -20,11 +20,15 @@ long double Hardware(ExtendedBits bits) {
     return x87::FromBits(bits);
 }
 
-// Only the encodings the format itself produces: x87 treats unnormals as invalid operands.
-bool Canonical(ExtendedBits x) {
-    const int biased = soft::BiasedExponent(x);
-    const bool leadingBit = (x.significand >> 63) != 0;
-    return biased == soft::kMaxBiasedExponent ? leadingBit : leadingBit == (biased != 0);
+// Only the encodings the format itself produces (x87 treats unnormals as invalid operands):
+// the explicit leading bit is set exactly when the exponent field is nonzero.
+ExtendedBits Canonical(ExtendedBits x) {
+    constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
+    if (soft::BiasedExponent(x) == 0)
+        x.significand &= ~kLeadingBit;
+    else
+        x.significand |= kLeadingBit;
+    return x;
 }
 
 void ExpectSame(ExtendedBits soft, long double hardware) {
@@ -42,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&a.signExponent, data + 8, 2);
     std::memcpy(&b.significand, data + 10, 8);
     std::memcpy(&b.signExponent, data + 18, 2);
-    if (!Canonical(a) || !Canonical(b))
-        return 0;
+    a = Canonical(a);
+    b = Canonical(b);
     const long double x = Hardware(a), y = Hardware(b);
     ExpectSame(soft::Add(a, b), x + y);
     ExpectSame(soft::Subtract(a, b), x - y);
