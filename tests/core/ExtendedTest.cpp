@@ -101,6 +101,15 @@ TEST(Extended, overflow_division_by_zero_and_invalid_operations_raise_faults) {
     EXPECT_EQ((tiny * Extended(-3.0)).Parts(), (ExtendedParts{true, -16445, 3}));
 }
 
+// Catches a unit left at double precision (a runtime that sets the x87 control word so): one
+// plus the last of 64 significand bits must survive the sum, and ties must go to even.
+TEST(Extended, sums_keep_sixty_four_significant_bits) {
+    const Extended last = Extended::FromParts({false, -63, 1});
+    EXPECT_EQ((Extended(1.0) + last).Parts(), (ExtendedParts{false, -63, kTop | 1}));
+    EXPECT_EQ((Extended(1.0) / Extended(3.0)).Parts(),
+              (ExtendedParts{false, -65, 0xaaaaaaaaaaaaaaabu}));
+}
+
 TEST(Extended, compares_as_numbers) {
     EXPECT_EQ(Extended(0.0), Extended(-0.0));
     EXPECT_LT(Extended(-1.0), Extended(-0.5));
