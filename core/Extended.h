@@ -17,7 +17,6 @@ static_assert(std::numeric_limits<double>::is_iec559, "double must be IEEE 754 b
 #if !defined(KELMORA_SOFT_EXTENDED) && LDBL_MANT_DIG == 64 &&                                      \
     (defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86))
 #define KELMORA_HARDWARE_EXTENDED 1
-#include <cstring>
 #else
 #define KELMORA_HARDWARE_EXTENDED 0
 #endif
@@ -57,6 +56,7 @@ public:
     // normalised (bit 63 set), except for subnormals, whose exponent is -16445.
     ExtendedParts Parts() const;
 
+    // The encoding itself; an infinity or NaN encoding gives a marked value.
     static Extended FromBits(soft::ExtendedBits bits);
     soft::ExtendedBits Bits() const;
 
@@ -102,147 +102,15 @@ private:
 #endif
 };
 
+} // namespace kelmora
+
 #if KELMORA_HARDWARE_EXTENDED
-
-inline Extended::Extended(double value) : value_(value) {}
-
-inline void Extended::RequireFinite() const {
-    if (!std::isfinite(value_)) [[unlikely]]
-        RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
-}
-
-inline Extended operator+(const Extended& a, const Extended& b) {
-    return Extended::Of(a.value_ + b.value_);
-}
-inline Extended operator-(const Extended& a, const Extended& b) {
-    return Extended::Of(a.value_ - b.value_);
-}
-inline Extended operator*(const Extended& a, const Extended& b) {
-    return Extended::Of(a.value_ * b.value_);
-}
-inline Extended operator/(const Extended& a, const Extended& b) {
-    // A division looks at both: a marked divisor would hide its overflow in a zero quotient.
-    a.RequireFinite();
-    b.RequireFinite();
-    if (b.value_ == 0.0L) [[unlikely]] {
-        RaiseArithmeticFault(a.value_ == 0.0L ? ArithmeticFault::Kind::InvalidOperation
-                                              : ArithmeticFault::Kind::DivisionByZero);
-    }
-    return Extended::Of(a.value_ / b.value_);
-}
-inline Extended Extended::operator-() const {
-    return Of(-value_);
-}
-inline bool operator==(const Extended& a, const Extended& b) {
-    a.RequireFinite();
-    b.RequireFinite();
-    return a.value_ == b.value_;
-}
-inline std::partial_ordering operator<=>(const Extended& a, const Extended& b) {
-    a.RequireFinite();
-    b.RequireFinite();
-    return a.value_ <=> b.value_;
-}
-inline double Extended::ToDouble() const {
-    // A marked value narrows to an infinity or a NaN as well: one check covers both.
-    const double stored = static_cast<double>(value_);
-    if (!std::isfinite(stored)) [[unlikely]]
-        RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
-    return stored;
-}
-inline bool Extended::IsZero() const {
-    RequireFinite();
-    return value_ == 0.0L;
-}
-inline bool Extended::IsNegative() const {
-    RequireFinite();
-    return std::signbit(value_);
-}
-inline Extended Extended::FromBits(soft::ExtendedBits bits) {
-    Extended result;
-    std::memcpy(&result.value_, &bits.significand, sizeof bits.significand);
-    std::memcpy(reinterpret_cast<unsigned char*>(&result.value_) + sizeof bits.significand,
-                &bits.signExponent, sizeof bits.signExponent);
-    return result;
-}
-inline soft::ExtendedBits Extended::Bits() const {
-    RequireFinite();
-    soft::ExtendedBits bits;
-    std::memcpy(&bits.significand, &value_, sizeof bits.significand);
-    std::memcpy(&bits.signExponent,
-                reinterpret_cast<const unsigned char*>(&value_) + sizeof bits.significand,
-                sizeof bits.signExponent);
-    return bits;
-}
-
+#include "ExtendedHardware.h"
 #else
-
-inline Extended::Extended(double value) : value_(soft::FromDouble(value)) {}
-
-inline void Extended::RequireFinite() const {
-    if (soft::BiasedExponent(value_) == soft::kMaxBiasedExponent) [[unlikely]]
-        RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
-}
-
-inline Extended operator+(const Extended& a, const Extended& b) {
-    return Extended::Of(soft::Add(a.value_, b.value_));
-}
-inline Extended operator-(const Extended& a, const Extended& b) {
-    return Extended::Of(soft::Subtract(a.value_, b.value_));
-}
-inline Extended operator*(const Extended& a, const Extended& b) {
-    return Extended::Of(soft::Multiply(a.value_, b.value_));
-}
-inline Extended operator/(const Extended& a, const Extended& b) {
-    // A division looks at both: a marked divisor would hide its overflow in a zero quotient.
-    a.RequireFinite();
-    b.RequireFinite();
-    if (soft::IsZero(b.value_)) [[unlikely]] {
-        RaiseArithmeticFault(soft::IsZero(a.value_) ? ArithmeticFault::Kind::InvalidOperation
-                                                    : ArithmeticFault::Kind::DivisionByZero);
-    }
-    return Extended::Of(soft::Divide(a.value_, b.value_));
-}
-inline Extended Extended::operator-() const {
-    return Of(soft::Negate(value_));
-}
-inline bool operator==(const Extended& a, const Extended& b) {
-    a.RequireFinite();
-    b.RequireFinite();
-    return soft::Compare(a.value_, b.value_) == 0;
-}
-inline std::partial_ordering operator<=>(const Extended& a, const Extended& b) {
-    a.RequireFinite();
-    b.RequireFinite();
-    const int order = soft::Compare(a.value_, b.value_); // never unordered: both are finite
-    if (order < 0)
-        return std::partial_ordering::less;
-    return order == 0 ? std::partial_ordering::equivalent : std::partial_ordering::greater;
-}
-inline double Extended::ToDouble() const {
-    RequireFinite();
-    const double stored = soft::ToDouble(value_);
-    if (std::isinf(stored)) [[unlikely]]
-        RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
-    return stored;
-}
-inline bool Extended::IsZero() const {
-    RequireFinite();
-    return soft::IsZero(value_);
-}
-inline bool Extended::IsNegative() const {
-    RequireFinite();
-    return soft::IsNegative(value_);
-}
-inline Extended Extended::FromBits(soft::ExtendedBits bits) {
-    return Of(bits);
-}
-inline soft::ExtendedBits Extended::Bits() const {
-    RequireFinite();
-    return value_;
-}
-
+#include "ExtendedSoftware.h"
 #endif
+
+namespace kelmora {
 
 inline Extended Extended::Abs() const {
     return IsNegative() ? -*this : *this;
