@@ -230,23 +230,29 @@ bool BelowEveryPlace(const Extended& magnitude, int decimals) {
     return EstimateDecimalExponent(magnitude.Parts()) + 1 < -decimals;
 }
 
+// The number with `decimals` places, before any padding.
+std::string Unpadded(const Extended& value, int decimals) {
+    const Extended magnitude = value.Abs();
+    if (value.IsZero() || BelowEveryPlace(magnitude, decimals))
+        return Zero(decimals);
+    Digits d = EighteenDigits(magnitude);
+    if (!RoundAtDecimals(d, decimals))
+        return Zero(decimals); // a result that rounds to zero never shows a minus sign
+    return (value.IsNegative() ? "-" : "") +
+           (d.exponent > kSignificantDigits ? ExponentForm(d) : FixedForm(d, decimals));
+}
+
 } // namespace
 
 std::string FormatNumber(std::string_view pattern, const Extended& value) {
     const FixedPattern p = PatternFor(pattern);
-    std::string text;
-    const Extended magnitude = value.Abs();
-    if (value.IsZero() || BelowEveryPlace(magnitude, p.decimals)) {
-        text = Zero(p.decimals);
-    } else {
-        Digits d = EighteenDigits(magnitude);
-        if (!RoundAtDecimals(d, p.decimals))
-            text = Zero(p.decimals); // a result that rounds to zero never shows a minus sign
-        else
-            text = (value.IsNegative() ? "-" : "") +
-                   (d.exponent > kSignificantDigits ? ExponentForm(d) : FixedForm(d, p.decimals));
-    }
-    return PadLeft(std::move(text), p.width).append(p.suffix);
+    return PadLeft(Unpadded(value, p.decimals), p.width).append(p.suffix);
+}
+
+std::string FormatDecimals(double value, int decimals) {
+    if (decimals < 0 || decimals > 6)
+        throw std::invalid_argument("decimals outside 0 to 6");
+    return Unpadded(value, decimals);
 }
 
 std::string FormatNumber(std::string_view pattern, double value) {

@@ -63,12 +63,18 @@ double Interpolate(std::int32_t points, const SampleArray& xs, double x, const S
 
 } // namespace
 
+double LagrangeEvaluate(std::int32_t points, const SampleArray& xs, double x,
+                        const SampleArray& ys, std::int32_t sampleCount, std::int32_t& steps) {
+    steps = 0;
+    return Interpolate(points, xs, x, ys, sampleCount, steps);
+}
+
 double LagrangeInterpolate(std::int32_t points, const SampleArray& xs, double x,
                            const SampleArray& ys) {
     // Counted locally and published on every exit, a fault included.
     std::int32_t steps = 0;
     try {
-        const double result = Interpolate(points, xs, x, ys, SampleCount, steps);
+        const double result = LagrangeEvaluate(points, xs, x, ys, SampleCount, steps);
         StepCount = steps;
         return result;
     } catch (...) {

@@ -11,4 +11,10 @@ namespace kelmora {
 double LagrangeInterpolate(std::int32_t points, const SampleArray& xs, double x,
                            const SampleArray& ys);
 
+// The same evaluation with the searched sample count as an argument, touching no program-wide
+// state: the value, with every loop step counted into `steps` (set to 0 first; on a fault it
+// holds the steps taken so far). 1 <= sampleCount <= SampleCapacity is the caller's to keep.
+double LagrangeEvaluate(std::int32_t points, const SampleArray& xs, double x,
+                        const SampleArray& ys, std::int32_t sampleCount, std::int32_t& steps);
+
 } // namespace kelmora

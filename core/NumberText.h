@@ -32,4 +32,8 @@ std::string FormatNumber(std::string_view pattern, const Extended& value);
 std::string FormatNumber(std::string_view pattern, double value);
 std::string FormatNumber(std::string_view pattern, std::int32_t value);
 
+// A plain number with `decimals` places (0 to 6) and the DecimalMark, rounded as the patterns
+// round, with no padding and no exponent form below 10^18: for axis labels and descriptions.
+std::string FormatDecimals(double value, int decimals);
+
 } // namespace kelmora

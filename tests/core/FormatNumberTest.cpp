@@ -95,6 +95,19 @@ TEST(FormatNumber, uses_the_current_decimal_mark) {
     DecimalMark = '.';
 }
 
+TEST(FormatDecimals, writes_plain_numbers_rounded_as_the_patterns_round) {
+    DecimalMark = '.';
+    EXPECT_EQ(FormatDecimals(90, 0), "90");
+    EXPECT_EQ(FormatDecimals(-0.5, 1), "-0.5");
+    EXPECT_EQ(FormatDecimals(0.0078125, 6), "0.007813");
+    EXPECT_EQ(FormatDecimals(-0.00004, 4), "0.0000");
+    EXPECT_EQ(FormatDecimals(1.5e20, 2), "1.5E20");
+    DecimalMark = ',';
+    EXPECT_EQ(FormatDecimals(1.25, 2), "1,25");
+    DecimalMark = '.';
+    EXPECT_THROW(FormatDecimals(1, 7), std::invalid_argument);
+}
+
 TEST(FormatNumber, rejects_patterns_it_does_not_know) {
     EXPECT_THROW(FormatNumber("%f", 1.0), std::invalid_argument);
     EXPECT_THROW(FormatNumber("%8.6f", 1), std::invalid_argument);

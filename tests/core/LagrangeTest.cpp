@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
 
@@ -123,6 +124,35 @@ TEST_F(GridTable, unordered_abscissae_stop_at_the_first_not_below_x) {
     ys = {0, 1, 2, 3, 4};
     Interpolate(5, 2, 50);
     EXPECT_EQ(StepCount, 2 + 2 + 8); // stops at xs[1] = 100, window starts at 0
+}
+
+// The argument-taking evaluation is the same computation: same bits, same steps, and the
+// program-wide state is left alone, a fault included.
+TEST_F(GridTable, evaluation_with_arguments_matches_and_touches_no_state) {
+    struct Case {
+        std::int32_t rows, points;
+        double x;
+    };
+    const Case cases[] = {{5, 3, 30}, {5, 4, -15}, {17, 16, 170}, {3, 3, 15},
+                          {5, 0, 30}, {5, 1, 30},  {17, 2, 1e6},  {5, 3, 0.5}};
+    for (const Case& c : cases) {
+        const double expected = Interpolate(c.rows, c.points, c.x);
+        const std::int32_t expectedSteps = StepCount;
+        SampleCount = 11;
+        StepCount = -7;
+        std::int32_t steps = 0;
+        const double got = LagrangeEvaluate(c.points, xs, c.x, ys, c.rows, steps);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
+            << c.rows << " " << c.points << " " << c.x;
+        EXPECT_EQ(steps, expectedSteps);
+        EXPECT_EQ(SampleCount, 11);
+        EXPECT_EQ(StepCount, -7);
+    }
+    xs[1] = 40;
+    std::int32_t steps = 0;
+    EXPECT_THROW(LagrangeEvaluate(3, xs, 30, ys, 5, steps), ArithmeticFault);
+    EXPECT_EQ(steps, 2 + 2 * (1 + 3 + 3)); // the search, then two terms up to the division
+    EXPECT_EQ(StepCount, -7);
 }
 
 TEST_F(GridTable, arguments_are_left_as_they_were) {
