@@ -63,6 +63,14 @@ double Interpolate(std::int32_t points, const SampleArray& xs, double x, const S
 
 } // namespace
 
+std::int32_t LagrangeWindowStart(std::int32_t points, const SampleArray& xs, double x,
+                                 std::int32_t sampleCount) {
+    std::int32_t steps = 0;
+    const std::int32_t f = SearchStart(xs, x, std::min(sampleCount, SampleCapacity), steps);
+    return static_cast<std::int32_t>(
+        std::max<long long>(0, std::min<long long>(f, static_cast<long long>(sampleCount) - points)));
+}
+
 double LagrangeEvaluate(std::int32_t points, const SampleArray& xs, double x,
                         const SampleArray& ys, std::int32_t sampleCount, std::int32_t& steps) {
     steps = 0;

@@ -1,5 +1,6 @@
-// Renders the main window after a calculation at 30 degrees to a PNG, headless.
-// usage: kelmora_screenshot FILE.png
+// Renders the main window after a calculation at 30 degrees to a PNG, headless; with a second
+// file, the window again with the plot open.
+// usage: kelmora_screenshot FILE.png [PLOT.png]
 #include "DecimalMarkSetting.h"
 #include "Form2.h"
 #include "PushButton.h"
@@ -22,5 +23,11 @@ int main(int argc, char* argv[]) {
     QTest::qWait(100); // let the layout settle
     QTest::keyClicks(window.Edit1, "30");
     QTest::mouseClick(window.Button1, Qt::LeftButton);
-    return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    if (!window.grab().save(QString::fromLocal8Bit(argv[1])))
+        return 1;
+    if (argc < 3)
+        return 0;
+    window.TogglePlot();
+    QTest::qWait(100);
+    return window.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 #include "Form2.h"
 
+#include "CalcState.h"
 #include "DecimalMarkSetting.h"
 #include "ErrorReport.h"
 #include "NumberText.h"
+#include "PlotPane.h"
 #include "PushButton.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
@@ -10,9 +12,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QShowEvent>
-#include <QVBoxLayout>
+#include <QToolButton>
+
+#include <algorithm>
 
 #include <limits>
 
@@ -86,17 +93,103 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     client_->setFixedSize(ControlsExtent());
     scroll_->setWidget(client_);
     scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll_);
 
     CreateControls();
+    CreatePlotHandle();
     BindHandlers();
 
     // The outer frame is 422 x 665 at 284, 49 with a classic frame around a 406 x 627 client
     // area; the window manager draws its own frame around that client area.
-    resize(406, 627);
+    resize(StatedSize());
     move(284, 49);
+}
+
+QKeySequence TForm2::PlotShortcut() {
+    return QKeySequence(Qt::CTRL | Qt::Key_P);
+}
+
+void TForm2::CreatePlotHandle() {
+    // A slim handle in the empty strip right of the controls; no tab stop, so the stated tab
+    // order stays as it is.
+    PlotHandle = new QToolButton(this);
+    PlotHandle->setObjectName("PlotHandle");
+    PlotHandle->setFocusPolicy(Qt::NoFocus);
+    PlotHandle->setArrowType(Qt::RightArrow);
+    PlotHandle->setGeometry(ControlsExtent().width() + 3, 262, 15, 56);
+    connect(PlotHandle, &QToolButton::clicked, this, [this] { TogglePlot(); });
+    auto* shortcut = new QShortcut(PlotShortcut(), this);
+    connect(shortcut, &QShortcut::activated, this, [this] { TogglePlot(); });
+}
+
+PlotPane* TForm2::Plot() {
+    if (!plot_) {
+        plot_ = new PlotPane(this);
+        plot_->hide();
+        plot_->SetInput(plotInput_);
+    }
+    return plot_;
+}
+
+bool TForm2::PlotShown() const {
+    return plot_ && !plot_->isHidden();
+}
+
+void TForm2::TogglePlot() {
+    const int stated = StatedSize().width();
+    if (PlotShown()) {
+        const bool narrowBefore =
+            widthBeforePlot_ > 0 && widthBeforePlot_ < stated + PlotMinimumWidth;
+        resize(narrowBefore ? widthBeforePlot_ : stated, height());
+        widthBeforePlot_ = 0;
+        return;
+    }
+    widthBeforePlot_ = width();
+    int target = stated + PlotWidth;
+    if (const QScreen* where = screen()) {
+        // Kept inside the screen's available area, moved left when it would run past it.
+        const QRect available = where->availableGeometry();
+        const int frame = frameGeometry().width() - width();
+        target = std::max(std::min(target, available.width() - frame), stated + PlotMinimumWidth);
+        const int overflow = frameGeometry().left() + frame + target - available.right() - 1;
+        if (overflow > 0)
+            move(std::max(available.left(), x() - overflow), y());
+    }
+    resize(target, height());
+}
+
+void TForm2::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void TForm2::LayOut() {
+    const QSize stated = StatedSize();
+    const bool showPlot = width() >= stated.width() + PlotMinimumWidth;
+    if (showPlot)
+        Plot();
+    scroll_->setGeometry(0, 0, showPlot ? stated.width() : width(), height());
+    if (plot_) {
+        plot_->setGeometry(stated.width(), 0, width() - stated.width(), height());
+        plot_->setVisible(showPlot);
+    }
+    PlotHandle->setArrowType(showPlot ? Qt::LeftArrow : Qt::RightArrow);
+    PlotHandle->setToolTip(QString(showPlot ? "Hide the plot (%1)" : "Show the plot (%1)")
+                               .arg(PlotShortcut().toString(QKeySequence::NativeText)));
+    // Where the window is shorter than the controls, the strip holds the scroll bar.
+    PlotHandle->setVisible(width() >= stated.width() && height() >= ControlsExtent().height());
+    PlotHandle->raise();
+}
+
+void TForm2::UpdatePlotInput(bool calculated) {
+    using namespace kelmora;
+    plotInput_.xs = SampleX;
+    plotInput_.ys = SampleY;
+    plotInput_.sampleCount = SampleCount;
+    plotInput_.points = calculated ? PointsUsed : SpinEdit1->Value();
+    plotInput_.x = calculated ? std::optional<double>(XValue) : std::nullopt;
+    plotInput_.estimate = calculated ? std::optional<double>(YEstimate) : std::nullopt;
+    if (plot_)
+        plot_->SetInput(plotInput_);
 }
 
 void TForm2::CreateControls() {
@@ -141,8 +234,14 @@ void TForm2::CreateControls() {
 
 void TForm2::BindHandlers() {
     // Attached after the stored values are in place, so loading runs no handler.
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { RunGuarded([this] { Button1Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        bool calculated = false;
+        RunGuarded([this, &calculated] {
+            Button1Click();
+            calculated = true;
+        });
+        RunGuarded([this, calculated] { UpdatePlotInput(calculated); });
+    });
     SpinEdit1->OnChange = [this] { RunGuarded([this] { SpinEdit1Change(); }); };
     SpinEdit2->OnChange = [this] { RunGuarded([this] { SpinEdit2Change(); }); };
 }
@@ -152,6 +251,7 @@ void TForm2::RunFormShowOnce() {
         return;
     formShowRan_ = true;
     RunGuarded([this] { FormShow(); });
+    RunGuarded([this] { UpdatePlotInput(false); }); // the start-up table, no angle yet
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 

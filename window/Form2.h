@@ -1,10 +1,15 @@
 #pragma once
 
+#include "PlotData.h"
+
+#include <QKeySequence>
 #include <QWidget>
 
+class PlotPane;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+class QToolButton;
 class PushButton;
 class SpinEdit;
 class StringGrid;
@@ -42,18 +47,36 @@ public:
 
     QWidget* ClientArea() const { return client_; }
     static QSize ControlsExtent() { return {385, 577}; }
+    static QSize StatedSize() { return {406, 627}; }
+
+    // The plot beside the controls: opened and closed by the handle in the strip right of the
+    // controls or by its shortcut, or shown by widening the window by hand.
+    QToolButton* PlotHandle;
+    static constexpr int PlotWidth = 480;
+    static constexpr int PlotMinimumWidth = 160;
+    static QKeySequence PlotShortcut();
+    void TogglePlot();
+    bool PlotShown() const;
+    PlotPane* Plot(); // created when first needed
 
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateControls();
+    void CreatePlotHandle();
     void BindHandlers();
     void RunFormShowOnce();
+    void LayOut();
+    void UpdatePlotInput(bool calculated);
 
     QScrollArea* scroll_;
     QWidget* client_;
+    PlotPane* plot_ = nullptr;
+    PlotInput plotInput_; // the last calculation, as the plot shows it
+    int widthBeforePlot_ = 0;
     bool formShowRan_ = false;
 };
 

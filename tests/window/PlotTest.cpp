@@ -1,0 +1,174 @@
+#include "CalcState.h"
+#include "GuiTest.h"
+#include "NumberText.h"
+#include "PlotPane.h"
+#include "PushButton.h"
+#include "StringGrid.h"
+
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <cmath>
+
+// The plot beside the controls: opening and closing leave the stated window as it was, and
+// the curves are those of the last calculation.
+class PlotTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm2> form_;
+
+    // Every control's place in the window, and the order Tab visits them.
+    struct Layout {
+        QList<QRect> places;
+        QList<QWidget*> focusChain;
+        bool operator==(const Layout&) const = default;
+    };
+    Layout Snapshot() const {
+        Layout layout;
+        for (QWidget* child :
+             form_->ClientArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            layout.places.append(QRect(child->mapTo(form_.get(), QPoint(0, 0)), child->size()));
+        QWidget* w = form_->Edit1;
+        for (int i = 0; i < 12; ++i, w = w->nextInFocusChain())
+            layout.focusChain.append(w);
+        return layout;
+    }
+
+    void Calculate(const QString& angle) {
+        form_->Edit1->setText(angle);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    }
+
+    // The estimate curve's value at exactly x, if the curve has a point there.
+    std::optional<double> EstimateAt(double x) {
+        for (const PlotRun& run : form_->Plot()->Data().estimate)
+            for (const PlotPoint& p : run)
+                if (p.x == x)
+                    return p.y;
+        return std::nullopt;
+    }
+
+private slots:
+    void init() {
+        kelmora::DecimalMark = '.';
+        form_ = ShowMainWindow();
+    }
+    void cleanup() { form_.reset(); }
+
+    void the_handle_sits_in_the_strip_right_of_the_controls_without_a_tab_stop() {
+        QToolButton* handle = form_->PlotHandle;
+        QVERIFY(handle->isVisible());
+        QVERIFY(handle->x() >= form_->ControlsExtent().width());
+        QVERIFY(handle->geometry().right() < form_->StatedSize().width());
+        QCOMPARE(handle->focusPolicy(), Qt::NoFocus);
+        QVERIFY(
+            handle->toolTip().contains(form_->PlotShortcut().toString(QKeySequence::NativeText)));
+        QVERIFY(!form_->PlotShown());
+    }
+
+    void opening_and_closing_change_the_width_and_nothing_else_data() {
+        QTest::addColumn<bool>("byShortcut");
+        QTest::newRow("handle") << false;
+        QTest::newRow("shortcut") << true;
+    }
+    void opening_and_closing_change_the_width_and_nothing_else() {
+        QFETCH(bool, byShortcut);
+        const Layout before = Snapshot();
+        const QSize stated = form_->StatedSize();
+        QCOMPARE(form_->size(), stated);
+        auto toggle = [&] {
+            if (byShortcut)
+                QTest::keySequence(QApplication::focusWidget(), form_->PlotShortcut());
+            else
+                QTest::mouseClick(form_->PlotHandle, Qt::LeftButton);
+        };
+        toggle();
+        QTRY_VERIFY(form_->PlotShown());
+        // As wide as the pane, unless the screen's available area is narrower (frame included).
+        const QRect available = form_->screen()->availableGeometry();
+        const int frame = form_->frameGeometry().width() - form_->width();
+        QCOMPARE(form_->width(),
+                 std::min(stated.width() + TForm2::PlotWidth, available.width() - frame));
+        QVERIFY(form_->frameGeometry().right() <= available.right());
+        QCOMPARE(form_->height(), stated.height());
+        QCOMPARE(form_->Plot()->geometry(),
+                 QRect(stated.width(), 0, form_->width() - stated.width(), stated.height()));
+        QVERIFY(Snapshot() == before);
+        QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+
+        toggle();
+        QTRY_VERIFY(!form_->PlotShown());
+        QCOMPARE(form_->size(), stated);
+        QVERIFY(Snapshot() == before);
+    }
+
+    void widening_by_hand_shows_the_plot_in_the_space() {
+        form_->resize(form_->StatedSize().width() + 300, 700);
+        QTRY_VERIFY(form_->PlotShown());
+        QCOMPARE(form_->Plot()->width(), 300);
+        form_->resize(form_->StatedSize());
+        QTRY_VERIFY(!form_->PlotShown());
+    }
+
+    void before_any_calculation_it_shows_the_start_up_table() {
+        form_->TogglePlot();
+        const PlotInput& input = form_->Plot()->Input();
+        QCOMPARE(input.sampleCount, 5);
+        QCOMPARE(input.points, 3);
+        QVERIFY(!input.x);
+        QCOMPARE(form_->Plot()->Data().inWindow.size(), std::size_t{5});
+    }
+
+    void the_curve_passes_through_the_samples_and_the_estimate() {
+        form_->TogglePlot();
+        const QStringList shown = (Calculate("30"), Results(*form_));
+        QCOMPARE(shown.first(), "0.502095");
+        const PlotData& data = form_->Plot()->Data();
+        QVERIFY(data.faultReason.empty());
+        QVERIFY(data.estimate.size() > 1); // broken where the window moves
+        for (int k = 0; k < 5; ++k) {
+            const std::optional<double> y = EstimateAt(kelmora::SampleX[k]);
+            QVERIFY2(y && *y == kelmora::SampleY[k], qPrintable(QString::number(k)));
+        }
+        const std::optional<double> at30 = EstimateAt(30);
+        QVERIFY(at30);
+        QCOMPARE(kelmora::FormatNumber("%8.6f", *at30), "0.502095");
+        QCOMPARE(data.inWindow, (std::vector<bool>{false, true, true, true, false}));
+        QVERIFY(form_->Plot()->accessibleDescription().startsWith(
+            "Estimate 0.502095 at 30; largest error over 0 to 80: "));
+        QCOMPARE(Results(*form_), shown); // drawing changed no text
+    }
+
+    void equal_abscissae_leave_a_gap_with_its_reason_and_no_box() {
+        ReportCapture reports;
+        form_->TogglePlot();
+        form_->StringGrid1->SetCell(1, 3, "20"); // rows 0..4: 0, 20, 20, 60, 80
+        Calculate("70");
+        QCOMPARE(reports.texts, QStringList());
+        QCOMPARE(form_->Edit5->text().isEmpty(), false);
+        const PlotData& data = form_->Plot()->Data();
+        QVERIFY(!data.faultReason.empty());
+        QVERIFY(EstimateAt(70));  // the rest of the curve is drawn
+        QVERIFY(!EstimateAt(10)); // the window 0, 20, 20 cannot divide
+        QVERIFY(form_->Plot()->accessibleDescription().contains(
+            QString::fromStdString(data.faultReason)));
+        form_->Plot()->repaint();
+        QCOMPARE(reports.texts, QStringList());
+    }
+
+    void the_image_goes_to_the_clipboard_and_to_a_file() {
+        form_->TogglePlot();
+        Calculate("30");
+        form_->Plot()->CopyImage();
+        const QImage copied = QApplication::clipboard()->image();
+        QCOMPARE(copied.size(), form_->Plot()->size() * form_->Plot()->devicePixelRatioF());
+        QTemporaryDir dir;
+        QVERIFY(form_->Plot()->SaveImage(dir.filePath("plot.png")));
+        QCOMPARE(QImage(dir.filePath("plot.png")).size(), copied.size());
+        QVERIFY(!form_->Plot()->SaveImage(dir.filePath("missing/folder/plot.png")));
+    }
+};
+
+KELMORA_GUI_TEST_MAIN(PlotTest)
+#include "PlotTest.moc"

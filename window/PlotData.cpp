@@ -1,0 +1,125 @@
+#include "PlotData.h"
+
+#include "Errors.h"
+#include "Lagrange.h"
+#include "NumberText.h"
+#include "Sine.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace kelmora;
+
+namespace {
+
+// The samples in use and the calculation's angle, with a margin of a twentieth each side.
+void ChooseRange(const PlotInput& input, PlotData& data) {
+    const auto count = static_cast<std::size_t>(std::clamp(input.sampleCount, 1, SampleCapacity));
+    double low = input.xs[0], high = input.xs[0];
+    for (std::size_t k = 0; k < count; ++k) {
+        low = std::min(low, input.xs[k]);
+        high = std::max(high, input.xs[k]);
+    }
+    if (input.x && std::isfinite(*input.x)) {
+        low = std::min(low, *input.x);
+        high = std::max(high, *input.x);
+    }
+    data.spanLow = low;
+    data.spanHigh = high;
+    const double margin = high > low ? (high - low) / 20 : 1.0;
+    data.xMin = low - margin;
+    data.xMax = high + margin;
+}
+
+std::vector<double> Abscissae(const PlotInput& input, const PlotData& data, int columns) {
+    std::vector<double> xs;
+    const int n = std::max(columns, 2);
+    for (int i = 0; i < n; ++i)
+        xs.push_back(data.xMin + (data.xMax - data.xMin) * i / (n - 1));
+    for (std::int32_t k = 0; k < std::clamp(input.sampleCount, 1, SampleCapacity); ++k)
+        xs.push_back(input.xs[static_cast<std::size_t>(k)]);
+    if (input.x)
+        xs.push_back(*input.x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    return xs;
+}
+
+void AddToRun(std::vector<PlotRun>& runs, bool startNew, PlotPoint point) {
+    if (startNew || runs.empty())
+        runs.emplace_back();
+    runs.back().push_back(point);
+}
+
+// Trailing zeros and a bare mark dropped: "30", "0.5".
+std::string Short(double value, int decimals) {
+    std::string text = FormatDecimals(value, decimals);
+    if (text.find(DecimalMark) != std::string::npos && text.find('E') == std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (!text.empty() && text.back() == DecimalMark)
+            text.pop_back();
+    }
+    return text;
+}
+
+std::string Trimmed(std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+} // namespace
+
+PlotData ComputePlot(const PlotInput& input, int columns) {
+    PlotData data;
+    ChooseRange(input, data);
+    const std::int32_t count = std::clamp(input.sampleCount, 1, SampleCapacity);
+    const std::int32_t points = std::min(input.points, count);
+    bool broken = true;
+    std::int32_t lastWindow = -1;
+    for (double x : Abscissae(input, data, columns)) {
+        try {
+            data.sine.push_back({x, SineOfDegrees(x).ToDouble()});
+        } catch (const Error&) {
+            continue; // beyond the double range: nothing to draw here
+        }
+        const std::int32_t window = LagrangeWindowStart(points, input.xs, x, count);
+        try {
+            std::int32_t steps = 0;
+            const double y = LagrangeEvaluate(points, input.xs, x, input.ys, count, steps);
+            const double error = ((y - SineOfDegrees(x)) * 100.0).ToDouble();
+            const bool startNew = broken || window != lastWindow;
+            AddToRun(data.estimate, startNew, {x, y});
+            AddToRun(data.error, startNew, {x, error});
+            if (x >= data.spanLow && x <= data.spanHigh)
+                data.largestError = std::max(data.largestError, std::fabs(error));
+            broken = false;
+        } catch (const ArithmeticFault& fault) {
+            broken = true;
+            if (data.faultReason.empty())
+                data.faultReason = std::string("Left out where the interpolation fails: ") +
+                                   (fault.kind() == ArithmeticFault::Kind::Overflow
+                                        ? "the numbers overflow"
+                                        : "two abscissae in the window are equal");
+        }
+        lastWindow = window;
+    }
+    data.inWindow.assign(static_cast<std::size_t>(count), false);
+    if (input.x) {
+        const std::int32_t h = LagrangeWindowStart(points, input.xs, *input.x, count);
+        for (std::int32_t k = h; k < std::min(h + std::max(points, 0), count); ++k)
+            data.inWindow[static_cast<std::size_t>(k)] = true;
+    }
+    return data;
+}
+
+std::string DescribePlot(const PlotInput& input, const PlotData& data) {
+    std::string text;
+    if (input.x && input.estimate)
+        text = "Estimate " + Trimmed(FormatNumber("%8.6f", *input.estimate)) + " at " +
+               Short(*input.x, 6) + "; ";
+    text += "largest error over " + Short(data.spanLow, 6) + " to " + Short(data.spanHigh, 6) +
+            ": " + Trimmed(FormatNumber("%6.4f %%", data.largestError));
+    if (!data.faultReason.empty())
+        text += ". " + data.faultReason;
+    return text;
+}
