@@ -1,6 +1,7 @@
 // The Calculate command in process: from the click to the results written, with all 17 rows
 // and 16 points.
 #include "Form2.h"
+#include "PlotPane.h"
 #include "PushButton.h"
 #include "SpinEdit.h"
 
@@ -23,6 +24,27 @@ static void BM_CalculateCommand(benchmark::State& state) {
         state.SkipWithError("unexpected step count");
 }
 BENCHMARK(BM_CalculateCommand)->Unit(benchmark::kMicrosecond);
+
+// The plot after a Calculate: the curves recomputed (one evaluation per pixel column, all 17
+// rows and 16 points) and the pane repainted.
+static void BM_PlotAfterCalculate(benchmark::State& state) {
+    TForm2 form;
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    form.TogglePlot();
+    form.SpinEdit2->SetValue(17);
+    form.SpinEdit1->SetValue(16);
+    form.Edit1->setText("170");
+    form.Button1->click();
+    PlotPane* plot = form.Plot();
+    const PlotInput input = plot->Input();
+    for (auto _ : state) {
+        plot->SetInput(input);
+        plot->repaint();
+    }
+    state.counters["columns"] = plot->width();
+}
+BENCHMARK(BM_PlotAfterCalculate)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

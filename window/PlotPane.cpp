@@ -132,8 +132,18 @@ void PlotPane::SetInput(const PlotInput& input) {
 
 void PlotPane::Invalidate() {
     dataValid_ = false;
+    if (isVisible()) // a closed pane catches up when it is shown again
+        Describe();
     update();
+}
+
+void PlotPane::Describe() {
     setAccessibleDescription(FromCore(DescribePlot(input_, Data())));
+}
+
+void PlotPane::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Describe();
 }
 
 const PlotData& PlotPane::Data() {
@@ -186,10 +196,10 @@ void PlotPane::paintEvent(QPaintEvent*) {
     painter.setClipRect(main);
     const QColor sineColour = pal.color(QPalette::WindowText);
     const QColor estimateColour = pal.color(QPalette::Highlight);
-    painter.setPen(QPen(sineColour, 1.2, Qt::DashLine));
-    DrawRuns(painter, {data.sine}, x, yMain);
     painter.setPen(QPen(estimateColour, 2));
     DrawRuns(painter, data.estimate, x, yMain);
+    painter.setPen(QPen(sineColour, 1, Qt::DashLine)); // over the estimate, which hugs it
+    DrawRuns(painter, {data.sine}, x, yMain);
     // Samples: those of the calculation's window larger and filled.
     for (std::size_t k = 0; k < count; ++k) {
         const QPointF at(x.Map(samples[k].x), yMain.Map(samples[k].y));

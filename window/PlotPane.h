@@ -27,10 +27,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void Invalidate();
+    void Describe();
     void SaveImageAs();
 
     PlotInput input_;
