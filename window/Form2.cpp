@@ -113,6 +113,7 @@ void TForm2::CreatePlotHandle() {
     // order stays as it is.
     PlotHandle = new QToolButton(this);
     PlotHandle->setObjectName("PlotHandle");
+    PlotHandle->setAccessibleName("Plot");
     PlotHandle->setFocusPolicy(Qt::NoFocus);
     PlotHandle->setArrowType(Qt::RightArrow);
     PlotHandle->setGeometry(ControlsExtent().width() + 3, 262, 15, 56);

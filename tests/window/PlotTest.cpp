@@ -62,6 +62,7 @@ private slots:
         QVERIFY(handle->x() >= form_->ControlsExtent().width());
         QVERIFY(handle->geometry().right() < form_->StatedSize().width());
         QCOMPARE(handle->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!handle->accessibleName().isEmpty());
         QVERIFY(
             handle->toolTip().contains(form_->PlotShortcut().toString(QKeySequence::NativeText)));
         QVERIFY(!form_->PlotShown());
