@@ -31,7 +31,8 @@ static void BM_PlotAfterCalculate(benchmark::State& state) {
     TForm2 form;
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
-    form.TogglePlot();
+    // The pane at its full width, whatever the screen (TogglePlot keeps within the screen).
+    form.resize(TForm2::StatedSize().width() + TForm2::PlotWidth, TForm2::StatedSize().height());
     form.SpinEdit2->SetValue(17);
     form.SpinEdit1->SetValue(16);
     form.Edit1->setText("170");
