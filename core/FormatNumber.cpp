@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <stdexcept>
 
 namespace kelmora {
@@ -252,10 +253,15 @@ std::string FormatNumber(std::string_view pattern, const Extended& value) {
 std::string FormatDecimals(double value, int decimals) {
     if (decimals < 0 || decimals > 6)
         throw std::invalid_argument("decimals outside 0 to 6");
+    if (!std::isfinite(value))
+        throw std::invalid_argument("cannot format a non-finite value");
     return Unpadded(value, decimals);
 }
 
 std::string FormatNumber(std::string_view pattern, double value) {
+    // The core's own arithmetic never produces one; a caller that passes one has a bug.
+    if (!std::isfinite(value))
+        throw std::invalid_argument("cannot format a non-finite value");
     return FormatNumber(pattern, Extended(value));
 }
 

@@ -27,7 +27,8 @@ Extended ParseExtended(std::string_view text);
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 
 // Writes a value through one of the patterns "%8.6f", "%3.0f", "%6.4f %%" (extended values)
-// or "%d" (whole numbers). Any other pattern is a programming error (std::invalid_argument).
+// or "%d" (whole numbers). Any other pattern, or an infinite or NaN double, is a programming
+// error (std::invalid_argument).
 std::string FormatNumber(std::string_view pattern, const Extended& value);
 std::string FormatNumber(std::string_view pattern, double value);
 std::string FormatNumber(std::string_view pattern, std::int32_t value);

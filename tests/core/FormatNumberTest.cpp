@@ -108,9 +108,15 @@ TEST(FormatDecimals, writes_plain_numbers_rounded_as_the_patterns_round) {
     EXPECT_THROW(FormatDecimals(1, 7), std::invalid_argument);
 }
 
-TEST(FormatNumber, rejects_patterns_it_does_not_know) {
+TEST(FormatNumber, rejects_patterns_it_does_not_know_and_values_that_are_no_numbers) {
     EXPECT_THROW(FormatNumber("%f", 1.0), std::invalid_argument);
     EXPECT_THROW(FormatNumber("%8.6f", 1), std::invalid_argument);
+    for (double bad : {std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(FormatNumber("%8.6f", bad), std::invalid_argument);
+        EXPECT_THROW(FormatDecimals(bad, 2), std::invalid_argument);
+    }
 }
 
 } // namespace

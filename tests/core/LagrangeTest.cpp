@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(DefaultTable, Interpolation,
                                            InterpolationCase{5, 4, -15, "-0.261763", 37},
                                            InterpolationCase{3, 3, 15, "0.260382", 23},
                                            InterpolationCase{5, 3, 45, "0.708390", 25},
-                                           InterpolationCase{17, 16, 170, "0.173648", 538}));
+                                           InterpolationCase{17, 16, 170, "0.173648", 538},
+                                           // plain double intermediates give 0.008551
+                                           InterpolationCase{5, 2, 0.5, "0.008550", 12}));
 
 TEST_F(GridTable, no_points_give_zero_after_the_search) {
     for (std::int32_t points : {0, -1, -5, std::numeric_limits<std::int32_t>::min()}) {

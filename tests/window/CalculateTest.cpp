@@ -73,6 +73,17 @@ private slots:
         QCOMPARE(Results(*form_), QStringList({"", "", "", ""}));
     }
 
+    // The error is scaled in extended precision and never stored: a result beyond the double
+    // range is still written, where a double would overflow.
+    void the_error_keeps_the_extended_range() {
+        ReportCapture reports;
+        EditCell(2, 2, "1e307"); // row 1: x = 20
+        Calculate("20");
+        QCOMPARE(reports.texts, QStringList());
+        QCOMPARE(form_->Edit2->text(), "9.99999999999999986E306");
+        QCOMPARE(form_->Edit4->text(), "9.99999999999999986E308 %");
+    }
+
     void the_table_is_set_up_once_per_run() {
         EditCell(2, 3, "7");
         form_->showMinimized();

@@ -12,12 +12,20 @@
 
 #include <memory>
 
+// An error report that no test expected fails the running test at once, with its text,
+// instead of opening a modal box that would wait for a click until the time-out.
+inline void FailOnUnexpectedReport(const QString& caption, const QString& text) {
+    QTest::qFail(qPrintable("unexpected error box \"" + caption + "\": " + text), __FILE__,
+                 __LINE__);
+}
+
 // Runs a Qt Test class headless unless a platform was chosen.
 #define KELMORA_GUI_TEST_MAIN(TestClass)                                                           \
     int main(int argc, char* argv[]) {                                                             \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         QApplication application(argc, argv);                                                      \
+        SetErrorReporter(FailOnUnexpectedReport);                                                  \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

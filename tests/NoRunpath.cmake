@@ -1,0 +1,20 @@
+# Fails when the program has a library search path: in the build tree, or installed into a
+# scratch prefix.
+find_program(READELF readelf REQUIRED)
+file(REMOVE_RECURSE ${SCRATCH})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${SCRATCH}
+                RESULT_VARIABLE installed OUTPUT_QUIET)
+if(NOT installed EQUAL 0)
+  message(FATAL_ERROR "install into ${SCRATCH} failed")
+endif()
+foreach(binary ${PROGRAM} ${SCRATCH}/bin/kelmora)
+  execute_process(COMMAND ${READELF} -d ${binary} OUTPUT_VARIABLE dynamic RESULT_VARIABLE read)
+  if(NOT read EQUAL 0)
+    message(FATAL_ERROR "readelf could not read ${binary}")
+  endif()
+  if(dynamic MATCHES "RPATH|RUNPATH")
+    string(REGEX MATCH "[^\n]*R(UN)?PATH[^\n]*" line "${dynamic}")
+    message(FATAL_ERROR "${binary} has a library search path: ${line}")
+  endif()
+  message(STATUS "${binary}: no RPATH or RUNPATH")
+endforeach()
