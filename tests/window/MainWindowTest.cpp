@@ -257,6 +257,15 @@ private slots:
         QCOMPARE(DecimalMarkFor(QLocale(locale)), mark);
     }
 
+    // The desktop's announcement of changed settings reads the mark again.
+    void a_locale_change_reads_the_decimal_mark_again() {
+        const char system = DecimalMarkFor(QLocale::system());
+        kelmora::DecimalMark = system == ',' ? '.' : ','; // a mark the settings no longer give
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(form_.get(), &change);
+        QCOMPARE(kelmora::DecimalMark, system);
+    }
+
     // The end-to-end test closes the real program; here: nothing asks or refuses.
     void closing_the_window_asks_nothing() {
         QVERIFY(QApplication::quitOnLastWindowClosed());
