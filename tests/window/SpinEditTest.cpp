@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -267,6 +268,48 @@ private slots:
         QCOMPARE(spin_->text(), shown);
         QCOMPARE(beeps.size(), refused);
         QCOMPARE(changes_.size(), shown.size()); // every accepted keystroke is a change
+    }
+
+    // A context menu or another application taking the focus is not leaving the box.
+    void losing_the_focus_to_a_popup_or_another_application_keeps_the_text_data() {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("popup") << int(Qt::PopupFocusReason) << "42";
+        QTest::newRow("another application") << int(Qt::ActiveWindowFocusReason) << "42";
+        QTest::newRow("another control") << int(Qt::TabFocusReason) << "10";
+    }
+    void losing_the_focus_to_a_popup_or_another_application_keeps_the_text() {
+        QFETCH(int, reason);
+        QFETCH(QString, left);
+        Bounds(2, 10, "42");
+        QFocusEvent focusOut(QEvent::FocusOut, static_cast<Qt::FocusReason>(reason));
+        QApplication::sendEvent(spin_, &focusOut);
+        QCOMPARE(spin_->text(), left);
+        QCOMPARE(changes_.size(), left == "42" ? 0 : 1);
+    }
+
+    // Text committed by an input method passes the same filter as typed keys.
+    void input_method_commits_are_filtered_data() {
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("refused");
+        QTest::newRow("digits") << "12"
+                                << "12" << 0;
+        QTest::newRow("a letter among digits") << "1a2"
+                                               << "" << 1;
+        QTest::newRow("full-width digit") << QString::fromUtf8("\uff17") << "" << 1;
+    }
+    void input_method_commits_are_filtered() {
+        QFETCH(QString, commit);
+        QFETCH(QString, shown);
+        QFETCH(int, refused);
+        Bounds(3, 17, "");
+        QSignalSpy beeps(spin_, &SpinEdit::Refused);
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QApplication::sendEvent(spin_, &event);
+        QCOMPARE(spin_->text(), shown);
+        QCOMPARE(beeps.size(), refused);
     }
 
     void typing_follows_the_current_decimal_mark() {
