@@ -9,6 +9,7 @@
 #include "SpinEdit.h"
 #include "StringGrid.h"
 #include "TextBridge.h"
+#include "WindowAccessibility.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,7 @@ SpinEdit* MakeSpin(QWidget* parent, const char* name, const QString& role, int l
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     Form2 = this;
+    InstallWindowAccessibility();
     setObjectName("Form2");
     setWindowTitle("Kelmora");
     setFont(WindowFont(8));

@@ -6,6 +6,7 @@
 #include "SpinEdit.h"
 #include "StringGrid.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -255,6 +256,15 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(char, mark);
         QCOMPARE(DecimalMarkFor(QLocale(locale)), mark);
+    }
+
+    // Screen readers announce the window as a frame named by its caption.
+    void the_window_is_a_frame_named_by_its_caption() {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), form_->windowTitle());
+        QVERIFY(window->childCount() > 0);
     }
 
     // The desktop's announcement of changed settings reads the mark again.
