@@ -86,11 +86,11 @@ soft::ExtendedBits ShortToExtended(std::string_view digits, long long exponent10
     std::uint64_t integer = 0;
     for (char c : digits)
         integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
+    const int k = static_cast<int>(exponent10 < 0 ? -exponent10 : exponent10);
     std::uint64_t five = 1;
-    for (long long k = exponent10 < 0 ? -exponent10 : exponent10; k > 0; --k)
+    for (int i = 0; i < k; ++i)
         five *= 5;
-    const int two = static_cast<int>(exponent10 < 0 ? -exponent10 : exponent10);
-    const Extended power = ExactInteger(five, two); // 10^|exponent10| = 5^k x 2^k
+    const Extended power = ExactInteger(five, k); // 10^k = 5^k x 2^k
     const Extended d = ExactInteger(integer);
     return (exponent10 < 0 ? d / power : d * power).Bits();
 }

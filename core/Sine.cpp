@@ -68,14 +68,17 @@ Reduced ReduceLarge(std::uint64_t m, int e) {
     const int point = 320 - e; // 321 .. 384
     std::uint64_t integer = WordAt(product, point);
     Reduced reduced;
-    // Keep the fraction only.
-    const int pointWord = point / 64;
-    if (pointWord < 6) {
+    // Keeps the fraction only: the bits below the point.
+    auto keepFraction = [&] {
+        const int pointWord = point / 64;
+        if (pointWord >= 6)
+            return;
         product[static_cast<std::size_t>(pointWord)] &=
             (std::uint64_t{1} << (point % 64)) - 1; // point % 64 > 0 below 384
         for (int i = pointWord + 1; i < 6; ++i)
             product[static_cast<std::size_t>(i)] = 0;
-    }
+    };
+    keepFraction();
     const bool upperHalf = (WordAt(product, point - 1) & 1) != 0;
     if (upperHalf) { // round to the nearest multiple: the fraction becomes 1 - fraction
         ++integer;
@@ -85,11 +88,7 @@ Reduced ReduceLarge(std::uint64_t m, int e) {
             word = ~word + borrow;
             borrow = borrow && word == 0;
         }
-        if (pointWord < 6) {
-            product[static_cast<std::size_t>(pointWord)] &= (std::uint64_t{1} << (point % 64)) - 1;
-            for (int i = pointWord + 1; i < 6; ++i)
-                product[static_cast<std::size_t>(i)] = 0;
-        }
+        keepFraction();
     }
     reduced.quadrant = static_cast<int>(integer & 3);
     int top = 383;
