@@ -1,5 +1,7 @@
 #include "StringGrid.h"
 
+#include "GridAccessibility.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,7 +19,8 @@ constexpr int kTextInset = 2;
 
 StringGrid::StringGrid(int columns, int rows, QWidget* parent)
     : QAbstractScrollArea(parent), columns_(columns), rows_(rows),
-      cells_(static_cast<std::size_t>(columns * rows)), editor_(new QLineEdit(viewport())) {
+      cells_(static_cast<std::size_t>(columns * rows)), editor_(new QLineEdit(this)) {
+    InstallGridAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -28,8 +31,10 @@ StringGrid::StringGrid(int columns, int rows, QWidget* parent)
     editor_->installEventFilter(this);
     editor_->setObjectName("InplaceEditor");
     connect(editor_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (IsEditing())
+        if (IsEditing()) {
             cells_[static_cast<std::size_t>(row_ * columns_ + column_)] = text;
+            AnnounceCellText(this, column_, row_);
+        }
     });
     UpdateScrollRange();
 }
@@ -46,6 +51,7 @@ void StringGrid::SetCell(int column, int row, const QString& text) {
     cells_[static_cast<std::size_t>(row * columns_ + column)] = text;
     if (IsEditing() && column == column_ && row == row_ && editor_->text() != text)
         editor_->setText(text);
+    AnnounceCellText(this, column, row);
     viewport()->update();
 }
 
@@ -122,7 +128,9 @@ void StringGrid::SetCurrentCell(int column, int row) {
 void StringGrid::MoveTo(int column, int row, bool extendBlock) {
     column = std::clamp(column, 1, columns_ - 1);
     row = std::clamp(row, 1, rows_ - 1);
-    if (column != column_ || row != row_)
+    const bool moved = column != column_ || row != row_;
+    const QRect blockBefore = SelectedBlock();
+    if (moved)
         HideEditor();
     column_ = column;
     row_ = row;
@@ -132,6 +140,10 @@ void StringGrid::MoveTo(int column, int row, bool extendBlock) {
     }
     ScrollIntoView(row);
     viewport()->update();
+    if (moved)
+        AnnounceCurrentCell(this);
+    if (SelectedBlock() != blockBefore)
+        AnnounceSelection(this);
 }
 
 bool StringGrid::Navigate(QKeyEvent* event) {
@@ -223,9 +235,12 @@ void StringGrid::ShowEditor(EditStart start, const QString& typed) {
     anchorColumn_ = column_;
     anchorRow_ = row_;
     editor_->setText(start == EditStart::Replace ? typed : Cell(column_, row_));
+    editor_->setAccessibleName(CellAccessibleName(this, column_, row_));
     editor_->show(); // from here on every change goes straight into the cell
-    if (start == EditStart::Replace)
+    if (start == EditStart::Replace) {
         cells_[static_cast<std::size_t>(row_ * columns_ + column_)] = typed;
+        AnnounceCellText(this, column_, row_);
+    }
     PlaceEditor();
     if (start == EditStart::SelectAll)
         editor_->selectAll();
@@ -245,13 +260,21 @@ void StringGrid::HideEditor() {
     viewport()->update();
 }
 
+// The editor is the grid's own child, not the viewport's, so that screen readers find it in the
+// table; a mask clips it to the viewport as a child of the viewport would be.
 void StringGrid::PlaceEditor() {
     const QRect cell = CellRect(column_, row_);
     if (cell.isEmpty()) {
         editor_->setGeometry(-1000, -1000, kColumnWidth, kRowHeight);
         return;
     }
-    editor_->setGeometry(cell.adjusted(1, 1, 0, 0));
+    const QRect placed = cell.adjusted(1, 1, 0, 0).translated(viewport()->pos());
+    editor_->setGeometry(placed);
+    const QRect shown = placed.intersected(viewport()->geometry());
+    if (shown == placed)
+        editor_->clearMask();
+    else
+        editor_->setMask(QRegion(shown.translated(-placed.topLeft())));
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
@@ -264,7 +287,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
         if (!IsEditing()) {
             ShowEditor(EditStart::CaretAtEnd);
             editor_->setCursorPosition(editor_->cursorPositionAt(
-                editor_->mapFrom(viewport(), event->position().toPoint())));
+                editor_->mapFrom(this, viewport()->mapToParent(event->position().toPoint()))));
         }
         return;
     }
@@ -282,6 +305,7 @@ void StringGrid::mouseMoveEvent(QMouseEvent* event) {
 
 void StringGrid::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
+    AnnounceCurrentCell(this);
     viewport()->update();
 }
 
