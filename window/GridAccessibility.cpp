@@ -233,15 +233,13 @@ private:
     mutable QHash<int, QAccessible::Id> cells_;
 };
 
+// A header cell is its own header: Qt's bridge answers a reader's "header of column c" with the
+// column header of the cell in row 0.
 QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
-    if (row_ == 0)
-        return {};
     return {static_cast<GridAccessible*>(parent())->cellAt(0, column_)};
 }
 
 QList<QAccessibleInterface*> CellAccessible::rowHeaderCells() const {
-    if (column_ == 0)
-        return {};
     return {static_cast<GridAccessible*>(parent())->cellAt(row_, 0)};
 }
 

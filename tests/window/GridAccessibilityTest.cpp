@@ -66,6 +66,7 @@ private slots:
         QCOMPARE(cell->columnHeaderCells(), QList{Cell(0, 2)});
         QCOMPARE(cell->rowHeaderCells(), QList{Cell(5, 0)});
         QCOMPARE(cell->table(), table_);
+        QCOMPARE(Cell(0, 2)->tableCellInterface()->columnHeaderCells(), QList{Cell(0, 2)});
         QVERIFY(Cell(0, 1)->state().readOnly);
         QVERIFY(Cell(5, 2)->state().editable);
     }
