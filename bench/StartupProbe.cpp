@@ -1,5 +1,5 @@
 // Start-up probes: the real start-up, or a bare window with as many widgets built the same
-// way; each exits as soon as its window has been painted once.
+// way; each ends as soon as its window has been painted once.
 // usage: kelmora_startup_probe kelmora|bare
 #include "Form2.h"
 #include "Startup.h"
@@ -13,17 +13,19 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-// Quits once painting has started; the children cover the window, which itself may never be
-// painted, so it watches the whole application.
-class QuitAfterPaint : public QObject {
+// Ends the process once the first paint is done and flushed to the screen: what comes after the
+// first frame (the program's full-size icon, the tear-down) is not start-up. The children cover
+// the window, which itself may never be painted, so it watches the whole application.
+class EndAfterFirstPaint : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, [] { std::_Exit(0); });
         return false;
     }
 };
@@ -57,7 +59,7 @@ std::unique_ptr<QWidget> BareWindow() {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
-    QuitAfterPaint quit;
+    EndAfterFirstPaint quit;
     std::unique_ptr<QWidget> window;
     if (bare) {
         window = BareWindow();

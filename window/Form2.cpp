@@ -10,6 +10,7 @@
 #include "StringGrid.h"
 #include "TextBridge.h"
 #include "WindowAccessibility.h"
+#include "WindowFont.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,17 +28,6 @@
 TForm2* Form2 = nullptr;
 
 namespace {
-
-// Sans faces close to the classic 8 pt dialog font, best first.
-QFont WindowFont(int pointSize, bool bold = false) {
-    QFont font;
-    font.setFamilies(
-        {"Liberation Sans", "Arimo", "Arial", "Helvetica", "DejaVu Sans", "Sans Serif"});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 template <typename Control>
 Control* Place(Control* control, const char* name, const QString& accessibleName, int left, int top,

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QFile>
+
 #include <cmath>
 #include <cstdio>
 
@@ -39,14 +41,32 @@ QImage Draw(int size) {
     return image;
 }
 
+// The pixels as a C initializer of 0xAARRGGBB words, for an icon that needs no decoding.
+bool SaveAsInitializer(const QImage& drawing, const QString& path) {
+    const QImage image = drawing.convertToFormat(QImage::Format_ARGB32);
+    QByteArray text;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            text += QByteArray::number(line[x], 16).rightJustified(8, '0').prepend("0x") + "u,";
+        text += '\n';
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // usage: kelmora_icon_art SIZE FILE [SIZE FILE ...]
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (!Draw(std::atoi(argv[i])).save(QString::fromLocal8Bit(argv[i + 1]))) {
+    // usage: kelmora_icon_art SIZE FILE [SIZE FILE ...]; a FILE ending in ".inc" gets the pixels
+    // as a C initializer, any other an image in the format its suffix names
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QImage image = Draw(std::atoi(argv[i]));
+        const QString path = QString::fromLocal8Bit(argv[i + 1]);
+        if (!(path.endsWith(".inc") ? SaveAsInitializer(image, path) : image.save(path))) {
             std::fprintf(stderr, "cannot write %s\n", argv[i + 1]);
             return 1;
         }
+    }
     return 0;
 }
