@@ -40,6 +40,16 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+def eventually(condition, seconds=10):
+    """Whether the condition holds within the time: a loaded machine delivers events late."""
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        pump(0.05)
+    return True
+
+
 def descendants(acc):
     for i in range(acc.childCount):
         child = acc.getChildAtIndex(i)
@@ -111,33 +121,32 @@ angle.queryEditableText().setTextContents("30")
 press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Calculate"))
 fields = ["Calculated Y Value", "Sine (x)", "Error", "Iterations"]
 expected = ["0.502095", "0.500000", "0.2095 %", "24"]
-results = None
-for _ in range(50):
-    results = [text_of(find(frame, pyatspi.ROLE_TEXT, name)) for name in fields]
-    if results == expected:
-        break
-    pump(0.1)
-check("results at 30", results, expected)
+
+
+def results():
+    return [text_of(find(frame, pyatspi.ROLE_TEXT, name)) for name in fields]
+
+
+eventually(lambda: results() == expected)
+check("results at 30", results(), expected)
 
 # The user moves to row 2's ordinate and types a text that is not a number: the reader hears
 # the cell take the focus and its new text.
-grid_entry = find(frame, pyatspi.ROLE_TABLE, "Sample table")
 subprocess.run(["xdotool", "windowfocus", "--sync", WINDOW], check=True)
-grid_entry.queryComponent().grabFocus()
+table.queryComponent().grabFocus()
 heard.clear()
 keys("Right", "Down")
-pump(0.5)
-check("focus on row 2's ordinate",
-      any(e[0].startswith("object:state-changed:focused") and e[1] == pyatspi.ROLE_TABLE_CELL
-          and e[2] == "0.342020" and e[3] == 1 for e in heard), True)
+check("focus on row 2's ordinate", eventually(lambda: any(
+    e[0].startswith("object:state-changed:focused") and e[1] == pyatspi.ROLE_TABLE_CELL
+    and e[2] == "0.342020" and e[3] == 1 for e in heard)), True)
 keys("BackSpace", "a", "b", "c")
-pump(0.5)
-check("the editor is read with its cell",
-      any(e[1] == pyatspi.ROLE_TEXT and e[2] == "y value, row 1" for e in heard), True)
-check("the cell's new text is announced",
-      any(e[0].startswith("object:property-change:accessible-name") and e[2] == "abc"
-          for e in heard), True)
+check("the editor is read with its cell", eventually(lambda: any(
+    e[1] == pyatspi.ROLE_TEXT and e[2] == "y value, row 1" for e in heard)), True)
+check("the cell's new text is announced", eventually(lambda: any(
+    e[0].startswith("object:property-change:accessible-name") and e[2] == "abc"
+    for e in heard)), True)
 keys("Return")
+eventually(lambda: grid.getAccessibleAt(2, 2).name == "abc")
 check("row 2's ordinate", grid.getAccessibleAt(2, 2).name, "abc")
 
 # Calculate now stops on the cell, and the error box's text can be read.
@@ -157,11 +166,7 @@ message = "'abc' is not a valid floating point value."
 said = [acc.name for acc in descendants(box) if acc.getRole() == pyatspi.ROLE_LABEL]
 check("the error box says", message if message in said else said, message)
 press(find(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-for _ in range(50):
-    if error_box() is None:
-        break
-    pump(0.1)
-check("the error box closed", error_box() is None, True)
+check("the error box closed", eventually(lambda: error_box() is None), True)
 
 if failures:
     sys.exit(f"{len(failures)} check(s) failed")
