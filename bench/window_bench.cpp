@@ -4,8 +4,10 @@
 #include "PlotPane.h"
 #include "PushButton.h"
 #include "SpinEdit.h"
+#include "StringGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -46,6 +48,24 @@ static void BM_PlotAfterCalculate(benchmark::State& state) {
     state.counters["columns"] = plot->width();
 }
 BENCHMARK(BM_PlotAfterCalculate)->Unit(benchmark::kMillisecond);
+
+// A paste into the grid from a huge clipboard, and the grid repainted: 10 MB of lines
+// (argument 0: only the 19 x 2 cells that fit are read) or one line of 10 MB with no separator
+// (argument 1: one cell takes it all, as pasting into the cell's editor would).
+static void BM_PasteHugeClipboard(benchmark::State& state) {
+    TForm2 form;
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    const QString text = state.range(0) == 0 ? QString("1.5\t2.5\n").repeated(10 << 20 >> 3)
+                                             : QString(10 << 20, u'7');
+    QApplication::clipboard()->setText(text);
+    for (auto _ : state) {
+        form.StringGrid1->SetCurrentCell(1, 1);
+        form.StringGrid1->PasteBlock();
+        form.StringGrid1->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_PasteHugeClipboard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -223,6 +223,10 @@ void TForm2::CreateControls() {
                                  SpinEdit2, Edit3, Edit4,   Edit5};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    for (QLineEdit* result : {Edit2, Edit3, Edit4, Edit5})
+        AddCopyResults(result);
+    StringGrid1->setToolTip(tr("Ctrl+C copies the marked cells, Ctrl+V pastes a block from a "
+                               "spreadsheet; right-click for more"));
 }
 
 void TForm2::BindHandlers() {

@@ -45,6 +45,10 @@ public:
     void SpinEdit2Change();
     void SpinEdit1Change();
 
+    // The angle and the four results as two tab-separated lines: captions, then values.
+    QString ResultsText() const;
+    void CopyResults() const;
+
     QWidget* ClientArea() const { return client_; }
     static QSize ControlsExtent() { return {385, 577}; }
     static QSize StatedSize() { return {406, 627}; }
@@ -67,6 +71,7 @@ protected:
 private:
     void CreateControls();
     void CreatePlotHandle();
+    void AddCopyResults(QLineEdit* field);
     void BindHandlers();
     void RunFormShowOnce();
     void LayOut();

@@ -69,6 +69,7 @@ public:
             state.invisible = true;
             state.offscreen = true;
         }
+        state.selected = isSelected(); // headers too, when the whole table is marked
         if (IsFixed()) {
             state.readOnly = true;
             return state;
@@ -76,7 +77,6 @@ public:
         state.focusable = true;
         state.selectable = true;
         state.editable = true;
-        state.selected = isSelected();
         state.focused = grid_->CurrentCell() == QPoint(column_, row_) && grid_->hasFocus();
         return state;
     }
@@ -87,9 +87,7 @@ public:
         return nullptr;
     }
 
-    bool isSelected() const override {
-        return !IsFixed() && grid_->SelectedBlock().contains(column_, row_);
-    }
+    bool isSelected() const override { return grid_->SelectedBlock().contains(column_, row_); }
     QList<QAccessibleInterface*> columnHeaderCells() const override;
     QList<QAccessibleInterface*> rowHeaderCells() const override;
     int columnIndex() const override { return column_; }
@@ -206,7 +204,7 @@ public:
     QList<int> selectedColumns() const override {
         QList<int> columns;
         const QRect block = Grid()->SelectedBlock();
-        if (block.top() == 1 && block.bottom() == rowCount() - 1)
+        if (block.top() <= 1 && block.bottom() == rowCount() - 1)
             for (int column = block.left(); column <= block.right(); ++column)
                 columns.append(column);
         return columns;
@@ -214,7 +212,7 @@ public:
     QList<int> selectedRows() const override {
         QList<int> rows;
         const QRect block = Grid()->SelectedBlock();
-        if (block.left() == 1 && block.right() == columnCount() - 1)
+        if (block.left() <= 1 && block.right() == columnCount() - 1)
             for (int row = block.top(); row <= block.bottom(); ++row)
                 rows.append(row);
         return rows;

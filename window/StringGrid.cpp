@@ -1,9 +1,15 @@
 #include "StringGrid.h"
 
+#include "BlockText.h"
 #include "GridAccessibility.h"
+#include "NumberText.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
@@ -15,6 +21,8 @@ namespace {
 constexpr int kColumnPitch = StringGrid::kColumnWidth + StringGrid::kLineWidth;
 constexpr int kRowPitch = StringGrid::kRowHeight + StringGrid::kLineWidth;
 constexpr int kTextInset = 2;
+// A cell shows a dozen characters; laying out all of a megabyte text for them would take seconds.
+constexpr qsizetype kPaintedLength = 512;
 } // namespace
 
 StringGrid::StringGrid(int columns, int rows, QWidget* parent)
@@ -31,10 +39,8 @@ StringGrid::StringGrid(int columns, int rows, QWidget* parent)
     editor_->installEventFilter(this);
     editor_->setObjectName("InplaceEditor");
     connect(editor_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (IsEditing()) {
-            cells_[static_cast<std::size_t>(row_ * columns_ + column_)] = text;
-            AnnounceCellText(this, column_, row_);
-        }
+        if (IsEditing())
+            StoreCell(column_, row_, text);
     });
     UpdateScrollRange();
 }
@@ -48,9 +54,15 @@ QString StringGrid::Cell(int column, int row) const {
 void StringGrid::SetCell(int column, int row, const QString& text) {
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
         return;
-    cells_[static_cast<std::size_t>(row * columns_ + column)] = text;
+    StoreCell(column, row, text);
     if (IsEditing() && column == column_ && row == row_ && editor_->text() != text)
         editor_->setText(text);
+}
+
+void StringGrid::StoreCell(int column, int row, const QString& text) {
+    cells_[static_cast<std::size_t>(row * columns_ + column)] = text;
+    if (!undoing_)
+        undo_.reset(); // the cells changed otherwise: a paste can no longer be undone alone
     AnnounceCellText(this, column, row);
     viewport()->update();
 }
@@ -87,6 +99,8 @@ QPoint StringGrid::CellAt(QPoint pos) const {
 }
 
 QRect StringGrid::SelectedBlock() const {
+    if (allMarked_)
+        return QRect(0, 0, columns_, rows_);
     return QRect(QPoint(std::min(column_, anchorColumn_), std::min(row_, anchorRow_)),
                  QPoint(std::max(column_, anchorColumn_), std::max(row_, anchorRow_)));
 }
@@ -130,6 +144,7 @@ void StringGrid::MoveTo(int column, int row, bool extendBlock) {
     row = std::clamp(row, 1, rows_ - 1);
     const bool moved = column != column_ || row != row_;
     const QRect blockBefore = SelectedBlock();
+    allMarked_ = false;
     if (moved)
         HideEditor();
     column_ = column;
@@ -180,7 +195,7 @@ bool StringGrid::Navigate(QKeyEvent* event) {
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
-    if (Navigate(event))
+    if (Navigate(event) || HandleClipboardKey(event))
         return;
     switch (event->key()) {
     case Qt::Key_F2:
@@ -234,13 +249,12 @@ void StringGrid::ShowEditor(EditStart start, const QString& typed) {
     ScrollIntoView(row_);
     anchorColumn_ = column_;
     anchorRow_ = row_;
+    allMarked_ = false;
     editor_->setText(start == EditStart::Replace ? typed : Cell(column_, row_));
     editor_->setAccessibleName(CellAccessibleName(this, column_, row_));
     editor_->show(); // from here on every change goes straight into the cell
-    if (start == EditStart::Replace) {
-        cells_[static_cast<std::size_t>(row_ * columns_ + column_)] = typed;
-        AnnounceCellText(this, column_, row_);
-    }
+    if (start == EditStart::Replace)
+        StoreCell(column_, row_, typed);
     PlaceEditor();
     if (start == EditStart::SelectAll)
         editor_->selectAll();
@@ -327,15 +341,16 @@ void StringGrid::paintEvent(QPaintEvent*) {
                 continue;
             const bool fixed = column == 0 || row == 0;
             const bool current = column == column_ && row == row_;
-            const bool highlighted = !fixed && !current && block.contains(column, row);
-            painter.fillRect(rect, fixed         ? pal.button()
-                                   : highlighted ? pal.highlight()
-                                                 : pal.base());
-            painter.setPen(fixed         ? pal.buttonText().color()
-                           : highlighted ? pal.highlightedText().color()
-                                         : pal.text().color());
+            const bool highlighted = !current && block.contains(column, row);
+            painter.fillRect(rect, highlighted ? pal.highlight()
+                                   : fixed     ? pal.button()
+                                               : pal.base());
+            painter.setPen(highlighted ? pal.highlightedText().color()
+                           : fixed     ? pal.buttonText().color()
+                                       : pal.text().color());
             painter.drawText(rect.adjusted(kTextInset, kTextInset, -kTextInset, 0),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Cell(column, row));
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                             Cell(column, row).left(kPaintedLength));
             if (current && focused && !IsEditing()) {
                 QStyleOptionFocusRect focus;
                 focus.initFrom(this);
@@ -351,4 +366,121 @@ void StringGrid::paintEvent(QPaintEvent*) {
     paintRow(0);
     for (int row = topRow_; row <= lastLine; ++row)
         paintRow(row);
+}
+
+void StringGrid::MarkAll() {
+    HideEditor();
+    allMarked_ = true;
+    AnnounceSelection(this);
+    viewport()->update();
+}
+
+QString StringGrid::BlockText() const {
+    const QRect block = SelectedBlock();
+    CellBlock lines;
+    for (int row = block.top(); row <= block.bottom(); ++row) {
+        QStringList line;
+        for (int column = block.left(); column <= block.right(); ++column)
+            line.append(Cell(column, row));
+        lines.append(line);
+    }
+    return BlockToText(lines);
+}
+
+void StringGrid::CopyBlock() const {
+    QGuiApplication::clipboard()->setText(BlockText());
+}
+
+bool StringGrid::PasteBlock() {
+    const QString text = QGuiApplication::clipboard()->text();
+    const CellBlock block = BlockFromText(text, rows_ - row_, columns_ - column_,
+                                          QChar::fromLatin1(kelmora::DecimalMark));
+    if (block.isEmpty())
+        return false;
+    HideEditor();
+    PasteUndo undo{CurrentCell(), {}};
+    qsizetype width = 1;
+    for (qsizetype line = 0; line < block.size(); ++line) {
+        QStringList before;
+        for (qsizetype cell = 0; cell < block[line].size(); ++cell) {
+            const int column = column_ + int(cell);
+            const int row = row_ + int(line);
+            before.append(Cell(column, row));
+            StoreCell(column, row, block[line][cell]);
+        }
+        undo.before.append(before);
+        width = std::max(width, block[line].size());
+    }
+    undo_ = std::move(undo);
+    // The pasted block is marked, the current cell staying at its top left.
+    const QRect blockBefore = SelectedBlock();
+    allMarked_ = false;
+    anchorColumn_ = column_ + int(width) - 1;
+    anchorRow_ = row_ + int(block.size()) - 1;
+    if (SelectedBlock() != blockBefore)
+        AnnounceSelection(this);
+    return true;
+}
+
+bool StringGrid::UndoPaste() {
+    if (!undo_)
+        return false;
+    const PasteUndo undo = *std::exchange(undo_, std::nullopt);
+    HideEditor();
+    undoing_ = true;
+    for (qsizetype line = 0; line < undo.before.size(); ++line)
+        for (qsizetype cell = 0; cell < undo.before[line].size(); ++cell)
+            StoreCell(undo.origin.x() + int(cell), undo.origin.y() + int(line),
+                      undo.before[line][cell]);
+    undoing_ = false;
+    return true;
+}
+
+bool StringGrid::HandleClipboardKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy))
+        CopyBlock();
+    else if (event->matches(QKeySequence::Paste))
+        PasteBlock();
+    else if (event->matches(QKeySequence::Undo))
+        UndoPaste();
+    else if (event->matches(QKeySequence::SelectAll))
+        MarkAll();
+    else
+        return false;
+    return true;
+}
+
+// The editor has a menu of its own; this one acts on the cells. A right click outside the
+// marked block first makes the clicked cell current, as a left click would. (Mouse events come
+// from the viewport, in its coordinates.)
+void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const QPoint cell = CellAt(event->pos());
+        if (cell.x() >= 1 && cell.y() >= 1 && !SelectedBlock().contains(cell)) {
+            setFocus(Qt::MouseFocusReason);
+            MoveTo(cell.x(), cell.y(), false);
+        }
+    } else if (const QRect current = CellRect(column_, row_); !current.isEmpty()) {
+        at = viewport()->mapToGlobal(current.center());
+    }
+    HideEditor();
+    QMenu menu(this);
+    menu.setObjectName("GridMenu");
+    auto add = [&](const QString& text, QKeySequence::StandardKey key, auto action, bool on) {
+        QAction* item = menu.addAction(text, this, action);
+        item->setShortcut(key);
+        item->setEnabled(on);
+    };
+    add(
+        tr("&Copy"), QKeySequence::Copy, [this] { CopyBlock(); }, true);
+    add(
+        tr("&Paste"), QKeySequence::Paste, [this] { PasteBlock(); },
+        !QGuiApplication::clipboard()->text().isEmpty());
+    add(
+        tr("&Undo Paste"), QKeySequence::Undo, [this] { UndoPaste(); }, CanUndoPaste());
+    menu.addSeparator();
+    add(
+        tr("Select &All"), QKeySequence::SelectAll, [this] { MarkAll(); }, true);
+    menu.exec(at);
 }

@@ -3,7 +3,9 @@
 #include <QAbstractScrollArea>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -27,7 +29,19 @@ public:
 
     QPoint CurrentCell() const { return {column_, row_}; } // x = column, y = row
     void SetCurrentCell(int column, int row);
-    QRect SelectedBlock() const; // columns and rows highlighted with Shift and the arrows
+    // Columns and rows highlighted with Shift and the arrows, or the whole table with its
+    // headers after MarkAll.
+    QRect SelectedBlock() const;
+    void MarkAll();
+
+    // The clipboard, as spreadsheets use it: the marked block as tab-separated lines, and a
+    // block written from the current cell rightwards and downwards, verbatim. Undoing puts
+    // back what the last paste overwrote, while nothing else has changed the cells since.
+    QString BlockText() const;
+    void CopyBlock() const;
+    bool PasteBlock();
+    bool CanUndoPaste() const { return undo_.has_value(); }
+    bool UndoPaste();
     int TopRow() const { return topRow_; }
     int VisibleRowCount() const;               // non-fixed rows fully in view
     QRect CellRect(int column, int row) const; // in viewport coordinates; empty if not in view
@@ -44,6 +58,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -57,6 +72,8 @@ private:
     void PlaceEditor();
     void UpdateScrollRange();
     void ScrollIntoView(int row);
+    bool HandleClipboardKey(QKeyEvent* event);
+    void StoreCell(int column, int row, const QString& text); // the one place cells change
 
     int columns_;
     int rows_;
@@ -66,5 +83,13 @@ private:
     int anchorColumn_ = 1;
     int anchorRow_ = 1;
     int topRow_ = 1;
+    bool allMarked_ = false;
     QLineEdit* editor_;
+
+    struct PasteUndo {
+        QPoint origin;
+        QList<QStringList> before; // the overwritten texts, line by line
+    };
+    std::optional<PasteUndo> undo_;
+    bool undoing_ = false;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the shipped program on a real X server of its own: types an angle, clicks
 # "Calculate", reads the results through the clipboard, makes a cell fail and dismisses the
-# error box, then closes the window and expects the program to end.
+# error box, pastes a block into the grid from the X clipboard and calculates over it, then
+# closes the window and expects the program to end.
 # usage: end_to_end.sh KELMORA_BINARY CLOSE_WINDOW_BINARY
 set -euo pipefail
 app=$1
@@ -74,6 +75,23 @@ for _ in $(seq 50); do [ -z "$(other_window)" ] && break; sleep 0.1; done
 xdotool windowfocus --sync "$window" # no window manager hands the focus back
 after=$(read_field 340 82)
 [ "$after" = "0.502095" ] || fail "the result changed after the error: $after"
+
+# A block from the X clipboard, as a spreadsheet puts it there: five rows of a straight line
+# pasted at row 1's abscissa (the bad cell is overwritten), then a calculation at 15.
+click 194 214
+printf '0\t0\n10\t10\n20\t20\n30\t30\n40\t40\n' | xclip -selection clipboard -i
+xdotool key ctrl+v
+click 136 82
+xdotool key ctrl+a
+xdotool type --delay 50 "15"
+calculate
+for _ in $(seq 10); do
+  pasted=$(read_field 340 82)
+  [ "$pasted" = "15.000000" ] && break
+  sleep 0.5
+done
+echo "estimate at 15 over the pasted block: $pasted"
+[ "$pasted" = "15.000000" ] || fail "the pasted block was not calculated: $pasted"
 
 "$close_window" "$window"
 for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done

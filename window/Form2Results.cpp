@@ -1,0 +1,36 @@
+// Taking the results out: "Copy Results" in the result fields' menus.
+#include "BlockText.h"
+#include "Form2.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+
+QString TForm2::ResultsText() const {
+    QStringList captions;
+    QStringList values;
+    for (const QLineEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
+        captions.append(field->accessibleName()); // the caption without its colon
+        values.append(field->text());
+    }
+    return BlockToText({captions, values});
+}
+
+void TForm2::CopyResults() const {
+    QGuiApplication::clipboard()->setText(ResultsText());
+}
+
+// The field's own menu (Copy, Select All, ...) with "Copy Results" below it.
+void TForm2::AddCopyResults(QLineEdit* field) {
+    field->setToolTip(tr("Right-click for Copy Results: all the results for a spreadsheet"));
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(field, &QWidget::customContextMenuRequested, field, [this, field](QPoint at) {
+        QMenu* menu = field->createStandardContextMenu();
+        menu->setObjectName("ResultsMenu");
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        menu->addAction(tr("Copy &Results"), this, [this] { CopyResults(); });
+        menu->popup(field->mapToGlobal(at));
+    });
+}
