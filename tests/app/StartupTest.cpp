@@ -1,5 +1,5 @@
-#include "GuiTest.h"
 #include "Startup.h"
+#include "GuiTest.h"
 #include "WindowFont.h"
 
 #include <QIcon>
