@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
