@@ -61,8 +61,7 @@ void StringGrid::SetCell(int column, int row, const QString& text) {
 
 void StringGrid::StoreCell(int column, int row, const QString& text) {
     cells_[static_cast<std::size_t>(row * columns_ + column)] = text;
-    if (!undoing_)
-        undo_.reset(); // the cells changed otherwise: a paste can no longer be undone alone
+    undo_.reset(); // the cells changed: the last paste can no longer be undone alone
     AnnounceCellText(this, column, row);
     viewport()->update();
 }
@@ -425,14 +424,12 @@ bool StringGrid::PasteBlock() {
 bool StringGrid::UndoPaste() {
     if (!undo_)
         return false;
-    const PasteUndo undo = *std::exchange(undo_, std::nullopt);
+    const PasteUndo undo = *std::exchange(undo_, std::nullopt); // taken before restoring
     HideEditor();
-    undoing_ = true;
     for (qsizetype line = 0; line < undo.before.size(); ++line)
         for (qsizetype cell = 0; cell < undo.before[line].size(); ++cell)
             StoreCell(undo.origin.x() + int(cell), undo.origin.y() + int(line),
                       undo.before[line][cell]);
-    undoing_ = false;
     return true;
 }
 

@@ -91,5 +91,4 @@ private:
         QList<QStringList> before; // the overwritten texts, line by line
     };
     std::optional<PasteUndo> undo_;
-    bool undoing_ = false;
 };
