@@ -1,7 +1,7 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "DecimalMarkSetting.h"
-#include "WindowFont.h"
+#include "window/DecimalMarkSetting.h"
+#include "window/WindowFont.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,7 +1,7 @@
 // Start-up: the application object, the main window created hidden, then the event loop
 // until the window is closed.
-#include "Form2.h"
-#include "Startup.h"
+#include "app/Startup.h"
+#include "window/Form2.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // Start-up probes: the real start-up, or a bare window with as many widgets built the same
 // way; each ends as soon as its window has been painted once.
 // usage: kelmora_startup_probe kelmora|bare
-#include "Form2.h"
-#include "Startup.h"
+#include "app/Startup.h"
+#include "window/Form2.h"
 
 #include <QApplication>
 #include <QLabel>

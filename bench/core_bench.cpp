@@ -1,9 +1,9 @@
 // Core speed: the interpolation at the sizes the window allows, the number conversions and the
 // sine. Built once with each carrier of the extended format (see KELMORA_SOFT_EXTENDED).
-#include "CalcState.h"
-#include "Lagrange.h"
-#include "NumberText.h"
-#include "Sine.h"
+#include "core/CalcState.h"
+#include "core/Lagrange.h"
+#include "core/NumberText.h"
+#include "core/Sine.h"
 
 #include <benchmark/benchmark.h>
 

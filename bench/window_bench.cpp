@@ -1,10 +1,10 @@
 // The Calculate command in process: from the click to the results written, with all 17 rows
 // and 16 points.
-#include "Form2.h"
-#include "PlotPane.h"
-#include "PushButton.h"
-#include "SpinEdit.h"
-#include "StringGrid.h"
+#include "plot/PlotPane.h"
+#include "widgets/PushButton.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StringGrid.h"
+#include "window/Form2.h"
 
 #include <QApplication>
 #include <QClipboard>

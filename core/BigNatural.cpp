@@ -1,4 +1,4 @@
-#include "BigNatural.h"
+#include "core/BigNatural.h"
 
 #include <algorithm>
 #include <bit>

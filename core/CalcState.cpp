@@ -1,7 +1,7 @@
-#include "CalcState.h"
+#include "core/CalcState.h"
 
-#include "Arithmetic.h"
-#include "Sine.h"
+#include "core/Arithmetic.h"
+#include "core/Sine.h"
 
 namespace kelmora {
 

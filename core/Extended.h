@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Errors.h"
-#include "SoftExtended.h"
+#include "core/Errors.h"
+#include "core/SoftExtended.h"
 
 #include <cfloat>
 #include <cmath>
@@ -105,9 +105,9 @@ private:
 } // namespace kelmora
 
 #if KELMORA_HARDWARE_EXTENDED
-#include "ExtendedHardware.h"
+#include "core/ExtendedHardware.h"
 #else
-#include "ExtendedSoftware.h"
+#include "core/ExtendedSoftware.h"
 #endif
 
 namespace kelmora {

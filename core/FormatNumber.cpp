@@ -1,7 +1,7 @@
-#include "NumberText.h"
+#include "core/NumberText.h"
 
-#include "BigNatural.h"
-#include "UInt128.h"
+#include "core/BigNatural.h"
+#include "core/UInt128.h"
 
 #include <array>
 #include <bit>

@@ -1,6 +1,6 @@
-#include "Lagrange.h"
+#include "core/Lagrange.h"
 
-#include "Arithmetic.h"
+#include "core/Arithmetic.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -67,12 +67,12 @@ std::int32_t LagrangeWindowStart(std::int32_t points, const SampleArray& xs, dou
                                  std::int32_t sampleCount) {
     std::int32_t steps = 0;
     const std::int32_t f = SearchStart(xs, x, std::min(sampleCount, SampleCapacity), steps);
-    return static_cast<std::int32_t>(
-        std::max<long long>(0, std::min<long long>(f, static_cast<long long>(sampleCount) - points)));
+    return static_cast<std::int32_t>(std::max<long long>(
+        0, std::min<long long>(f, static_cast<long long>(sampleCount) - points)));
 }
 
-double LagrangeEvaluate(std::int32_t points, const SampleArray& xs, double x,
-                        const SampleArray& ys, std::int32_t sampleCount, std::int32_t& steps) {
+double LagrangeEvaluate(std::int32_t points, const SampleArray& xs, double x, const SampleArray& ys,
+                        std::int32_t sampleCount, std::int32_t& steps) {
     steps = 0;
     return Interpolate(points, xs, x, ys, sampleCount, steps);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalcState.h"
+#include "core/CalcState.h"
 
 namespace kelmora {
 
@@ -19,7 +19,7 @@ std::int32_t LagrangeWindowStart(std::int32_t points, const SampleArray& xs, dou
 // The same evaluation with the searched sample count as an argument, touching no program-wide
 // state: the value, with every loop step counted into `steps` (set to 0 first; on a fault it
 // holds the steps taken so far). 1 <= sampleCount <= SampleCapacity is the caller's to keep.
-double LagrangeEvaluate(std::int32_t points, const SampleArray& xs, double x,
-                        const SampleArray& ys, std::int32_t sampleCount, std::int32_t& steps);
+double LagrangeEvaluate(std::int32_t points, const SampleArray& xs, double x, const SampleArray& ys,
+                        std::int32_t sampleCount, std::int32_t& steps);
 
 } // namespace kelmora

@@ -1,7 +1,7 @@
-#include "Arithmetic.h"
-#include "NumberText.h"
+#include "core/Arithmetic.h"
+#include "core/NumberText.h"
 
-#include "BigNatural.h"
+#include "core/BigNatural.h"
 
 namespace kelmora {
 

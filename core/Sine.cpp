@@ -1,8 +1,8 @@
 // The sine in integer arithmetic, so that every processor gives the same bits: the argument
 // is reduced exactly enough by a long 2/pi, then a Taylor series runs in 128-bit fixed point.
-#include "Sine.h"
+#include "core/Sine.h"
 
-#include "UInt128.h"
+#include "core/UInt128.h"
 
 #include <array>
 #include <bit>

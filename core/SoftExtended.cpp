@@ -1,4 +1,4 @@
-#include "SoftExtended.h"
+#include "core/SoftExtended.h"
 
 #include <algorithm>
 #include <bit>

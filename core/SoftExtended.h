@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UInt128.h"
+#include "core/UInt128.h"
 
 #include <cstdint>
 

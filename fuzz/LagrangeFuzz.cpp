@@ -1,9 +1,9 @@
 // Arbitrary tables, row and point counts and x within the caller's contract (1 <= S <= 19,
 // N <= S): a finite result or an ArithmeticFault, never an infinity or a NaN stored, and a
 // step count of s + N + 2N^2 with s search steps (just s when N < 1).
-#include "CalcState.h"
-#include "Errors.h"
-#include "Lagrange.h"
+#include "core/CalcState.h"
+#include "core/Errors.h"
+#include "core/Lagrange.h"
 
 #include <cmath>
 #include <cstdint>

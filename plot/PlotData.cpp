@@ -1,9 +1,9 @@
-#include "PlotData.h"
+#include "plot/PlotData.h"
 
-#include "Errors.h"
-#include "Lagrange.h"
-#include "NumberText.h"
-#include "Sine.h"
+#include "core/Errors.h"
+#include "core/Lagrange.h"
+#include "core/NumberText.h"
+#include "core/Sine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalcState.h"
+#include "core/CalcState.h"
 
 #include <optional>
 #include <string>

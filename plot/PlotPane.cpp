@@ -1,8 +1,8 @@
-#include "PlotPane.h"
+#include "plot/PlotPane.h"
 
-#include "ErrorReport.h"
-#include "NumberText.h"
-#include "TextBridge.h"
+#include "core/NumberText.h"
+#include "widgets/ApplicationTitle.h"
+#include "widgets/TextBridge.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ErrorReport.h"
-#include "Form2.h"
+#include "window/ErrorReport.h"
+#include "window/Form2.h"
 
 #include <QApplication>
 #include <QClipboard>

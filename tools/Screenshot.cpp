@@ -1,9 +1,9 @@
 // Renders the main window after a calculation at 30 degrees to a PNG, headless; with a second
 // file, the window again with the plot open.
 // usage: kelmora_screenshot FILE.png [PLOT.png]
-#include "DecimalMarkSetting.h"
-#include "Form2.h"
-#include "PushButton.h"
+#include "widgets/PushButton.h"
+#include "window/DecimalMarkSetting.h"
+#include "window/Form2.h"
 
 #include <QApplication>
 #include <QLineEdit>

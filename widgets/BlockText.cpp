@@ -1,4 +1,4 @@
-#include "BlockText.h"
+#include "widgets/BlockText.h"
 
 QString BlockToText(const CellBlock& block) {
     QStringList lines;

@@ -1,22 +1,14 @@
-#include "GridAccessibility.h"
+#include "widgets/GridAccessibility.h"
 
-#include "StringGrid.h"
+#include "widgets/StringGrid.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QLineEdit>
 #include <QPointer>
-#include <QSet>
 
 namespace {
-
-// The grids a screen reader (or a test) has asked about. Nobody knows the cells of the others,
-// so changes there need no announcement, and no interface is built for them.
-QSet<const QObject*>& GridsInView() {
-    static QSet<const QObject*> grids;
-    return grids;
-}
 
 // One cell. Cells are not widgets, so the table creates their interfaces on demand and keeps
 // them registered, one per cell, for as long as it lives.
@@ -43,7 +35,7 @@ public:
         case QAccessible::Value:
             return grid_->Cell(column_, row_);
         case QAccessible::Description:
-            return IsFixed() ? QString() : CellAccessibleName(grid_, column_, row_);
+            return IsFixed() ? QString() : grid_->CellAccessibleName(column_, row_);
         default:
             return {};
         }
@@ -108,12 +100,21 @@ private:
 // reading order, then the in-place editor while it is open.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit GridAccessible(StringGrid* grid)
-        : QAccessibleWidget(grid, QAccessible::Table), grid_(grid) {
-        GridsInView().insert(grid);
+    // Follows the grid's changes from now on: a grid nobody has asked about sends nothing and
+    // builds no interface.
+    explicit GridAccessible(StringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {
+        connections_ = {
+            QObject::connect(grid, &StringGrid::CellTextChanged, grid,
+                             [this](int column, int row) { AnnounceCellText(column, row); }),
+            QObject::connect(grid, &StringGrid::CurrentCellMoved, grid,
+                             [this] { AnnounceCurrentCell(); }),
+            QObject::connect(grid, &StringGrid::SelectionChanged, grid,
+                             [this] { AnnounceSelection(); }),
+        };
     }
     ~GridAccessible() override {
-        GridsInView().remove(grid_); // the grid may be gone already
+        for (const QMetaObject::Connection& connection : connections_)
+            QObject::disconnect(connection); // nothing happens when the grid is gone already
         for (QAccessible::Id id : std::as_const(cells_))
             QAccessible::deleteAccessibleInterface(id);
     }
@@ -227,7 +228,27 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {} // the shape never changes
 
 private:
-    const QObject* grid_;
+    void AnnounceCellText(int column, int row) {
+        if (QAccessibleInterface* cell = cellAt(row, column)) {
+            QAccessibleEvent event(cell, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    void AnnounceCurrentCell() {
+        if (!Grid()->hasFocus())
+            return;
+        const QPoint current = Grid()->CurrentCell();
+        if (QAccessibleInterface* cell = cellAt(current.y(), current.x())) {
+            QAccessibleEvent event(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    void AnnounceSelection() {
+        QAccessibleEvent event(Grid(), QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    QList<QMetaObject::Connection> connections_;
     mutable QHash<int, QAccessible::Id> cells_;
 };
 
@@ -247,14 +268,6 @@ QAccessibleInterface* GridFactory(const QString& className, QObject* object) {
     return nullptr;
 }
 
-QAccessibleInterface* CellInterface(StringGrid* grid, int column, int row) {
-    if (!GridsInView().contains(grid))
-        return nullptr;
-    auto* table = QAccessible::queryAccessibleInterface(grid);
-    return table && table->tableInterface() ? table->tableInterface()->cellAt(row, column)
-                                            : nullptr;
-}
-
 } // namespace
 
 void InstallGridAccessibility() {
@@ -262,32 +275,4 @@ void InstallGridAccessibility() {
     if (!installed)
         QAccessible::installFactory(GridFactory);
     installed = true;
-}
-
-void AnnounceCellText(StringGrid* grid, int column, int row) {
-    if (QAccessibleInterface* cell = CellInterface(grid, column, row)) {
-        QAccessibleEvent event(cell, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void AnnounceCurrentCell(StringGrid* grid) {
-    if (!grid->hasFocus())
-        return;
-    const QPoint current = grid->CurrentCell();
-    if (QAccessibleInterface* cell = CellInterface(grid, current.x(), current.y())) {
-        QAccessibleEvent event(cell, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void AnnounceSelection(StringGrid* grid) {
-    if (!GridsInView().contains(grid))
-        return;
-    QAccessibleEvent event(grid, QAccessible::SelectionWithin);
-    QAccessible::updateAccessibility(&event);
-}
-
-QString CellAccessibleName(const StringGrid* grid, int column, int row) {
-    return QStringLiteral("%1, row %2").arg(grid->Cell(column, 0), grid->Cell(0, row));
 }

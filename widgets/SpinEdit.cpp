@@ -1,16 +1,16 @@
-#include "SpinEdit.h"
+#include "widgets/SpinEdit.h"
 
-#include "NumberText.h"
-#include "SpinArrows.h"
-#include "TextBridge.h"
+#include "widgets/SpinArrows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
-SpinEdit::SpinEdit(QWidget* parent) : QLineEdit(parent), arrows_(new SpinArrows(this)) {
+SpinEdit::SpinEdit(SpinTextRules rules, QWidget* parent)
+    : QLineEdit(parent), rules_(std::move(rules)), arrows_(new SpinArrows(this)) {
     setTextMargins(0, 0, SpinArrows::kWidth + 1, 0);
     setMaxLength(std::numeric_limits<int>::max()); // pasted text is kept whole
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -22,7 +22,7 @@ SpinEdit::SpinEdit(QWidget* parent) : QLineEdit(parent), arrows_(new SpinArrows(
 }
 
 std::int32_t SpinEdit::Value() const {
-    return kelmora::ParseWholeNumber(ToCore(text())).value_or(min_);
+    return rules_.read(text()).value_or(min_);
 }
 
 std::int32_t SpinEdit::Bounded(long long value) const {
@@ -34,7 +34,7 @@ std::int32_t SpinEdit::Bounded(long long value) const {
 }
 
 void SpinEdit::SetValue(std::int32_t value) {
-    const QString digits = FromCore(kelmora::FormatNumber("%d", Bounded(value)));
+    const QString digits = rules_.write(Bounded(value));
     if (digits != text())
         setText(digits);
 }
@@ -46,8 +46,7 @@ void SpinEdit::StepBy(int sign) {
 }
 
 bool SpinEdit::Accepts(QChar c) const {
-    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
-           c == QLatin1Char(kelmora::DecimalMark);
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == rules_.decimalMark();
 }
 
 void SpinEdit::Refuse() {
@@ -97,7 +96,7 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
     // menu or switching to another application is not leaving.
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         return;
-    const auto typed = kelmora::ParseWholeNumber(ToCore(text()));
+    const auto typed = rules_.read(text());
     if (typed && Bounded(*typed) != *typed)
         SetValue(*typed);
 }

@@ -4,8 +4,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class SpinArrows;
+
+// How a spin box reads and writes its text. The owner supplies the program's number rules;
+// the control has none of its own.
+struct SpinTextRules {
+    // The whole number a text stands for; empty for any other text.
+    std::function<std::optional<std::int32_t>(const QString&)> read;
+    std::function<QString(std::int32_t)> write;
+    // The one character besides digits and signs that the key filter lets through, asked at
+    // each key.
+    std::function<QChar()> decimalMark;
+};
 
 // A spin box whose value exists only as its text. Reading Value parses the text (the lower
 // bound when it is not a whole number); writing brings the value into the bounds (none when
@@ -14,7 +26,7 @@ class SpinArrows;
 class SpinEdit : public QLineEdit {
     Q_OBJECT
 public:
-    explicit SpinEdit(QWidget* parent = nullptr);
+    explicit SpinEdit(SpinTextRules rules, QWidget* parent = nullptr);
 
     std::int32_t Value() const;
     void SetValue(std::int32_t value);
@@ -47,6 +59,7 @@ private:
     bool Accepts(QChar c) const;
     void Refuse();
 
+    SpinTextRules rules_;
     SpinArrows* arrows_;
     std::int32_t min_ = 0;
     std::int32_t max_ = 0;

@@ -1,8 +1,6 @@
-#include "StringGrid.h"
+#include "widgets/StringGrid.h"
 
-#include "BlockText.h"
-#include "GridAccessibility.h"
-#include "NumberText.h"
+#include "widgets/BlockText.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -28,7 +26,6 @@ constexpr qsizetype kPaintedLength = 512;
 StringGrid::StringGrid(int columns, int rows, QWidget* parent)
     : QAbstractScrollArea(parent), columns_(columns), rows_(rows),
       cells_(static_cast<std::size_t>(columns * rows)), editor_(new QLineEdit(this)) {
-    InstallGridAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -62,8 +59,12 @@ void StringGrid::SetCell(int column, int row, const QString& text) {
 void StringGrid::StoreCell(int column, int row, const QString& text) {
     cells_[static_cast<std::size_t>(row * columns_ + column)] = text;
     undo_.reset(); // the cells changed: the last paste can no longer be undone alone
-    AnnounceCellText(this, column, row);
+    emit CellTextChanged(column, row);
     viewport()->update();
+}
+
+QString StringGrid::CellAccessibleName(int column, int row) const {
+    return QStringLiteral("%1, row %2").arg(Cell(column, 0), Cell(0, row));
 }
 
 bool StringGrid::IsEditing() const {
@@ -155,9 +156,9 @@ void StringGrid::MoveTo(int column, int row, bool extendBlock) {
     ScrollIntoView(row);
     viewport()->update();
     if (moved)
-        AnnounceCurrentCell(this);
+        emit CurrentCellMoved();
     if (SelectedBlock() != blockBefore)
-        AnnounceSelection(this);
+        emit SelectionChanged();
 }
 
 bool StringGrid::Navigate(QKeyEvent* event) {
@@ -250,7 +251,7 @@ void StringGrid::ShowEditor(EditStart start, const QString& typed) {
     anchorRow_ = row_;
     allMarked_ = false;
     editor_->setText(start == EditStart::Replace ? typed : Cell(column_, row_));
-    editor_->setAccessibleName(CellAccessibleName(this, column_, row_));
+    editor_->setAccessibleName(CellAccessibleName(column_, row_));
     editor_->show(); // from here on every change goes straight into the cell
     if (start == EditStart::Replace)
         StoreCell(column_, row_, typed);
@@ -318,7 +319,7 @@ void StringGrid::mouseMoveEvent(QMouseEvent* event) {
 
 void StringGrid::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
-    AnnounceCurrentCell(this);
+    emit CurrentCellMoved();
     viewport()->update();
 }
 
@@ -370,7 +371,7 @@ void StringGrid::paintEvent(QPaintEvent*) {
 void StringGrid::MarkAll() {
     HideEditor();
     allMarked_ = true;
-    AnnounceSelection(this);
+    emit SelectionChanged();
     viewport()->update();
 }
 
@@ -392,8 +393,7 @@ void StringGrid::CopyBlock() const {
 
 bool StringGrid::PasteBlock() {
     const QString text = QGuiApplication::clipboard()->text();
-    const CellBlock block = BlockFromText(text, rows_ - row_, columns_ - column_,
-                                          QChar::fromLatin1(kelmora::DecimalMark));
+    const CellBlock block = BlockFromText(text, rows_ - row_, columns_ - column_, DecimalMark());
     if (block.isEmpty())
         return false;
     HideEditor();
@@ -417,7 +417,7 @@ bool StringGrid::PasteBlock() {
     anchorColumn_ = column_ + int(width) - 1;
     anchorRow_ = row_ + int(block.size()) - 1;
     if (SelectedBlock() != blockBefore)
-        AnnounceSelection(this);
+        emit SelectionChanged();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,19 @@ public:
 
     bool IsEditing() const;
     QLineEdit* Editor() const { return editor_; }
+
+    // How a cell is named to a screen reader: its column's header and its row's header.
+    QString CellAccessibleName(int column, int row) const;
+
+    // The decimal mark of the paste rules ("," separates cells only under "."), asked at each
+    // paste. The owner supplies the program's own; the grid has no number rules.
+    std::function<QChar()> DecimalMark = [] { return QChar(u'.'); };
+
+signals:
+    // Changes as a screen reader follows them; the grid's accessible table listens.
+    void CellTextChanged(int column, int row); // by the program, typing or a paste
+    void CurrentCellMoved();                   // also sent when the grid takes the focus
+    void SelectionChanged();                   // the marked block
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,7 +4,8 @@
 
 #include <string>
 
-// The core works on byte strings; the window hands it UTF-8 and shows what comes back.
+// The layers below Qt work on UTF-8 byte strings; the front end hands them UTF-8 and shows
+// what comes back.
 inline std::string ToCore(const QString& text) {
     return text.toStdString();
 }

@@ -1,6 +1,6 @@
-#include "DecimalMarkSetting.h"
+#include "window/DecimalMarkSetting.h"
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 char DecimalMarkFor(const QLocale& locale) {
     const QString mark = locale.decimalPoint();

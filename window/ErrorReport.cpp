@@ -1,10 +1,8 @@
-#include "ErrorReport.h"
+#include "window/ErrorReport.h"
 
-#include "Errors.h"
-#include "TextBridge.h"
+#include "core/Errors.h"
+#include "widgets/TextBridge.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 
 #include <exception>
@@ -20,17 +18,6 @@ QString ErrorReportText(const QString& message) {
     if (!message.isEmpty() && message.back().unicode() > u'.')
         return message + u'.';
     return message;
-}
-
-QString ApplicationTitleFrom(const QString& executablePath) {
-    QString name = QFileInfo(executablePath).fileName();
-    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
-    return name.left(1) + name.mid(1).toLower();
-}
-
-QString ApplicationTitle() {
-    static const QString title = ApplicationTitleFrom(QCoreApplication::applicationFilePath());
-    return title;
 }
 
 ErrorReporter SetErrorReporter(ErrorReporter reporter) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ApplicationTitle.h"
+
 #include <QString>
 
 #include <functional>
@@ -7,11 +9,6 @@
 // The text shown for an escaped error: the message with one "." appended when it is not
 // empty and its last character is coded above ".".
 QString ErrorReportText(const QString& message);
-
-// The application title: the executable's file name without its folder, cut at the first
-// ".", every character after the first in lower case.
-QString ApplicationTitle();
-QString ApplicationTitleFrom(const QString& executablePath);
 
 // Shows an escaped error: a modal stop box with one OK button, captioned with the title.
 void ErrorReport(const QString& message);

@@ -1,16 +1,18 @@
-#include "Form2.h"
+#include "window/Form2.h"
 
-#include "CalcState.h"
-#include "DecimalMarkSetting.h"
-#include "ErrorReport.h"
-#include "NumberText.h"
-#include "PlotPane.h"
-#include "PushButton.h"
-#include "SpinEdit.h"
-#include "StringGrid.h"
-#include "TextBridge.h"
-#include "WindowAccessibility.h"
-#include "WindowFont.h"
+#include "core/CalcState.h"
+#include "core/NumberText.h"
+#include "plot/PlotPane.h"
+#include "widgets/GridAccessibility.h"
+#include "widgets/PushButton.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TextBridge.h"
+#include "window/CoreTextRules.h"
+#include "window/DecimalMarkSetting.h"
+#include "window/ErrorReport.h"
+#include "window/WindowAccessibility.h"
+#include "window/WindowFont.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +57,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& role, int 
 
 SpinEdit* MakeSpin(QWidget* parent, const char* name, const QString& role, int left, int top,
                    std::int32_t minValue, std::int32_t maxValue, std::int32_t value) {
-    auto* spin = Place(new SpinEdit(parent), name, role, left, top, 41, 22);
+    auto* spin = Place(new SpinEdit(CoreSpinTextRules(), parent), name, role, left, top, 41, 22);
     spin->SetMinValue(minValue);
     spin->SetMaxValue(maxValue);
     // The stored value is shown as it is, outside its bounds included.
@@ -68,6 +70,7 @@ SpinEdit* MakeSpin(QWidget* parent, const char* name, const QString& role, int l
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     Form2 = this;
     InstallWindowAccessibility();
+    InstallGridAccessibility();
     setObjectName("Form2");
     setWindowTitle("Kelmora");
     setFont(WindowFont(8));
@@ -200,6 +203,7 @@ void TForm2::CreateControls() {
     SpinEdit1 = MakeSpin(c, "SpinEdit1", "Points Used", 344, 32, 2, 2, 3);
     Label4 = MakeLabel(c, "Label4", "Samples", 184, 32, 40, 13);
     StringGrid1 = Place(new StringGrid(3, 20, c), "StringGrid1", "Sample table", 96, 176, 217, 401);
+    StringGrid1->DecimalMark = CoreDecimalMark;
     SpinEdit2 = MakeSpin(c, "SpinEdit2", "Samples", 232, 32, 5, 10, 9);
     Label5 = MakeLabel(c, "Label5", "Points Used", 280, 32, 57, 13);
     Label6 = MakeLabel(c, "Label6", "Sine (x)", 256, 104, 35, 13);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlotData.h"
+#include "plot/PlotData.h"
 
 #include <QKeySequence>
 #include <QWidget>

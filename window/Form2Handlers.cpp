@@ -1,14 +1,14 @@
 // The window's four event handlers: thin steps between the controls and the core.
-#include "Form2.h"
+#include "window/Form2.h"
 
-#include "CalcState.h"
-#include "Errors.h"
-#include "Lagrange.h"
-#include "NumberText.h"
-#include "Sine.h"
-#include "SpinEdit.h"
-#include "StringGrid.h"
-#include "TextBridge.h"
+#include "core/CalcState.h"
+#include "core/Errors.h"
+#include "core/Lagrange.h"
+#include "core/NumberText.h"
+#include "core/Sine.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TextBridge.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 // Taking the results out: "Copy Results" in the result fields' menus.
-#include "BlockText.h"
-#include "Form2.h"
+#include "widgets/BlockText.h"
+#include "window/Form2.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,9 +1,8 @@
-#include "WindowAccessibility.h"
-
-#include "Form2.h"
+#include "window/WindowAccessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QWidget>
 
 namespace {
 
@@ -19,6 +18,7 @@ public:
     }
 };
 
+// Matched by class name, as Qt's factories are, so this file needs nothing of the window.
 QAccessibleInterface* MainWindowFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("TForm2") && object && object->isWidgetType())
         return new FrameAccessible(static_cast<QWidget*>(object));

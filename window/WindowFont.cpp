@@ -1,4 +1,4 @@
-#include "WindowFont.h"
+#include "window/WindowFont.h"
 
 QFont WindowFont(int pointSize, bool bold) {
     QFont font;

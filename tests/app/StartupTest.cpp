@@ -1,6 +1,6 @@
-#include "Startup.h"
-#include "GuiTest.h"
-#include "WindowFont.h"
+#include "app/Startup.h"
+#include "tests/GuiTest.h"
+#include "window/WindowFont.h"
 
 #include <QIcon>
 

@@ -1,6 +1,6 @@
 // The long division of the decimal conversions against GMP, with limbs drawn from the values
 // that make its quotient estimates go wrong (runs of ones, lone high bits, zeros).
-#include "BigNatural.h"
+#include "core/BigNatural.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The extended value type as the rest of the core sees it: exact descriptions, the rounding
 // into a double, and the faults that replace infinities and NaNs.
-#include "Extended.h"
+#include "core/Extended.h"
 
 #include <gtest/gtest.h>
 

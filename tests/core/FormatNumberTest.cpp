@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -111,9 +111,9 @@ TEST(FormatDecimals, writes_plain_numbers_rounded_as_the_patterns_round) {
 TEST(FormatNumber, rejects_patterns_it_does_not_know_and_values_that_are_no_numbers) {
     EXPECT_THROW(FormatNumber("%f", 1.0), std::invalid_argument);
     EXPECT_THROW(FormatNumber("%8.6f", 1), std::invalid_argument);
-    for (double bad : {std::numeric_limits<double>::infinity(),
-                       -std::numeric_limits<double>::infinity(),
-                       std::numeric_limits<double>::quiet_NaN()}) {
+    for (double bad :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_THROW(FormatNumber("%8.6f", bad), std::invalid_argument);
         EXPECT_THROW(FormatDecimals(bad, 2), std::invalid_argument);
     }

@@ -1,7 +1,7 @@
-#include "Lagrange.h"
-#include "CalcState.h"
-#include "Errors.h"
-#include "NumberText.h"
+#include "core/Lagrange.h"
+#include "core/CalcState.h"
+#include "core/Errors.h"
+#include "core/NumberText.h"
 
 #include <gtest/gtest.h>
 

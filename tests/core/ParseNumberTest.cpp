@@ -1,5 +1,5 @@
-#include "Errors.h"
-#include "NumberText.h"
+#include "core/Errors.h"
+#include "core/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CalcState.h"
-#include "NumberText.h"
-#include "Sine.h"
+#include "core/CalcState.h"
+#include "core/NumberText.h"
+#include "core/Sine.h"
 
 #include <gtest/gtest.h>
 

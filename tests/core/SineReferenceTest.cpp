@@ -1,6 +1,6 @@
 // The sine against MPFR's correctly rounded one at 64 bits: within one unit in the last place
 // everywhere below 2^63 radians, arguments next to multiples of pi/2 included.
-#include "Sine.h"
+#include "core/Sine.h"
 
 #include <gmp.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The integer implementation of the extended format against the x87 unit, bit for bit: a table
 // of edge operands in every pair, then millions of random ones. Runs where long double is the
 // x87 format; elsewhere there is nothing to compare against.
-#include "SoftExtended.h"
-#include "X87Bits.h"
+#include "core/SoftExtended.h"
+#include "tests/core/X87Bits.h"
 
 #include <gtest/gtest.h>
 

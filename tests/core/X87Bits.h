@@ -2,7 +2,7 @@
 
 // The x87 unit as the reference for the integer extended format: moving encodings in and out
 // of long double, where long double is that format.
-#include "SoftExtended.h"
+#include "core/SoftExtended.h"
 
 #include <cfloat>
 #include <cstring>

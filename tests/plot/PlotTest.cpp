@@ -1,9 +1,9 @@
-#include "CalcState.h"
-#include "GuiTest.h"
-#include "NumberText.h"
-#include "PlotPane.h"
-#include "PushButton.h"
-#include "StringGrid.h"
+#include "core/CalcState.h"
+#include "core/NumberText.h"
+#include "plot/PlotPane.h"
+#include "tests/GuiTest.h"
+#include "widgets/PushButton.h"
+#include "widgets/StringGrid.h"
 
 #include <QScrollArea>
 #include <QTemporaryDir>

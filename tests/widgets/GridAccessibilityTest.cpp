@@ -1,6 +1,6 @@
-#include "GridAccessibility.h"
-#include "GuiTest.h"
-#include "StringGrid.h"
+#include "widgets/GridAccessibility.h"
+#include "tests/GuiTest.h"
+#include "widgets/StringGrid.h"
 
 #include <QAccessible>
 #include <QScrollBar>
@@ -21,6 +21,7 @@ class GridAccessibilityTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { InstallGridAccessibility(); }
     void init() {
         window_ = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window_.get());

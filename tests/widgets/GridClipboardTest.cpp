@@ -1,8 +1,8 @@
-#include "BlockText.h"
-#include "GuiTest.h"
-#include "NumberText.h"
-#include "PushButton.h"
-#include "StringGrid.h"
+#include "core/NumberText.h"
+#include "tests/GuiTest.h"
+#include "widgets/BlockText.h"
+#include "widgets/PushButton.h"
+#include "widgets/StringGrid.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

@@ -1,7 +1,8 @@
-#include "SpinEdit.h"
-#include "GuiTest.h"
-#include "NumberText.h"
-#include "SpinArrows.h"
+#include "widgets/SpinEdit.h"
+#include "core/NumberText.h"
+#include "tests/GuiTest.h"
+#include "widgets/SpinArrows.h"
+#include "window/CoreTextRules.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -37,7 +38,7 @@ private slots:
         window_ = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window_.get());
         other_ = new QLineEdit(window_.get());
-        spin_ = new SpinEdit(window_.get());
+        spin_ = new SpinEdit(CoreSpinTextRules(), window_.get());
         spin_->setFixedSize(41, 22);
         layout->addWidget(other_);
         layout->addWidget(spin_);

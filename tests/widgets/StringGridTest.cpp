@@ -1,5 +1,5 @@
-#include "StringGrid.h"
-#include "GuiTest.h"
+#include "widgets/StringGrid.h"
+#include "tests/GuiTest.h"
 
 #include <QLineEdit>
 #include <QScrollBar>

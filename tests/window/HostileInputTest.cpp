@@ -1,10 +1,10 @@
-#include "CalcState.h"
-#include "GuiTest.h"
-#include "NumberText.h"
-#include "PushButton.h"
-#include "SpinArrows.h"
-#include "SpinEdit.h"
-#include "StringGrid.h"
+#include "core/CalcState.h"
+#include "core/NumberText.h"
+#include "tests/GuiTest.h"
+#include "widgets/PushButton.h"
+#include "widgets/SpinArrows.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StringGrid.h"
 
 #include <QClipboard>
 #include <QLineEdit>

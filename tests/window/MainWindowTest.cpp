@@ -1,10 +1,10 @@
-#include "CalcState.h"
-#include "DecimalMarkSetting.h"
-#include "GuiTest.h"
-#include "NumberText.h"
-#include "PushButton.h"
-#include "SpinEdit.h"
-#include "StringGrid.h"
+#include "core/CalcState.h"
+#include "core/NumberText.h"
+#include "tests/GuiTest.h"
+#include "widgets/PushButton.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StringGrid.h"
+#include "window/DecimalMarkSetting.h"
 
 #include <QAccessible>
 #include <QLabel>
