@@ -1,5 +1,7 @@
 #include "core/SoftExtended.h"
 
+#include "core/BitCast.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -224,7 +226,7 @@ ExtendedBits Divide(ExtendedBits a, ExtendedBits b) {
 }
 
 ExtendedBits FromDouble(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -251,17 +253,16 @@ double ToDouble(ExtendedBits value) {
         const std::uint64_t dropped = value.significand & 0x7ff;
         if (dropped > 0x400 || (dropped == 0x400 && (m & 1)))
             ++m; // may carry into the exponent field below, which is right
-        return std::bit_cast<double>(sign + (static_cast<std::uint64_t>(doubleBiased - 1) << 52) +
-                                     m);
+        return BitCast<double>(sign + (static_cast<std::uint64_t>(doubleBiased - 1) << 52) + m);
     }
     if (IsNaN(value)) // quiet, with the payload's upper bits
-        return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52) |
-                                     (std::uint64_t{1} << 51) | ((value.significand << 1) >> 12));
+        return BitCast<double>(sign | (std::uint64_t{0x7ff} << 52) | (std::uint64_t{1} << 51) |
+                               ((value.significand << 1) >> 12));
     if (IsInfinite(value) || doubleBiased > 2046)
-        return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
+        return BitCast<double>(sign | (std::uint64_t{0x7ff} << 52));
     const Unpacked x = Unpack(value);
     if (x.significand == 0)
-        return std::bit_cast<double>(sign);
+        return BitCast<double>(sign);
     // Below the normal doubles: a subnormal, or a zero when nothing is left.
     const int drop = -1074 - x.exponent; // at least 11
     const UInt128 full(x.significand);
@@ -270,7 +271,7 @@ double ToDouble(ExtendedBits value) {
     const bool rest = full.AnyBelow(drop - 1);
     if (half && (rest || (m & 1)))
         ++m; // reaching 2^52 makes the smallest normal, which the same bits encode
-    return std::bit_cast<double>(sign | m);
+    return BitCast<double>(sign | m);
 }
 
 int Compare(ExtendedBits a, ExtendedBits b) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The core suite three more ways: with the extended format carried in integer arithmetic on
-# this machine, cross-built for aarch64 Linux (run under qemu-user) and for Windows x86-64
-# (run under wine64). The GMP/MPFR reference tests run natively only.
+# The core suite four more ways: with the extended format carried in integer arithmetic on
+# this machine, cross-built for aarch64 Linux (run under qemu-user), for Windows x86-64 (run
+# under wine64) and for WebAssembly (run under Node). The GMP/MPFR reference tests run
+# natively only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -20,3 +21,9 @@ build_and_test build-aarch64 -DKELMORA_BENCHMARKS=OFF \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake
 build_and_test build-mingw -DKELMORA_BENCHMARKS=OFF \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake
+# Debian's emcc runs acorn from /usr/share/nodejs, which Node finds only through NODE_PATH.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELMORA_GUI=OFF \
+  -DKELMORA_BENCHMARKS=OFF -DBUILD_TESTING=ON
+cmake --build build-wasm
+ctest --test-dir build-wasm --output-on-failure

@@ -2,6 +2,8 @@
 // into a double, and the faults that replace infinities and NaNs.
 #include "core/Extended.h"
 
+#include "tests/core/FaultFlags.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -19,8 +21,7 @@ template <typename Operation> ArithmeticFault::Kind FaultOf(Operation operation)
     try {
         operation();
     } catch (const ArithmeticFault& fault) {
-        EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0)
-            << "a fault leaves no flag behind";
+        EXPECT_EQ(RaisedFaultFlags(), 0) << "a fault leaves no flag behind";
         return fault.kind();
     }
     ADD_FAILURE() << "no fault";

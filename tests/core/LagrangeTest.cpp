@@ -1,7 +1,10 @@
 #include "core/Lagrange.h"
+#include "core/BitCast.h"
 #include "core/CalcState.h"
 #include "core/Errors.h"
 #include "core/NumberText.h"
+
+#include "tests/core/FaultFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +99,7 @@ TEST_F(GridTable, equal_abscissae_in_the_window_divide_by_zero) {
     } catch (const ArithmeticFault& e) {
         EXPECT_STREQ(e.what(), "Floating point division by zero");
     }
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT & ~FE_INEXACT), 0);
+    EXPECT_EQ(RaisedFaultFlags(true), 0);
 }
 
 TEST_F(GridTable, zero_over_zero_is_an_invalid_operation) {
@@ -117,7 +120,7 @@ TEST_F(GridTable, a_huge_angle_overflows_and_keeps_the_steps_so_far) {
         EXPECT_STREQ(e.what(), "Floating point overflow");
     }
     EXPECT_EQ(StepCount, 17 + 1 + 3); // the search, then the third factor of the first term
-    EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
+    EXPECT_EQ(RaisedFaultFlags(), 0);
     EXPECT_EQ(FormatNumber("%8.6f", Interpolate(5, 3, 30)), "0.502095"); // nothing lingers
 }
 
@@ -144,7 +147,7 @@ TEST_F(GridTable, evaluation_with_arguments_matches_and_touches_no_state) {
         StepCount = -7;
         std::int32_t steps = 0;
         const double got = LagrangeEvaluate(c.points, xs, c.x, ys, c.rows, steps);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
+        EXPECT_EQ(kelmora::BitCast<std::uint64_t>(got), kelmora::BitCast<std::uint64_t>(expected))
             << c.rows << " " << c.points << " " << c.x;
         EXPECT_EQ(steps, expectedSteps);
         EXPECT_EQ(SampleCount, 11);
