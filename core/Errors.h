@@ -50,4 +50,12 @@ private:
     Kind kind_;
 };
 
+// The text an error box shows for a message: one "." appended when the message is not empty
+// and its last byte is coded above "." (a UTF-8 sequence's last byte always is).
+inline std::string ReportText(std::string message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message += '.';
+    return message;
+}
+
 } // namespace kelmora

@@ -5,7 +5,7 @@
 #include "core/Errors.h"
 #include "core/Lagrange.h"
 #include "core/NumberText.h"
-#include "core/Sine.h"
+#include "core/ResultTexts.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StringGrid.h"
 #include "widgets/TextBridge.h"
@@ -63,11 +63,11 @@ void TForm2::Button1Click() {
         XValue = 0;
     }
     YEstimate = LagrangeInterpolate(PointsUsed, SampleX, XValue, SampleY);
-    Show(Edit2, FormatNumber("%8.6f", YEstimate));
-    Show(Edit3, FormatNumber("%8.6f", SineOfDegrees(XValue)));
-    // The error in extended precision, unstored: estimate minus sine, times 100.
-    Show(Edit4, FormatNumber("%6.4f %%", (YEstimate - SineOfDegrees(XValue)) * 100.0));
-    Show(Edit5, FormatNumber("%d", StepCount));
+    const ResultTexts results = FormatResults(XValue, YEstimate, StepCount);
+    Show(Edit2, results.estimate);
+    Show(Edit3, results.sine);
+    Show(Edit4, results.error);
+    Show(Edit5, results.steps);
 }
 
 void TForm2::SpinEdit1Change() {

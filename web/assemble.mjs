@@ -1,0 +1,42 @@
+// Assembles the page from page/ and the core module: site/ for hosting (the module beside its
+// .wasm, compiled while it streams in) and kelmora.html, one file with everything inside that
+// works opened from disk.
+// Usage: node assemble.mjs PAGE_DIR CORE_MJS CORE_SINGLE_MJS OUT_DIR
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { basename, dirname, join } from "node:path";
+
+const [pageDir, coreModule, coreSingle, outDir] = process.argv.slice(2);
+const site = join(outDir, "site");
+mkdirSync(site, { recursive: true });
+
+// The page's modules in the order they depend on one another; main.js last.
+const modules = ["spin.js", "grid.js", "dialog.js", "main.js"];
+for (const file of ["index.html", "kelmora.css", ...modules])
+  copyFileSync(join(pageDir, file), join(site, file));
+copyFileSync(coreModule, join(site, "kelmora-core.mjs"));
+const wasm = join(dirname(coreModule), basename(coreModule, ".mjs") + ".wasm");
+copyFileSync(wasm, join(site, "kelmora-core.wasm"));
+
+// One module script: the core (its default export made a plain binding), then the page's
+// modules without their imports and export keywords.
+const read = (file) => readFileSync(file, "utf8");
+const core = read(coreSingle).replace(/export default KelmoraCore;\s*$/, "");
+const page = modules
+  .map((file) =>
+    read(join(pageDir, file))
+      .replace(/^import .* from "\.\/.*";\n/gm, "")
+      .replace(/^export /gm, ""),
+  )
+  .join("\n");
+const script = `${core}\n${page}`;
+if (/<\/script/i.test(script)) throw new Error("a script holds </script");
+const html = read(join(pageDir, "index.html"))
+  .replace(
+    '<link rel="stylesheet" href="kelmora.css">',
+    () => `<style>\n${read(join(pageDir, "kelmora.css"))}</style>`,
+  )
+  .replace(
+    '<script type="module" src="main.js"></script>',
+    () => `<script type="module">\n${script}</script>`,
+  );
+writeFileSync(join(outDir, "kelmora.html"), html);
