@@ -10,11 +10,11 @@ const site = join(outDir, "site");
 mkdirSync(site, { recursive: true });
 
 // The page's modules in the order they depend on one another; main.js last.
-const modules = ["spin.js", "grid.js", "dialog.js", "main.js"];
+const modules = ["blocktext.js", "spin.js", "grid.js", "dialog.js", "main.js"];
 for (const file of ["index.html", "kelmora.css", ...modules])
   copyFileSync(join(pageDir, file), join(site, file));
-copyFileSync(coreModule, join(site, "kelmora-core.mjs"));
-const wasm = join(dirname(coreModule), basename(coreModule, ".mjs") + ".wasm");
+copyFileSync(coreModule, join(site, "kelmora-core.js"));
+const wasm = join(dirname(coreModule), basename(coreModule, ".js") + ".wasm");
 copyFileSync(wasm, join(site, "kelmora-core.wasm"));
 
 // One module script: the core (its default export made a plain binding), then the page's

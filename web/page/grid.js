@@ -2,7 +2,11 @@
 // the desktop grid: arrows, Page Up/Down, Home/End (with Ctrl: the corners) move, Shift marks a
 // block, a typed character replaces the cell, Backspace empties it, F2 edits with the caret at
 // the end, Enter edits with the text selected and ends editing. What is typed is in the cell at
-// once, and Escape does not undo it.
+// once, and Escape does not undo it. The clipboard goes through the browser's own copy and
+// paste events: the marked block as tab-separated lines out, a block written from the current
+// cell in; Ctrl+A marks the whole table and Ctrl+Z undoes the last paste.
+
+import { blockFromText, blockToText } from "./blocktext.js";
 
 export class StringGrid {
   /**
@@ -21,6 +25,11 @@ export class StringGrid {
     this.row = 1;
     this.anchorColumn = 1;
     this.anchorRow = 1;
+    this.allMarked = false;
+    /** The decimal mark of the paste rules, asked at each paste. */
+    this.decimalMark = () => ".";
+    /** @type {{ column: number, row: number, before: string[][] } | null} */
+    this.undo = null;
     this.table = document.createElement("table");
     this.table.setAttribute("role", "grid");
     this.table.setAttribute("aria-label", name);
@@ -39,6 +48,8 @@ export class StringGrid {
     this.table.addEventListener("keydown", (event) => this.#keyDown(event));
     this.table.addEventListener("focus", () => this.#paintCurrent());
     this.table.addEventListener("pointerdown", (event) => this.#pointerDown(event));
+    this.table.addEventListener("copy", (event) => this.#copy(event));
+    this.table.addEventListener("paste", (event) => this.#paste(event));
     this.editor.addEventListener("input", () => this.#store(this.column, this.row, this.editor.value));
     this.editor.addEventListener("keydown", (event) => this.#editorKeyDown(event));
     this.editor.addEventListener("blur", () => this.#hideEditor(false));
@@ -62,6 +73,7 @@ export class StringGrid {
 
   /** The marked block as {left, top, right, bottom}. */
   selectedBlock() {
+    if (this.allMarked) return { left: 0, top: 0, right: this.columns - 1, bottom: this.rows - 1 };
     return {
       left: Math.min(this.column, this.anchorColumn),
       right: Math.max(this.column, this.anchorColumn),
@@ -94,21 +106,87 @@ export class StringGrid {
     }
   }
 
+  /** The marked block, or the current cell alone, as tab-separated lines. */
+  blockText() {
+    const block = this.selectedBlock();
+    const lines = [];
+    for (let row = block.top; row <= block.bottom; ++row) {
+      const line = [];
+      for (let column = block.left; column <= block.right; ++column)
+        line.push(this.cell(column, row));
+      lines.push(line);
+    }
+    return blockToText(lines);
+  }
+
+  /** Writes a block from the current cell rightwards and downwards and marks it. */
+  pasteText(text) {
+    const block = blockFromText(
+      text,
+      this.rows - this.row,
+      this.columns - this.column,
+      this.decimalMark(),
+    );
+    if (block.length === 0) return false;
+    this.#hideEditor(true);
+    const before = block.map((line, l) =>
+      line.map((_, c) => this.cell(this.column + c, this.row + l)),
+    );
+    block.forEach((line, l) =>
+      line.forEach((text, c) => this.#store(this.column + c, this.row + l, text)),
+    );
+    this.undo = { column: this.column, row: this.row, before };
+    this.allMarked = false;
+    this.anchorColumn = this.column + Math.max(...block.map((line) => line.length)) - 1;
+    this.anchorRow = this.row + block.length - 1;
+    this.#paintCurrent();
+    return true;
+  }
+
+  undoPaste() {
+    const undo = this.undo;
+    if (!undo) return false;
+    undo.before.forEach((line, l) =>
+      line.forEach((text, c) => this.#store(undo.column + c, undo.row + l, text)),
+    );
+    this.undo = null;
+    return true;
+  }
+
+  markAll() {
+    this.#hideEditor(true);
+    this.allMarked = true;
+    this.#paintCurrent();
+  }
+
+  /** @param {ClipboardEvent} event */
+  #copy(event) {
+    event.preventDefault();
+    event.clipboardData?.setData("text/plain", this.blockText());
+  }
+
+  /** @param {ClipboardEvent} event */
+  #paste(event) {
+    event.preventDefault();
+    this.pasteText(event.clipboardData?.getData("text/plain") ?? "");
+  }
+
   #store(column, row, text) {
+    this.undo = null; // the cells changed: the last paste can no longer be undone alone
     this.cells[row * this.columns + column] = text;
     this.#element(column, row).textContent = text;
   }
 
   #paintCurrent() {
     const block = this.selectedBlock();
-    for (let row = 1; row < this.rows; ++row)
-      for (let column = 1; column < this.columns; ++column) {
+    for (let row = 0; row < this.rows; ++row)
+      for (let column = 0; column < this.columns; ++column) {
         const element = this.#element(column, row);
         const marked =
           column >= block.left && column <= block.right && row >= block.top && row <= block.bottom;
         element.classList.toggle("marked", marked && !(column === this.column && row === this.row));
         element.classList.toggle("current", column === this.column && row === this.row);
-        element.setAttribute("aria-selected", String(marked));
+        if (row > 0 && column > 0) element.setAttribute("aria-selected", String(marked));
       }
     this.table.setAttribute("aria-activedescendant", this.#element(this.column, this.row).id);
   }
@@ -121,6 +199,7 @@ export class StringGrid {
     column = Math.min(Math.max(column, 1), this.columns - 1);
     row = Math.min(Math.max(row, 1), this.rows - 1);
     if (column !== this.column || row !== this.row) this.#hideEditor(true);
+    this.allMarked = false;
     this.column = column;
     this.row = row;
     if (!extend) {
@@ -147,7 +226,13 @@ export class StringGrid {
       Home: () => this.#moveTo(1, control ? 1 : this.row, extend),
       End: () => this.#moveTo(this.columns - 1, control ? this.rows - 1 : this.row, extend),
     };
-    if (event.key in moves && !event.altKey) {
+    if (control && !event.altKey && (event.key === "a" || event.key === "A")) {
+      event.preventDefault();
+      this.markAll();
+    } else if (control && !event.altKey && (event.key === "z" || event.key === "Z")) {
+      event.preventDefault();
+      this.undoPaste();
+    } else if (event.key in moves && !event.altKey) {
       event.preventDefault();
       moves[event.key]();
     } else if (event.key === "F2") {
@@ -182,6 +267,7 @@ export class StringGrid {
 
   /** @param {"replace" | "caretAtEnd" | "selectAll"} start */
   #showEditor(start, typed = "") {
+    this.allMarked = false;
     this.anchorColumn = this.column;
     this.anchorRow = this.row;
     this.#paintCurrent();

@@ -1,6 +1,6 @@
 // The browser edition's window: the same controls, start-up state and handlers as the
 // desktop's, every number text from the core module.
-import KelmoraCore from "./kelmora-core.mjs";
+import KelmoraCore from "./kelmora-core.js";
 import { SpinEdit } from "./spin.js";
 import { StringGrid } from "./grid.js";
 import { ErrorBox } from "./dialog.js";
@@ -46,6 +46,7 @@ async function start() {
   const spinEdit1 = new SpinEdit(byId("SpinEdit1"), rules); // points used
   const spinEdit2 = new SpinEdit(byId("SpinEdit2"), rules); // samples
   const grid = new StringGrid(/** @type {HTMLElement} */ (document.getElementById("StringGrid1")), 3, 20, "Sample table");
+  grid.decimalMark = () => mark;
 
   // The stored state of the controls, before any handler is attached.
   spinEdit1.setMinValue(2);

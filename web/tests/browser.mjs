@@ -1,0 +1,40 @@
+// Debian's Chromium, headless, driven by playwright-core (which never downloads a browser of
+// its own), and the page as built.
+import { chromium } from "playwright-core";
+import { existsSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+
+export const buildDir = process.env.KELMORA_WEB_BUILD ?? join(dirname(fileURLToPath(import.meta.url)), "../../build-web");
+export const singlePage = join(buildDir, "kelmora.html");
+const executablePath = process.env.KELMORA_CHROMIUM ?? "/usr/bin/chromium";
+
+export async function launch() {
+  if (!existsSync(singlePage)) throw new Error(`${singlePage} is missing: build build-web first`);
+  return chromium.launch({ executablePath, args: ["--no-sandbox", "--disable-gpu"] });
+}
+
+/**
+ * Opens the single-file page from disk, ready to use.
+ * @param {import("playwright-core").Browser} browser
+ * @param {{ mark?: string, width?: number, height?: number, url?: string }} [options]
+ */
+export async function openPage(browser, options = {}) {
+  const context = await browser.newContext({
+    viewport: { width: options.width ?? 900, height: options.height ?? 700 },
+    locale: "en-US",
+  });
+  const page = await context.newPage();
+  /** @type {string[]} */
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warning")
+      problems.push(`console ${message.type()}: ${message.text()}`);
+  });
+  const url = new URL(options.url ?? pathToFileURL(singlePage).href);
+  if (options.mark) url.searchParams.set("mark", options.mark);
+  await page.goto(url.href);
+  await page.waitForSelector("html[data-ready=true]");
+  return { page, context, problems };
+}
