@@ -21,9 +21,6 @@ build_and_test build-aarch64 -DKELMORA_BENCHMARKS=OFF \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake
 build_and_test build-mingw -DKELMORA_BENCHMARKS=OFF \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake
-# Debian's emcc runs acorn from /usr/share/nodejs, which Node finds only through NODE_PATH.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELMORA_GUI=OFF \
-  -DKELMORA_BENCHMARKS=OFF -DBUILD_TESTING=ON
-cmake --build build-web
+# WebAssembly: the same build as the browser edition's, its core suite under Node.
+bash scripts/web.sh --build
 ctest --test-dir build-web --output-on-failure

@@ -7,7 +7,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=O
 cmake --build build
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 ctest --test-dir build --output-on-failure
-# The core suite with the integer extended format, on aarch64 (qemu) and on Windows (wine).
+# The core suite with the integer extended format, on aarch64 (qemu), on Windows (wine) and in
+# WebAssembly (Node).
 bash scripts/core-platforms.sh
+# The browser edition in headless Chromium, with the scenarios the desktop window runs too.
+bash scripts/web-test.sh
 # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer, with fuzzing.
 bash scripts/sanitize.sh

@@ -30,13 +30,20 @@ const page = modules
   .join("\n");
 const script = `${core}\n${page}`;
 if (/<\/script/i.test(script)) throw new Error("a script holds </script");
-const html = read(join(pageDir, "index.html"))
-  .replace(
-    '<link rel="stylesheet" href="kelmora.css">',
-    () => `<style>\n${read(join(pageDir, "kelmora.css"))}</style>`,
-  )
-  .replace(
-    '<script type="module" src="main.js"></script>',
-    () => `<script type="module">\n${script}</script>`,
-  );
+/** Replaces the one match of `pattern` in `text`, which must be there. */
+function replaceOnce(text, pattern, replacement) {
+  if (!pattern.test(text)) throw new Error(`index.html has no ${pattern}`);
+  return text.replace(pattern, () => replacement);
+}
+let html = read(join(pageDir, "index.html"));
+html = replaceOnce(
+  html,
+  /<link rel="stylesheet" href="kelmora\.css"\s*\/?>/,
+  `<style>\n${read(join(pageDir, "kelmora.css"))}</style>`,
+);
+html = replaceOnce(
+  html,
+  /<script type="module" src="main\.js"><\/script>/,
+  `<script type="module">\n${script}</script>`,
+);
 writeFileSync(join(outDir, "kelmora.html"), html);

@@ -50,17 +50,21 @@ export class StringGrid {
     this.table.addEventListener("pointerdown", (event) => this.#pointerDown(event));
     this.table.addEventListener("copy", (event) => this.#copy(event));
     this.table.addEventListener("paste", (event) => this.#paste(event));
-    this.editor.addEventListener("input", () => this.#store(this.column, this.row, this.editor.value));
+    this.editor.addEventListener("input", () =>
+      this.#store(this.column, this.row, this.editor.value),
+    );
     this.editor.addEventListener("keydown", (event) => this.#editorKeyDown(event));
     this.editor.addEventListener("blur", () => this.#hideEditor(false));
     this.#paintCurrent();
   }
 
+  /** @param {number} column @param {number} row */
   cell(column, row) {
     if (column < 0 || column >= this.columns || row < 0 || row >= this.rows) return "";
     return this.cells[row * this.columns + column];
   }
 
+  /** @param {number} column @param {number} row @param {string} text */
   setCell(column, row, text) {
     if (column < 0 || column >= this.columns || row < 0 || row >= this.rows) return;
     this.#store(column, row, text);
@@ -82,6 +86,7 @@ export class StringGrid {
     };
   }
 
+  /** @param {number} column @param {number} row */
   #element(column, row) {
     return this.elements[row * this.columns + column];
   }
@@ -119,7 +124,10 @@ export class StringGrid {
     return blockToText(lines);
   }
 
-  /** Writes a block from the current cell rightwards and downwards and marks it. */
+  /**
+   * Writes a block from the current cell rightwards and downwards and marks it.
+   * @param {string} text
+   */
   pasteText(text) {
     const block = blockFromText(
       text,
@@ -171,6 +179,7 @@ export class StringGrid {
     this.pasteText(event.clipboardData?.getData("text/plain") ?? "");
   }
 
+  /** @param {number} column @param {number} row @param {string} text */
   #store(column, row, text) {
     this.undo = null; // the cells changed: the last paste can no longer be undone alone
     this.cells[row * this.columns + column] = text;
@@ -195,6 +204,7 @@ export class StringGrid {
     return Math.max(1, Math.floor(this.scroller.clientHeight / 25) - 1);
   }
 
+  /** @param {number} column @param {number} row @param {boolean} extend */
   #moveTo(column, row, extend) {
     column = Math.min(Math.max(column, 1), this.columns - 1);
     row = Math.min(Math.max(row, 1), this.rows - 1);
@@ -289,6 +299,7 @@ export class StringGrid {
     else this.editor.setSelectionRange(this.editor.value.length, this.editor.value.length);
   }
 
+  /** @param {boolean} keepFocus the grid takes the focus back from the editor */
   #hideEditor(keepFocus) {
     if (!this.isEditing()) return;
     const hadFocus = document.activeElement === this.editor;

@@ -40,12 +40,19 @@ async function start() {
     write: (value) => core.writeWholeNumber(value),
     decimalMark: () => mark,
   };
-  const errorBox = new ErrorBox(/** @type {HTMLDialogElement} */ (document.getElementById("ErrorBox")));
+  const errorBox = new ErrorBox(
+    /** @type {HTMLDialogElement} */ (document.getElementById("ErrorBox")),
+  );
   const edit1 = byId("Edit1");
   const [edit2, edit3, edit4, edit5] = ["Edit2", "Edit3", "Edit4", "Edit5"].map(byId);
   const spinEdit1 = new SpinEdit(byId("SpinEdit1"), rules); // points used
   const spinEdit2 = new SpinEdit(byId("SpinEdit2"), rules); // samples
-  const grid = new StringGrid(/** @type {HTMLElement} */ (document.getElementById("StringGrid1")), 3, 20, "Sample table");
+  const grid = new StringGrid(
+    /** @type {HTMLElement} */ (document.getElementById("StringGrid1")),
+    3,
+    20,
+    "Sample table",
+  );
   grid.decimalMark = () => mark;
 
   // The stored state of the controls, before any handler is attached.
@@ -96,7 +103,13 @@ async function start() {
     const angle = core.readNumber(edit1.value);
     if (angle.ok) x = angle.value;
     else edit1.value = "0";
-    const result = core.interpolate(points, xs, x, ys, Math.min(Math.max(sampleCount, 1), core.sampleCapacity));
+    const result = core.interpolate(
+      points,
+      xs,
+      x,
+      ys,
+      Math.min(Math.max(sampleCount, 1), core.sampleCapacity),
+    );
     if (!result.ok) throw new ShownError(result.message);
     edit2.value = result.texts.estimate;
     edit3.value = result.texts.sine;

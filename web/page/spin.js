@@ -53,11 +53,13 @@ export class SpinEdit {
     this.text = this.rules.write(this.#bounded(value));
   }
 
+  /** @param {number} value */
   setMinValue(value) {
     this.min = value;
     this.#describe();
   }
 
+  /** @param {number} value */
   setMaxValue(value) {
     this.max = value;
     this.#describe();
@@ -68,6 +70,7 @@ export class SpinEdit {
     this.setValue(this.#bounded(this.value() + sign * this.increment));
   }
 
+  /** @param {number} value */
   #bounded(value) {
     if (this.min !== this.max) value = Math.min(Math.max(value, this.min), this.max);
     // Without bounds a step past the 32-bit range stops at its end instead of wrapping.
@@ -123,7 +126,10 @@ export class SpinEdit {
   #addArrows() {
     const arrows = document.createElement("div");
     arrows.className = "arrows";
-    for (const [sign, glyph] of /** @type {const} */ ([[1, "\u25B2"], [-1, "\u25BC"]])) {
+    for (const [sign, glyph] of /** @type {const} */ ([
+      [1, "\u25B2"],
+      [-1, "\u25BC"],
+    ])) {
       const button = document.createElement("button");
       button.type = "button";
       button.tabIndex = -1;

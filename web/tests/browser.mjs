@@ -5,7 +5,8 @@ import { existsSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
-export const buildDir = process.env.KELMORA_WEB_BUILD ?? join(dirname(fileURLToPath(import.meta.url)), "../../build-web");
+export const buildDir =
+  process.env.KELMORA_WEB_BUILD ?? join(dirname(fileURLToPath(import.meta.url)), "../../build-web");
 export const singlePage = join(buildDir, "kelmora.html");
 const executablePath = process.env.KELMORA_CHROMIUM ?? "/usr/bin/chromium";
 

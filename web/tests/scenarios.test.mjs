@@ -58,13 +58,21 @@ async function run(page, step) {
     await page.evaluate((text) => {
       const data = new DataTransfer();
       data.setData("text/plain", text);
-      const event = new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true });
+      const event = new ClipboardEvent("paste", {
+        clipboardData: data,
+        bubbles: true,
+        cancelable: true,
+      });
       document.activeElement?.dispatchEvent(event);
     }, step.text);
   } else if ("copy" in step) {
     const copied = await page.evaluate(() => {
       const data = new DataTransfer();
-      const event = new ClipboardEvent("copy", { clipboardData: data, bubbles: true, cancelable: true });
+      const event = new ClipboardEvent("copy", {
+        clipboardData: data,
+        bubbles: true,
+        cancelable: true,
+      });
       document.activeElement?.dispatchEvent(event);
       return data.getData("text/plain");
     });
@@ -73,7 +81,8 @@ async function run(page, step) {
     for (const [name, expected] of Object.entries(step.expect)) {
       const shown = await page.evaluate((name) => {
         const at = name.split(" ");
-        if (at[0] === "cell") return document.getElementById(`StringGrid1-${at[1]}-${at[2]}`)?.textContent;
+        if (at[0] === "cell")
+          return document.getElementById(`StringGrid1-${at[1]}-${at[2]}`)?.textContent;
         return /** @type {HTMLInputElement} */ (document.getElementById(name)).value;
       }, name);
       assert.equal(shown, expected, `${name} shows`);
@@ -84,7 +93,8 @@ async function run(page, step) {
 }
 
 /** @param {import("playwright-core").Page} page */
-const errorBoxOpen = (page) => page.evaluate(() => document.querySelector("#ErrorBox")?.hasAttribute("open"));
+const errorBoxOpen = (page) =>
+  page.evaluate(() => document.querySelector("#ErrorBox")?.hasAttribute("open"));
 
 for (const scenario of scenarios) {
   test(scenario.name, async () => {
@@ -102,8 +112,10 @@ for (const scenario of scenarios) {
           continue;
         }
         await run(page, step);
-        if (await errorBoxOpen(page) && !("error" in (steps[i + 1] ?? {})))
-          assert.fail(`step ${i + 1}: unexpected error box: ${await page.textContent("#ErrorText")}`);
+        if ((await errorBoxOpen(page)) && !("error" in (steps[i + 1] ?? {})))
+          assert.fail(
+            `step ${i + 1}: unexpected error box: ${await page.textContent("#ErrorText")}`,
+          );
       }
       assert.deepEqual(problems, [], "nothing in the console");
     } finally {
