@@ -5,10 +5,12 @@
 #include "core/Lagrange.h"
 #include "core/NumberText.h"
 #include "core/ResultTexts.h"
+#include "plot/PlotData.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <string>
 
 using emscripten::val;
@@ -49,12 +51,17 @@ std::string WriteWholeNumber(std::int32_t value) {
     return FormatNumber("%d", value);
 }
 
-// Row k of the start-up table, as the grid shows it: {x, y}.
+// Row k of the start-up table: the stored values and the texts the grid shows,
+// {x, y, xText, yText}.
 val DefaultRow(std::int32_t k) {
     FillDefaultSample(k);
+    const double x = SampleX.at(static_cast<std::size_t>(k));
+    const double y = SampleY.at(static_cast<std::size_t>(k));
     val row = val::object();
-    row.set("x", FormatNumber("%3.0f", SampleX.at(static_cast<std::size_t>(k))));
-    row.set("y", FormatNumber("%8.6f", SampleY.at(static_cast<std::size_t>(k))));
+    row.set("x", x);
+    row.set("y", y);
+    row.set("xText", FormatNumber("%3.0f", x));
+    row.set("yText", FormatNumber("%8.6f", y));
     return row;
 }
 
@@ -62,8 +69,9 @@ val DefaultRow(std::int32_t k) {
 // {ok, estimate, steps, texts: {estimate, sine, error, steps}} or {ok: false, message}.
 val Interpolate(std::int32_t points, const val& xs, double x, const val& ys,
                 std::int32_t sampleCount) {
+    sampleCount = std::clamp(sampleCount, 1, SampleCapacity);
     SampleArray sx{}, sy{};
-    for (std::int32_t i = 0; i < sampleCount && i < SampleCapacity; ++i) {
+    for (std::int32_t i = 0; i < sampleCount; ++i) {
         sx.at(static_cast<std::size_t>(i)) = xs[i].as<double>();
         sy.at(static_cast<std::size_t>(i)) = ys[i].as<double>();
     }
@@ -87,6 +95,59 @@ val Interpolate(std::int32_t points, const val& xs, double x, const val& ys,
     }
 }
 
+std::string WriteDecimals(double value, std::int32_t decimals) {
+    return FormatDecimals(value, decimals);
+}
+
+val Points(const PlotRun& run) {
+    val points = val::array();
+    for (const PlotPoint& p : run) {
+        val point = val::array();
+        point.call<void>("push", p.x);
+        point.call<void>("push", p.y);
+        points.call<void>("push", point);
+    }
+    return points;
+}
+
+val Runs(const std::vector<PlotRun>& runs) {
+    val all = val::array();
+    for (const PlotRun& run : runs)
+        all.call<void>("push", Points(run));
+    return all;
+}
+
+// The plot's curves for a copy of a calculation (x and estimate null before any), sampled over
+// `columns` pixel columns, and its description for screen readers.
+val Plot(const val& xs, const val& ys, std::int32_t sampleCount, std::int32_t points, const val& x,
+         const val& estimate, std::int32_t columns) {
+    PlotInput input;
+    for (std::int32_t i = 0; i < SampleCapacity; ++i) {
+        input.xs.at(static_cast<std::size_t>(i)) = xs[i].as<double>();
+        input.ys.at(static_cast<std::size_t>(i)) = ys[i].as<double>();
+    }
+    input.sampleCount = sampleCount;
+    input.points = points;
+    if (!x.isNull())
+        input.x = x.as<double>();
+    if (!estimate.isNull())
+        input.estimate = estimate.as<double>();
+    const PlotData data = ComputePlot(input, columns);
+    val result = val::object();
+    result.set("xMin", data.xMin);
+    result.set("xMax", data.xMax);
+    result.set("estimate", Runs(data.estimate));
+    result.set("sine", Points(data.sine));
+    result.set("error", Runs(data.error));
+    val inWindow = val::array();
+    for (bool in : data.inWindow)
+        inWindow.call<void>("push", in);
+    result.set("inWindow", inWindow);
+    result.set("faultReason", data.faultReason);
+    result.set("description", DescribePlot(input, data));
+    return result;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(kelmora_core) {
@@ -96,5 +157,7 @@ EMSCRIPTEN_BINDINGS(kelmora_core) {
     emscripten::function("writeWholeNumber", &WriteWholeNumber);
     emscripten::function("defaultRow", &DefaultRow);
     emscripten::function("interpolate", &Interpolate);
+    emscripten::function("formatDecimals", &WriteDecimals);
+    emscripten::function("plot", &Plot);
     emscripten::constant("sampleCapacity", SampleCapacity);
 }

@@ -20,7 +20,7 @@ export interface KelmoraCoreModule {
   readWholeNumber(text: string): number | null;
   writeWholeNumber(value: number): string;
   formatDecimals(value: number, decimals: number): string;
-  defaultRow(k: number): { x: string; y: string };
+  defaultRow(k: number): { x: number; y: number; xText: string; yText: string };
   interpolate(
     points: number,
     xs: number[],
@@ -28,6 +28,29 @@ export interface KelmoraCoreModule {
     ys: number[],
     sampleCount: number,
   ): { ok: true; estimate: number; steps: number; texts: ResultTexts } | Failure;
+  plot(
+    xs: number[],
+    ys: number[],
+    sampleCount: number,
+    points: number,
+    x: number | null,
+    estimate: number | null,
+    columns: number,
+  ): PlotData;
+}
+
+/** A curve as [x, y] pairs; a list of runs is broken where the window moves or a fault is. */
+export type Run = [number, number][];
+
+export interface PlotData {
+  xMin: number;
+  xMax: number;
+  estimate: Run[];
+  sine: Run;
+  error: Run[];
+  inWindow: boolean[];
+  faultReason: string;
+  description: string;
 }
 
 export default function KelmoraCore(): Promise<KelmoraCoreModule>;

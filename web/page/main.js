@@ -4,6 +4,7 @@ import KelmoraCore from "./kelmora-core.js";
 import { SpinEdit } from "./spin.js";
 import { StringGrid } from "./grid.js";
 import { ErrorBox } from "./dialog.js";
+import { PlotPane } from "./plot.js";
 
 /** The decimal mark: forced by ?mark=, or ?mark=. , otherwise the browser's language's. */
 function decimalMark() {
@@ -23,9 +24,11 @@ function byId(id) {
 // Narrow viewports scale the whole window so that it fits without sideways scrolling.
 function fitToViewport() {
   const window_ = /** @type {HTMLElement} */ (document.querySelector(".window"));
+  const frame = /** @type {HTMLElement} */ (document.querySelector(".window-frame"));
   const scale = Math.min(1, document.documentElement.clientWidth / 406);
   window_.style.transform = scale < 1 ? `scale(${scale})` : "";
-  document.body.style.height = scale < 1 ? `${627 * scale}px` : "";
+  frame.style.width = `${406 * scale}px`;
+  frame.style.height = `${627 * scale}px`;
 }
 
 async function start() {
@@ -55,6 +58,33 @@ async function start() {
   );
   grid.decimalMark = () => mark;
 
+  const plot = new PlotPane(/** @type {HTMLElement} */ (document.getElementById("PlotPane")), core);
+  byId("SaveImage").addEventListener("click", () => plot.saveImage());
+
+  // The calculation state the handlers keep, as the desktop's: the table read by the last
+  // calculation (rows beyond those in use keep what an earlier one read), the counts, the
+  // angle and the estimate.
+  const state = {
+    /** @type {number[]} */ xs: Array(core.sampleCapacity).fill(0),
+    /** @type {number[]} */ ys: Array(core.sampleCapacity).fill(0),
+    sampleCount: 0,
+    points: 0,
+    x: 0,
+    estimate: 0,
+  };
+
+  /** @param {boolean} calculated */
+  function updatePlotInput(calculated) {
+    plot.setInput({
+      xs: [...state.xs],
+      ys: [...state.ys],
+      sampleCount: state.sampleCount,
+      points: calculated ? state.points : spinEdit1.value(),
+      x: calculated ? state.x : null,
+      estimate: calculated ? state.estimate : null,
+    });
+  }
+
   // The stored state of the controls, before any handler is attached.
   spinEdit1.setMinValue(2);
   spinEdit1.setMaxValue(2);
@@ -80,7 +110,8 @@ async function start() {
   function spinEdit2Change() {
     if (spinEdit2.value() <= spinEdit1.value())
       spinEdit2.setValue(Math.min(spinEdit1.value() + 1, 2147483647));
-    spinEdit1.setMaxValue(Math.max(spinEdit2.value(), -2147483647) - 1);
+    state.sampleCount = spinEdit2.value();
+    spinEdit1.setMaxValue(Math.max(state.sampleCount, -2147483647) - 1);
   }
 
   /** @param {string} text */
@@ -91,26 +122,23 @@ async function start() {
   }
 
   function button1Click() {
-    const sampleCount = spinEdit2.value();
-    const xs = [];
-    const ys = [];
-    for (let r = 1; r <= sampleCount; ++r) {
-      xs.push(readCell(grid.cell(1, r)));
-      ys.push(readCell(grid.cell(2, r)));
+    state.sampleCount = spinEdit2.value();
+    // Never past the table, whatever the box says (its bounds keep it inside anyway).
+    const rows = Math.min(state.sampleCount, core.sampleCapacity);
+    for (let r = 1; r <= rows; ++r) {
+      state.xs[r - 1] = readCell(grid.cell(1, r));
+      state.ys[r - 1] = readCell(grid.cell(2, r));
     }
-    const points = spinEdit1.value();
-    let x = 0;
+    state.points = spinEdit1.value();
     const angle = core.readNumber(edit1.value);
-    if (angle.ok) x = angle.value;
-    else edit1.value = "0";
-    const result = core.interpolate(
-      points,
-      xs,
-      x,
-      ys,
-      Math.min(Math.max(sampleCount, 1), core.sampleCapacity),
-    );
+    if (angle.ok) state.x = angle.value;
+    else {
+      edit1.value = "0";
+      state.x = 0;
+    }
+    const result = core.interpolate(state.points, state.xs, state.x, state.ys, state.sampleCount);
     if (!result.ok) throw new ShownError(result.message);
+    state.estimate = result.estimate;
     edit2.value = result.texts.estimate;
     edit3.value = result.texts.sine;
     edit4.value = result.texts.error;
@@ -122,19 +150,29 @@ async function start() {
     grid.setCell(2, 0, "y value");
     for (let k = 0; k < core.sampleCapacity; ++k) {
       const row = core.defaultRow(k);
+      state.xs[k] = row.x;
+      state.ys[k] = row.y;
       grid.setCell(0, k + 1, core.writeWholeNumber(k));
-      grid.setCell(1, k + 1, row.x);
-      grid.setCell(2, k + 1, row.y);
+      grid.setCell(1, k + 1, row.xText);
+      grid.setCell(2, k + 1, row.yText);
     }
     spinEdit2.setMinValue(3);
     spinEdit2.setMaxValue(17);
     spinEdit2.setValue(5); // runs spinEdit2Change, nested
   }
 
-  byId("Button1").addEventListener("click", () => guarded(button1Click));
+  byId("Button1").addEventListener("click", () => {
+    let calculated = false;
+    guarded(() => {
+      button1Click();
+      calculated = true;
+    });
+    guarded(() => updatePlotInput(calculated));
+  });
   spinEdit1.onChange = () => guarded(spinEdit1Change);
   spinEdit2.onChange = () => guarded(spinEdit2Change);
   guarded(formShow);
+  guarded(() => updatePlotInput(false)); // the start-up table, no angle yet
   fitToViewport();
   addEventListener("resize", fitToViewport);
   edit1.focus();
