@@ -98,9 +98,11 @@ export class StringGrid {
       const line = (row === 0 ? head : body).insertRow();
       for (let column = 0; column < this.columns; ++column) {
         const fixed = row === 0 || column === 0;
-        const element = document.createElement(fixed ? "th" : "td");
-        if (row === 0) element.scope = "col";
-        else if (column === 0) element.scope = "row";
+        // The corner heads nothing: a plain cell, so that no header is left without a name.
+        const header = fixed && !(row === 0 && column === 0);
+        const element = document.createElement(header ? "th" : "td");
+        if (element instanceof HTMLTableCellElement && header)
+          element.scope = row === 0 ? "col" : "row";
         element.id = `${this.scroller.id}-${column}-${row}`;
         element.dataset.column = String(column);
         element.dataset.row = String(row);
@@ -310,7 +312,7 @@ export class StringGrid {
   /** @param {PointerEvent} event */
   #pointerDown(event) {
     const target = /** @type {HTMLElement} */ (event.target).closest("td");
-    if (!target) return;
+    if (!target || target.dataset.row === "0") return; // the corner is no cell to move to
     event.preventDefault();
     this.table.focus();
     this.#moveTo(Number(target.dataset.column), Number(target.dataset.row), event.shiftKey);
