@@ -10,7 +10,15 @@ const site = join(outDir, "site");
 mkdirSync(site, { recursive: true });
 
 // The page's modules in the order they depend on one another; main.js last.
-const modules = ["blocktext.js", "spin.js", "grid.js", "dialog.js", "plot.js", "main.js"];
+const modules = [
+  "blocktext.js",
+  "spin.js",
+  "grid.js",
+  "dialog.js",
+  "plot.js",
+  "resultsmenu.js",
+  "main.js",
+];
 for (const file of ["index.html", "kelmora.css", ...modules])
   copyFileSync(join(pageDir, file), join(site, file));
 copyFileSync(coreModule, join(site, "kelmora-core.js"));

@@ -88,6 +88,10 @@ class ScenarioTest : public QObject {
             QApplication::clipboard()->clear();
             QTest::keySequence(Grid(), QKeySequence::Copy);
             QCOMPARE(QApplication::clipboard()->text(), step["copy"].toString());
+        } else if (step.contains("copyResults")) {
+            QApplication::clipboard()->clear();
+            form_->CopyResults();
+            QCOMPARE(QApplication::clipboard()->text(), step["copyResults"].toString());
         } else if (step.contains("expect")) {
             const QJsonObject expected = step["expect"].toObject();
             for (auto it = expected.begin(); it != expected.end(); ++it)

@@ -5,6 +5,7 @@ import { SpinEdit } from "./spin.js";
 import { StringGrid } from "./grid.js";
 import { ErrorBox } from "./dialog.js";
 import { PlotPane } from "./plot.js";
+import { ResultsMenu } from "./resultsmenu.js";
 
 /** The decimal mark: forced by ?mark=, or ?mark=. , otherwise the browser's language's. */
 function decimalMark() {
@@ -58,6 +59,10 @@ async function start() {
   );
   grid.decimalMark = () => mark;
 
+  new ResultsMenu(
+    [edit1, edit2, edit3, edit4, edit5],
+    ["Enter X Value", "Calculated Y Value", "Sine (x)", "Error", "Iterations"],
+  );
   const plot = new PlotPane(/** @type {HTMLElement} */ (document.getElementById("PlotPane")), core);
   byId("SaveImage").addEventListener("click", () => plot.saveImage());
 

@@ -77,6 +77,17 @@ async function run(page, step) {
       return data.getData("text/plain");
     });
     assert.equal(copied, step.copy, "the copied block");
+  } else if ("copyResults" in step) {
+    await page.evaluate(() => {
+      addEventListener("copy", (event) => {
+        // @ts-ignore: a note for the step below
+        window.copied = event.clipboardData?.getData("text/plain");
+      });
+    });
+    await page.click("#Edit2", { button: "right" });
+    await page.getByRole("menuitem", { name: "Copy Results" }).click();
+    // @ts-ignore: the note above
+    assert.equal(await page.evaluate(() => window.copied), step.copyResults, "Copy Results");
   } else if ("expect" in step) {
     for (const [name, expected] of Object.entries(step.expect)) {
       const shown = await page.evaluate((name) => {

@@ -1,0 +1,101 @@
+// "Copy Results" on the result fields, as on the desktop: a right click (or a long press, or
+// the context-menu key) opens a small menu whose Copy copies the field's selection and whose
+// Copy Results puts the angle and the four results on the clipboard as two tab-separated
+// lines, captions then values. Both go through the browser's own copy event.
+
+import { blockToText } from "./blocktext.js";
+
+export class ResultsMenu {
+  /**
+   * @param {HTMLInputElement[]} fields the angle first, then the four results
+   * @param {string[]} captions the fields' captions, without their colons
+   */
+  constructor(fields, captions) {
+    this.fields = fields;
+    this.captions = captions;
+    /** @type {string | null} the text the next copy event writes instead of the selection */
+    this.pending = null;
+    this.menu = document.createElement("div");
+    this.menu.className = "results-menu";
+    this.menu.setAttribute("role", "menu");
+    this.menu.hidden = true;
+    this.menu.append(
+      this.#item("Copy", () => document.execCommand("copy")),
+      this.#item("Copy Results", () => this.copyResults()),
+    );
+    document.body.append(this.menu);
+    document.addEventListener("copy", (event) => {
+      if (this.pending === null) return;
+      event.preventDefault();
+      event.clipboardData?.setData("text/plain", this.pending);
+      this.pending = null;
+    });
+    for (const field of fields.slice(1)) {
+      field.title = "Right-click for Copy Results: all the results for a spreadsheet";
+      field.addEventListener("contextmenu", (event) => {
+        event.preventDefault();
+        this.#open(field, event.clientX, event.clientY);
+      });
+    }
+    document.addEventListener("pointerdown", (event) => {
+      if (!this.menu.contains(/** @type {Node} */ (event.target))) this.close();
+    });
+    this.menu.addEventListener("keydown", (event) => this.#keyDown(event));
+  }
+
+  /** The angle and the four results as two tab-separated lines: captions, then values. */
+  resultsText() {
+    return blockToText([this.captions, this.fields.map((field) => field.value)]);
+  }
+
+  copyResults() {
+    this.pending = this.resultsText();
+    document.execCommand("copy");
+    this.pending = null;
+  }
+
+  close() {
+    if (this.menu.hidden) return;
+    this.menu.hidden = true;
+    this.returnFocus?.focus();
+  }
+
+  /** @param {HTMLInputElement} field @param {number} x @param {number} y */
+  #open(field, x, y) {
+    this.returnFocus = field;
+    this.menu.style.left = `${x}px`;
+    this.menu.style.top = `${y}px`;
+    this.menu.hidden = false;
+    /** @type {HTMLElement} */ (this.menu.firstElementChild).focus();
+  }
+
+  /** @param {string} label @param {() => void} action */
+  #item(label, action) {
+    const item = document.createElement("button");
+    item.type = "button";
+    item.setAttribute("role", "menuitem");
+    item.tabIndex = -1;
+    item.textContent = label;
+    item.addEventListener("click", () => {
+      const field = this.returnFocus;
+      this.close();
+      field?.focus();
+      action();
+    });
+    return item;
+  }
+
+  /** @param {KeyboardEvent} event */
+  #keyDown(event) {
+    const items = /** @type {HTMLElement[]} */ ([...this.menu.children]);
+    const at = items.indexOf(/** @type {HTMLElement} */ (document.activeElement));
+    if (event.key === "Escape" || event.key === "Tab") {
+      event.preventDefault();
+      this.close();
+    } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+      event.preventDefault();
+      const step = event.key === "ArrowDown" ? 1 : items.length - 1;
+      items[(at + step) % items.length].focus();
+    }
+  }
+}
