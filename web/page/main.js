@@ -33,8 +33,10 @@ function fitToViewport() {
 }
 
 async function start() {
-  const core = await KelmoraCore();
+  // The module compiles while the browser's number format is looked up.
+  const compiling = KelmoraCore();
   const mark = decimalMark();
+  const core = await compiling;
   core.setDecimalMark(mark);
   document.documentElement.dataset.decimalMark = mark;
 
@@ -169,19 +171,34 @@ async function start() {
   byId("Button1").addEventListener("click", () => {
     let calculated = false;
     guarded(() => {
-      button1Click();
+      timed("kelmora:calculate", button1Click);
       calculated = true;
     });
-    guarded(() => updatePlotInput(calculated));
+    guarded(() => timed("kelmora:plot", () => updatePlotInput(calculated)));
   });
   spinEdit1.onChange = () => guarded(spinEdit1Change);
   spinEdit2.onChange = () => guarded(spinEdit2Change);
   guarded(formShow);
-  guarded(() => updatePlotInput(false)); // the start-up table, no angle yet
+  // The start-up table, no angle yet: drawn once the window is up.
+  requestAnimationFrame(() => guarded(() => updatePlotInput(false)));
   fitToViewport();
   addEventListener("resize", fitToViewport);
   edit1.focus();
   document.documentElement.dataset.ready = "true";
+  performance.mark("kelmora:ready");
+}
+
+/**
+ * Runs a step as a user-timing measure, which the benchmark reads (bench/web_bench.mjs).
+ * @param {string} name @param {() => void} step
+ */
+function timed(name, step) {
+  const start = performance.now();
+  try {
+    step();
+  } finally {
+    performance.measure(name, { start, end: performance.now() });
+  }
 }
 
 /** An error whose message is the text the box shows. */

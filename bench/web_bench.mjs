@@ -1,0 +1,61 @@
+// The browser edition's figures, in Debian's headless Chromium: the page ready (module compiled,
+// table drawn) over cold loads of the single file, its size raw and gzipped, and Calculate and
+// the plot's redraw with 17 rows and 16 points, read from the page's user-timing measures.
+// Usage: node bench/web_bench.mjs   (after bash scripts/web.sh --build; LOADS=20 by default)
+import { readFileSync } from "node:fs";
+import { gzipSync } from "node:zlib";
+import { launch, openPage, singlePage } from "../web/tests/browser.mjs";
+
+const loads = Number(process.env.LOADS ?? 20);
+const median = (values) =>
+  [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (value) => `${value.toFixed(3)} ms`;
+
+const html = readFileSync(singlePage);
+console.log(
+  `kelmora.html: ${(html.length / 1024).toFixed(1)} KiB, gzipped ${(gzipSync(html, { level: 9 }).length / 1024).toFixed(1)} KiB`,
+);
+
+const browser = await launch();
+const ready = [];
+for (let i = 0; i < loads; ++i) {
+  const { page, context } = await openPage(browser);
+  ready.push(
+    await page.evaluate(
+      () => performance.getEntriesByName("kelmora:ready")[0].startTime,
+    ),
+  );
+  await context.close();
+}
+console.log(
+  `page ready, median of ${loads} cold loads: ${ms(median(ready))} (min ${ms(Math.min(...ready))}, max ${ms(Math.max(...ready))})`,
+);
+
+const { page, context } = await openPage(browser);
+await page.fill("#SpinEdit2", "17");
+await page.fill("#SpinEdit1", "16");
+await page.fill("#Edit1", "170");
+await page.click("#Button1");
+const measures = await page.evaluate(() => {
+  performance.clearMeasures();
+  const button = /** @type {HTMLButtonElement} */ (
+    document.getElementById("Button1")
+  );
+  for (let i = 0; i < 200; ++i) button.click();
+  const durations = (name) =>
+    performance.getEntriesByName(name).map((e) => e.duration);
+  return {
+    calculate: durations("kelmora:calculate"),
+    plot: durations("kelmora:plot"),
+    steps: document.getElementById("Edit5").value,
+  };
+});
+console.log(
+  `with 17 rows, 16 points at 170 (${measures.steps} steps), median of ${measures.calculate.length} clicks:`,
+);
+console.log(`  Calculate: ${ms(median(measures.calculate))}`);
+console.log(
+  `  plot redraw: ${ms(median(measures.plot))} (${await page.evaluate(() => document.querySelector("#PlotPane svg").clientWidth)} px wide)`,
+);
+await context.close();
+await browser.close();
