@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "widgets/ApplicationTitle.h"
+#include "widgets/DisplayText.h"
 #include "widgets/TextBridge.h"
 
 #include <QApplication>
@@ -248,7 +249,7 @@ void PlotPane::paintEvent(QPaintEvent*) {
     if (!data.faultReason.empty())
         painter.drawText(
             QRectF(kLeft, height() - metrics.height() - 4, main.width(), metrics.height()),
-            Qt::AlignLeft, FromCore(data.faultReason));
+            Qt::AlignLeft, OnOneLine(FromCore(data.faultReason)));
 }
 
 QImage PlotPane::Render() {

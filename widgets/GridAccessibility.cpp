@@ -1,5 +1,6 @@
 #include "widgets/GridAccessibility.h"
 
+#include "widgets/DisplayText.h"
 #include "widgets/StringGrid.h"
 
 #include <QAccessible>
@@ -33,7 +34,8 @@ public:
         switch (kind) {
         case QAccessible::Name:
         case QAccessible::Value:
-            return grid_->Cell(column_, row_);
+            // Read as it is shown: on one line, and a huge paste by its two ends.
+            return OnOneLine(ShortenedAtClusters(grid_->Cell(column_, row_), 1000, 200));
         case QAccessible::Description:
             return IsFixed() ? QString() : grid_->CellAccessibleName(column_, row_);
         default:
@@ -195,8 +197,10 @@ public:
                 cells.append(cellAt(row, column));
         return cells;
     }
-    QString columnDescription(int column) const override { return Grid()->Cell(column, 0); }
-    QString rowDescription(int row) const override { return Grid()->Cell(0, row); }
+    QString columnDescription(int column) const override {
+        return OnOneLine(Grid()->Cell(column, 0));
+    }
+    QString rowDescription(int row) const override { return OnOneLine(Grid()->Cell(0, row)); }
     int selectedColumnCount() const override { return int(selectedColumns().size()); }
     int selectedRowCount() const override { return int(selectedRows().size()); }
     int columnCount() const override { return Grid()->ColCount(); }

@@ -1,6 +1,7 @@
 #include "widgets/StringGrid.h"
 
 #include "widgets/BlockText.h"
+#include "widgets/DisplayText.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -64,7 +65,7 @@ void StringGrid::StoreCell(int column, int row, const QString& text) {
 }
 
 QString StringGrid::CellAccessibleName(int column, int row) const {
-    return QStringLiteral("%1, row %2").arg(Cell(column, 0), Cell(0, row));
+    return OnOneLine(QStringLiteral("%1, row %2").arg(Cell(column, 0), Cell(0, row)));
 }
 
 bool StringGrid::IsEditing() const {
@@ -350,7 +351,7 @@ void StringGrid::paintEvent(QPaintEvent*) {
                                        : pal.text().color());
             painter.drawText(rect.adjusted(kTextInset, kTextInset, -kTextInset, 0),
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                             Cell(column, row).left(kPaintedLength));
+                             OnOneLine(ShortenedAtClusters(Cell(column, row), kPaintedLength, 0)));
             if (current && focused && !IsEditing()) {
                 QStyleOptionFocusRect focus;
                 focus.initFrom(this);

@@ -1,11 +1,13 @@
 #include "window/ErrorReport.h"
 
 #include "core/Errors.h"
+#include "widgets/DisplayText.h"
 #include "widgets/TextBridge.h"
 
 #include <QMessageBox>
 
 #include <exception>
+#include <memory>
 
 namespace {
 ErrorReporter& Reporter() {
@@ -24,23 +26,30 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter) {
     return std::exchange(Reporter(), std::move(reporter));
 }
 
+QString ErrorBoxText(const QString& text) {
+    // A message naming a huge or hostile pasted text: its ends, whole clusters, on one line,
+    // with no run longer than a line of the box, so that the message's own words always show.
+    constexpr qsizetype kHead = 1000, kTail = 500, kLongestRun = 40;
+    return WithShortRuns(OnOneLine(ShortenedAtClusters(text, kHead, kTail)), kLongestRun);
+}
+
+std::unique_ptr<QMessageBox> MakeErrorBox(const QString& caption, const QString& text) {
+    const QString shown = ErrorBoxText(text);
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::Critical, caption, shown, QMessageBox::Ok);
+    if (shown != text)
+        box->setDetailedText(text); // the whole message, exactly
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
 void ErrorReport(const QString& message) {
     const QString text = ErrorReportText(message);
     if (Reporter()) {
         Reporter()(ApplicationTitle(), text);
         return;
     }
-    // A message naming a huge pasted text would make a box wider than any screen: show its
-    // ends, with the whole message under "Show Details...".
-    constexpr qsizetype kShown = 2000;
-    const bool huge = text.size() > kShown;
-    const QString shown =
-        huge ? text.left(kShown / 2) + QChar(0x2026) + text.right(kShown / 4) : text;
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), shown, QMessageBox::Ok);
-    if (huge)
-        box.setDetailedText(text);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    MakeErrorBox(ApplicationTitle(), text)->exec();
 }
 
 void RunGuarded(const std::function<void()>& handler) {

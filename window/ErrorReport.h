@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class QMessageBox;
 
 // The text shown for an escaped error: the message with one "." appended when it is not
 // empty and its last character is coded above ".".
@@ -12,6 +15,11 @@ QString ErrorReportText(const QString& message);
 
 // Shows an escaped error: a modal stop box with one OK button, captioned with the title.
 void ErrorReport(const QString& message);
+
+// The box ErrorReport shows, not yet shown: the text as a person can read it at a glance
+// (ErrorBoxText), and the whole text under "Show Details..." whenever that differs.
+QString ErrorBoxText(const QString& text);
+std::unique_ptr<QMessageBox> MakeErrorBox(const QString& caption, const QString& text);
 
 // Replaces how the report is shown (tests read it without a modal loop). Returns the one
 // it replaced; an empty function restores the message box.

@@ -7,8 +7,11 @@
 #include "widgets/StringGrid.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 // Input no user should send, and some will: huge pastes, foreign scripts, extreme numbers and
 // counts. Each ends in the documented result or message with the window still working and
@@ -236,6 +239,65 @@ private slots:
         Calculate();
         QVERIFY(report_->texts.isEmpty());
         QCOMPARE(form_->Edit5->text(), "20"); // 10 search steps + 2 + 8
+    }
+
+    // A long bad value: the box shows both of its ends and the message's words, no line wider
+    // than the box, no half of a character; the whole message stays under "Show Details...".
+    void a_long_hostile_value_makes_a_readable_box() {
+        const QString value = QString(998, u'a') + QString::fromUtf8("\U0001F600") +
+                              QString(1500, u'b') + QString::fromUtf8("\u202E12e\u0301");
+        PasteIntoCell(2, 3, value);
+        Calculate();
+        const QString message = "'" + value + "' is not a valid floating point value.";
+        QCOMPARE(report_->texts, QStringList{message}); // the message itself is whole
+        QCOMPARE(form_->StringGrid1->Cell(2, 3), value);
+
+        const auto box = MakeErrorBox(ApplicationTitle(), message);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QCOMPARE(box->detailedText(), message);
+        const QString shown = box->text();
+        QVERIFY(shown.startsWith("'aaa"));
+        QVERIFY(shown.endsWith("' is not a valid floating point value."));
+        QVERIFY(!shown.contains(QChar(0x202E)));
+        QVERIFY(QStringView(shown).isValidUtf16());
+        const auto labels = box->findChildren<QLabel*>();
+        const auto label = std::find_if(labels.begin(), labels.end(),
+                                        [&](QLabel* l) { return l->text() == shown; });
+        QVERIFY(label != labels.end());
+        // Every unbreakable stretch of the text fits the label, so every line does.
+        const QFontMetrics metrics((*label)->font());
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
+        qsizetype start = 0;
+        for (qsizetype end = lines.toNextBoundary(); end > 0; end = lines.toNextBoundary()) {
+            const QString run = shown.mid(start, end - start).trimmed();
+            QVERIFY2(metrics.horizontalAdvance(run) <= (*label)->width(), qPrintable(run));
+            start = end;
+        }
+        box->close();
+        ExpectWorking();
+    }
+
+    // A line separator in a cell is painted on the cell's one line; the cell keeps it.
+    void a_cell_with_a_line_separator_is_painted_on_one_line() {
+        StringGrid* grid = form_->StringGrid1;
+        const QString text = QString::fromUtf8("12\u2028WWWW\u2029WW\u000bWW");
+        grid->SetCell(2, 3, text);
+        grid->SetCurrentCell(1, 1);
+        const QRect cell = grid->CellRect(2, 3);
+        const QImage image = grid->viewport()->grab().toImage();
+        const int oneLine = 2 + QFontMetrics(grid->font()).height();
+        const QColor base = grid->palette().base().color();
+        int inked = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (QColor(image.pixel(x, y)) != base) {
+                    ++inked;
+                    QVERIFY2(y < cell.top() + oneLine,
+                             qPrintable(QString("ink at row %1 of the cell").arg(y - cell.top())));
+                }
+        QVERIFY(inked > 0);
+        QCOMPARE(grid->Cell(2, 3), text);
     }
 };
 
