@@ -27,7 +27,7 @@ std::int32_t SearchStart(const SampleArray& xs, double x, std::int32_t count, st
 }
 
 double Interpolate(std::int32_t points, const SampleArray& xs, double x, const SampleArray& ys,
-                   std::int32_t count, std::int32_t& steps) {
+                   std::int32_t count, std::int32_t& steps, LagrangeWorking* working) {
     const std::int32_t f = SearchStart(xs, x, count, steps);
     // 64-bit so that any point count, however far outside the contract, cannot overflow.
     const long long h = std::min<long long>(f, static_cast<long long>(count) - points);
@@ -36,6 +36,11 @@ double Interpolate(std::int32_t points, const SampleArray& xs, double x, const S
     // The window always guarantees this; a broken contract must not read outside the table.
     if (count > SampleCapacity || h < 0 || h + points > count)
         throw std::out_of_range("interpolation window outside the sample table");
+    if (working) {
+        working->first = static_cast<std::int32_t>(h);
+        working->xs.assign(xs.begin() + h, xs.begin() + h + points);
+        working->ys.assign(ys.begin() + h, ys.begin() + h + points);
+    }
 
     // Each update is evaluated in extended precision and rounded to a double only when it is
     // stored; plain double intermediates change the sixth decimal at ties.
@@ -43,20 +48,31 @@ double Interpolate(std::int32_t points, const SampleArray& xs, double x, const S
     double sum = 0.0;
     for (std::int32_t i = 0; i < points; ++i) {
         ++steps;
+        // The working's record of this term, filled as far as the loop gets.
+        LagrangeTerm* record = working ? &working->terms.emplace_back() : nullptr;
         const Extended xi = xs[h + i];
         double num = 1.0;
         for (std::int32_t j = 0; j < points; ++j) {
             ++steps;
             if (j != i)
                 num = StoreDouble((at - xs[h + j]) * num);
+            if (record)
+                record->numerator = num;
         }
         double den = 1.0;
         for (std::int32_t k = 0; k < points; ++k) {
             ++steps;
             if (k != i)
                 den = StoreDouble((xi - xs[h + k]) * den);
+            if (record)
+                record->denominator = den;
         }
-        sum = StoreDouble(Extended(num) / den * ys[h + i] + sum);
+        const Extended term = Extended(num) / den * ys[h + i];
+        if (record)
+            record->term = term;
+        sum = StoreDouble(term + sum);
+        if (record)
+            record->sum = sum;
     }
     return sum;
 }
@@ -72,9 +88,19 @@ std::int32_t LagrangeWindowStart(std::int32_t points, const SampleArray& xs, dou
 }
 
 double LagrangeEvaluate(std::int32_t points, const SampleArray& xs, double x, const SampleArray& ys,
-                        std::int32_t sampleCount, std::int32_t& steps) {
+                        std::int32_t sampleCount, std::int32_t& steps, LagrangeWorking* working) {
     steps = 0;
-    return Interpolate(points, xs, x, ys, sampleCount, steps);
+    if (!working)
+        return Interpolate(points, xs, x, ys, sampleCount, steps, nullptr);
+    *working = {};
+    try {
+        const double result = Interpolate(points, xs, x, ys, sampleCount, steps, working);
+        working->steps = steps;
+        return result;
+    } catch (...) {
+        working->steps = steps;
+        throw;
+    }
 }
 
 double LagrangeInterpolate(std::int32_t points, const SampleArray& xs, double x,
@@ -82,7 +108,7 @@ double LagrangeInterpolate(std::int32_t points, const SampleArray& xs, double x,
     // Counted locally and published on every exit, a fault included.
     std::int32_t steps = 0;
     try {
-        const double result = LagrangeEvaluate(points, xs, x, ys, SampleCount, steps);
+        const double result = LagrangeEvaluate(points, xs, x, ys, SampleCount, steps, nullptr);
         StepCount = steps;
         return result;
     } catch (...) {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "core/CalcState.h"
+#include "core/Extended.h"
+
+#include <optional>
+#include <vector>
 
 namespace kelmora {
 
@@ -16,10 +20,33 @@ double LagrangeInterpolate(std::int32_t points, const SampleArray& xs, double x,
 std::int32_t LagrangeWindowStart(std::int32_t points, const SampleArray& xs, double x,
                                  std::int32_t sampleCount);
 
+// One term of the sum as the loop computes it: the products as stored after each factor, the
+// term added (in extended, never stored) and the running sum as stored. A fault leaves the
+// values it did not reach empty.
+struct LagrangeTerm {
+    std::optional<double> numerator;
+    std::optional<double> denominator;
+    std::optional<Extended> term;
+    std::optional<double> sum;
+};
+
+// The working of one evaluation, written by the loop that computes the result: the window's
+// first sample and its rows, each term begun, and the step count, up to a fault where there is
+// one.
+struct LagrangeWorking {
+    std::int32_t first = 0;
+    std::vector<double> xs;
+    std::vector<double> ys;
+    std::vector<LagrangeTerm> terms;
+    std::int32_t steps = 0;
+};
+
 // The same evaluation with the searched sample count as an argument, touching no program-wide
 // state: the value, with every loop step counted into `steps` (set to 0 first; on a fault it
-// holds the steps taken so far). 1 <= sampleCount <= SampleCapacity is the caller's to keep.
+// holds the steps taken so far), and the working written into `working` when one is given
+// (emptied first). 1 <= sampleCount <= SampleCapacity is the caller's to keep.
 double LagrangeEvaluate(std::int32_t points, const SampleArray& xs, double x, const SampleArray& ys,
-                        std::int32_t sampleCount, std::int32_t& steps);
+                        std::int32_t sampleCount, std::int32_t& steps,
+                        LagrangeWorking* working = nullptr);
 
 } // namespace kelmora

@@ -167,4 +167,78 @@ TEST_F(GridTable, arguments_are_left_as_they_were) {
     EXPECT_EQ(ys, ysBefore);
 }
 
+// The working comes from the loop that computes the result: its window, its terms and its
+// last running sum are the evaluation's own.
+TEST_F(GridTable, the_working_is_the_evaluations_own) {
+    struct Case {
+        std::int32_t rows, points;
+        double x;
+    };
+    const Case cases[] = {{5, 3, 30}, {5, 4, -15},  {17, 16, 170}, {3, 3, 15},
+                          {5, 1, 30}, {17, 2, 1e6}, {5, 2, 0.5},   {5, 3, 100}};
+    for (const Case& c : cases) {
+        std::int32_t plainSteps = 0, steps = 0;
+        const double expected = LagrangeEvaluate(c.points, xs, c.x, ys, c.rows, plainSteps);
+        LagrangeWorking working;
+        working.terms.resize(3); // left over from an earlier use: emptied first
+        const double got = LagrangeEvaluate(c.points, xs, c.x, ys, c.rows, steps, &working);
+        SCOPED_TRACE(::testing::Message() << c.rows << " " << c.points << " " << c.x);
+        EXPECT_EQ(kelmora::BitCast<std::uint64_t>(got), kelmora::BitCast<std::uint64_t>(expected));
+        EXPECT_EQ(working.steps, plainSteps);
+        EXPECT_EQ(working.first, LagrangeWindowStart(c.points, xs, c.x, c.rows));
+        ASSERT_EQ(working.terms.size(), static_cast<std::size_t>(c.points));
+        ASSERT_EQ(working.xs.size(), static_cast<std::size_t>(c.points));
+        double sum = 0;
+        for (std::int32_t i = 0; i < c.points; ++i) {
+            const LagrangeTerm& t = working.terms[static_cast<std::size_t>(i)];
+            EXPECT_EQ(working.xs[i], xs[working.first + i]);
+            EXPECT_EQ(working.ys[i], ys[working.first + i]);
+            ASSERT_TRUE(t.numerator && t.denominator && t.term && t.sum);
+            // the term and the sum follow from the recorded products as the loop forms them
+            EXPECT_EQ(*t.term, Extended(*t.numerator) / *t.denominator * working.ys[i]);
+            sum = (*t.term + sum).ToDouble();
+            EXPECT_EQ(kelmora::BitCast<std::uint64_t>(*t.sum),
+                      kelmora::BitCast<std::uint64_t>(sum));
+        }
+        EXPECT_EQ(kelmora::BitCast<std::uint64_t>(*working.terms.back().sum),
+                  kelmora::BitCast<std::uint64_t>(got));
+    }
+}
+
+// Two points at 0.5: the terms carried in extended give 0.008550 where the same products in
+// plain doubles give 0.008551; the working shows the extended terms.
+TEST_F(GridTable, the_working_shows_the_extended_terms) {
+    std::int32_t steps = 0;
+    LagrangeWorking working;
+    const double got = LagrangeEvaluate(2, xs, 0.5, ys, 5, steps, &working);
+    EXPECT_EQ(FormatNumber("%8.6f", got), "0.008550");
+    double plain = 0;
+    for (std::size_t i = 0; i < working.terms.size(); ++i)
+        plain += *working.terms[i].numerator / *working.terms[i].denominator * working.ys[i];
+    EXPECT_EQ(FormatNumber("%8.6f", plain), "0.008551");
+    EXPECT_EQ(FormatNumber("%8.6f", *working.terms.back().sum), "0.008550");
+}
+
+// A fault leaves the working as far as the loop got.
+TEST_F(GridTable, a_fault_gives_the_working_up_to_the_fault) {
+    xs[1] = 40; // rows 1..3 hold 0, 40, 40: the second term divides by zero
+    std::int32_t steps = 0;
+    LagrangeWorking working;
+    EXPECT_THROW(LagrangeEvaluate(3, xs, 30, ys, 5, steps, &working), ArithmeticFault);
+    EXPECT_EQ(working.steps, steps);
+    ASSERT_EQ(working.terms.size(), 2u);
+    EXPECT_TRUE(working.terms[0].sum.has_value());
+    EXPECT_EQ(working.terms[1].denominator, 0.0);
+    EXPECT_FALSE(working.terms[1].term.has_value());
+    EXPECT_FALSE(working.terms[1].sum.has_value());
+
+    FillDefaultSamples();
+    EXPECT_THROW(LagrangeEvaluate(16, SampleX, 1e300, SampleY, 17, steps, &working),
+                 ArithmeticFault);
+    EXPECT_EQ(working.steps, 17 + 1 + 3); // the search, then the third factor of the first term
+    ASSERT_EQ(working.terms.size(), 1u);
+    EXPECT_TRUE(working.terms[0].numerator.has_value()); // as stored after the second factor
+    EXPECT_FALSE(working.terms[0].denominator.has_value());
+}
+
 } // namespace
