@@ -1,0 +1,104 @@
+#include "cli/Options.h"
+
+#include "core/NumberText.h"
+
+namespace kelmora::cli {
+
+namespace {
+
+std::int32_t CountOf(const std::string& option, const std::string& text) {
+    const auto value = ParseWholeNumber(text);
+    if (!value || text.empty() || text.front() == ' ')
+        throw UsageError(option + " takes a whole number, not '" + text + "'");
+    return *value;
+}
+
+} // namespace
+
+Options ParseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    bool onlyAngles = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (onlyAngles || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
+            options.angles.push_back(argument); // "-30" is an angle, not an option
+            continue;
+        }
+        if (argument == "--") {
+            onlyAngles = true;
+            continue;
+        }
+        if (argument == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (argument == "--version") {
+            options.version = true;
+            continue;
+        }
+        // The options that take a value: "--name value" or "--name=value".
+        std::string name = argument, value;
+        if (const auto equals = argument.find('='); equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+        } else if (name == "--samples" || name == "--points" || name == "--table" ||
+                   name == "--mark" || name == "--format") {
+            if (i + 1 == arguments.size())
+                throw UsageError(name + " needs a value");
+            value = arguments[++i];
+        }
+        if (name == "--samples")
+            options.samples = CountOf(name, value);
+        else if (name == "--points")
+            options.points = CountOf(name, value);
+        else if (name == "--table")
+            options.table = value;
+        else if (name == "--mark") {
+            if (value != "." && value != ",")
+                throw UsageError("--mark takes . or , not '" + value + "'");
+            options.mark = value.front();
+        } else if (name == "--format") {
+            if (value == "text")
+                options.format = Format::Text;
+            else if (value == "tsv")
+                options.format = Format::Tsv;
+            else if (value == "json")
+                options.format = Format::Json;
+            else
+                throw UsageError("--format takes text, tsv or json, not '" + value + "'");
+        } else {
+            throw UsageError("unknown option " + name);
+        }
+    }
+    if (options.help || options.version)
+        return options;
+    if (options.samples < 3 || options.samples > 17)
+        throw UsageError("--samples must be from 3 to 17, not " + std::to_string(options.samples));
+    if (options.points < 2 || options.points > options.samples - 1)
+        throw UsageError("--points must be from 2 to " + std::to_string(options.samples - 1) +
+                         " (one less than the samples), not " + std::to_string(options.points));
+    if (options.table == "-" && options.angles.empty())
+        throw UsageError("--table - reads standard input, so the angles must be arguments");
+    return options;
+}
+
+std::string UsageText() {
+    return "Usage: kelmora-calc [options] [ANGLE...]\n"
+           "Estimates the sine at each angle (degrees) by Lagrange interpolation over the\n"
+           "table, as Kelmora's Calculate does, and prints the same texts. Without angles,\n"
+           "reads one per line from standard input.\n"
+           "\n"
+           "  --samples S      table rows in use, 3 to 17 (default 5)\n"
+           "  --points N       points of the polynomial, 2 to S-1 (default 3)\n"
+           "  --table FILE     rows of x and y, separated by tabs, \";\" or (with the mark \".\")\n"
+           "                   \",\"; - reads standard input (the angles are then arguments).\n"
+           "                   Default: the sine every 20 degrees from 0 to 360\n"
+           "  --mark . or ,    the decimal mark (default: the environment's numeric locale)\n"
+           "  --format F       text (aligned columns), tsv or json\n"
+           "  --help, --version\n"
+           "\n"
+           "Exit status: 0 all computed, 1 some angle failed (message on standard error),\n"
+           "2 a usage error.\n";
+}
+
+} // namespace kelmora::cli

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kelmora::cli {
+
+enum class Format { Text, Tsv, Json };
+
+struct Options {
+    std::int32_t samples = 5;
+    std::int32_t points = 3;
+    std::optional<std::string> table; // a file, or "-" for standard input
+    std::optional<char> mark;         // empty: the environment's numeric locale
+    Format format = Format::Text;
+    bool help = false;
+    bool version = false;
+    std::vector<std::string> angles; // empty: one per line from standard input
+};
+
+// A command line that asks for something the program cannot do (exit status 2).
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the command line. Counts outside what the window's spin boxes allow (samples 3 to 17,
+// points 2 to samples - 1) are usage errors, never brought to a bound.
+Options ParseOptions(const std::vector<std::string>& arguments);
+
+std::string UsageText();
+
+} // namespace kelmora::cli

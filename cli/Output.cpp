@@ -1,0 +1,143 @@
+#include "cli/Output.h"
+
+#include <array>
+#include <cstdio>
+
+namespace kelmora::cli {
+
+namespace {
+
+// The captions of the window's fields, as Copy Results writes them.
+constexpr std::array<const char*, 5> kCaptions = {"Enter X Value", "Calculated Y Value", "Sine (x)",
+                                                  "Error", "Iterations"};
+// The text format's column widths: each caption and two spaces.
+constexpr std::array<std::size_t, 5> kWidths = {15, 20, 10, 11, 12};
+
+std::string Note(const AngleResult& result) {
+    if (!result.results)
+        return result.message;
+    return result.readAsZero ? "not a number: read as 0" : "";
+}
+
+std::array<std::string, 5> Fields(const AngleResult& result) {
+    if (!result.results)
+        return {result.angle, "", "", "", ""};
+    const ResultTexts& r = *result.results;
+    return {result.angle, r.estimate, r.sine, r.error, r.steps};
+}
+
+// Length of a valid UTF-8 sequence starting at `i`, or 0.
+std::size_t SequenceLength(const std::string& s, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b = byte(i);
+    std::size_t length = b < 0x80         ? 1
+                         : (b >> 5) == 6  ? 2
+                         : (b >> 4) == 14 ? 3
+                         : (b >> 3) == 30 ? 4
+                                          : 0;
+    if (length == 0 || i + length > s.size())
+        return 0;
+    std::uint32_t code = length == 1 ? b : b & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    constexpr std::array<std::uint32_t, 5> kLeast = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0; // overlong, beyond Unicode, or a surrogate
+    return length;
+}
+
+} // namespace
+
+std::string JsonString(const std::string& bytes) {
+    std::string json = "\"";
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = SequenceLength(bytes, i);
+        if (length == 0) {
+            json += "\\ufffd";
+            ++i;
+            continue;
+        }
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            json += escaped;
+        } else {
+            json.append(bytes, i, length);
+        }
+        i += length;
+    }
+    return json + "\"";
+}
+
+void ResultWriter::Begin() {
+    switch (format_) {
+    case Format::Text:
+        for (std::size_t k = 0; k < kCaptions.size(); ++k) {
+            std::string caption = kCaptions[k];
+            caption.resize(kWidths[k], ' ');
+            out_ << caption;
+        }
+        out_ << "Note\n";
+        break;
+    case Format::Tsv:
+        for (const char* caption : kCaptions)
+            out_ << caption << '\t';
+        out_ << "Note\n";
+        break;
+    case Format::Json:
+        out_ << "[";
+        break;
+    }
+}
+
+void ResultWriter::Write(const AngleResult& result) {
+    const std::array<std::string, 5> fields = Fields(result);
+    switch (format_) {
+    case Format::Text: {
+        std::string line;
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            line += fields[k];
+            // At least two spaces after every field, even one longer than its column.
+            line.append(fields[k].size() + 2 > kWidths[k] ? 2 : kWidths[k] - fields[k].size(), ' ');
+        }
+        line += Note(result);
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        out_ << line << '\n';
+        break;
+    }
+    case Format::Tsv:
+        for (const std::string& field : fields)
+            out_ << field << '\t';
+        out_ << Note(result) << '\n';
+        break;
+    case Format::Json:
+        out_ << (first_ ? "\n" : ",\n") << "{\"line\": " << result.line
+             << ", \"angle\": " << JsonString(result.angle);
+        if (result.results) {
+            const ResultTexts& r = *result.results;
+            out_ << ", \"readAsZero\": " << (result.readAsZero ? "true" : "false")
+                 << ", \"estimate\": " << JsonString(r.estimate)
+                 << ", \"sine\": " << JsonString(r.sine) << ", \"error\": " << JsonString(r.error)
+                 << ", \"iterations\": " << JsonString(r.steps) << "}";
+        } else {
+            out_ << ", \"message\": " << JsonString(result.message) << "}";
+        }
+        break;
+    }
+    first_ = false;
+}
+
+void ResultWriter::End() {
+    if (format_ == Format::Json)
+        out_ << (first_ ? "]\n" : "\n]\n");
+}
+
+} // namespace kelmora::cli

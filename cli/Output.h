@@ -1,0 +1,40 @@
+#pragma once
+
+#include "cli/Options.h"
+#include "core/ResultTexts.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace kelmora::cli {
+
+// One angle's line of output: the angle as read, and either its four results (with a note when
+// the angle was read as 0) or the message that stopped it.
+struct AngleResult {
+    std::size_t line = 0;
+    std::string angle;
+    bool readAsZero = false;
+    std::optional<ResultTexts> results;
+    std::string message; // when there are no results
+};
+
+// Writes the results as they come, in one of the formats; nothing is kept between lines but
+// what the format needs (JSON's opening bracket and commas).
+class ResultWriter {
+public:
+    ResultWriter(std::ostream& out, Format format) : out_(out), format_(format) {}
+    void Begin();
+    void Write(const AngleResult& result);
+    void End();
+
+private:
+    std::ostream& out_;
+    Format format_;
+    bool first_ = true;
+};
+
+// A JSON string literal of any bytes: bytes that are not UTF-8 become U+FFFD.
+std::string JsonString(const std::string& bytes);
+
+} // namespace kelmora::cli
