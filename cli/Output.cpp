@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string_view>
 
 namespace kelmora::cli {
 
@@ -19,7 +20,7 @@ std::string Note(const AngleResult& result) {
     return result.readAsZero ? "not a number: read as 0" : "";
 }
 
-std::array<std::string, 5> Fields(const AngleResult& result) {
+std::array<std::string_view, 5> Fields(const AngleResult& result) {
     if (!result.results)
         return {result.angle, "", "", "", ""};
     const ResultTexts& r = *result.results;
@@ -98,7 +99,7 @@ void ResultWriter::Begin() {
 }
 
 void ResultWriter::Write(const AngleResult& result) {
-    const std::array<std::string, 5> fields = Fields(result);
+    const std::array<std::string_view, 5> fields = Fields(result);
     switch (format_) {
     case Format::Text: {
         std::string line;
@@ -114,7 +115,7 @@ void ResultWriter::Write(const AngleResult& result) {
         break;
     }
     case Format::Tsv:
-        for (const std::string& field : fields)
+        for (const std::string_view field : fields)
             out_ << field << '\t';
         out_ << Note(result) << '\n';
         break;
