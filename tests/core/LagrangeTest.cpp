@@ -131,16 +131,19 @@ TEST_F(GridTable, unordered_abscissae_stop_at_the_first_not_below_x) {
     EXPECT_EQ(StepCount, 2 + 2 + 8); // stops at xs[1] = 100, window starts at 0
 }
 
+// Table sizes, point counts and angles across the window's cases: inside, at and beyond the
+// rows, one point, the most points.
+struct EvaluationCase {
+    std::int32_t rows, points;
+    double x;
+};
+
 // The argument-taking evaluation is the same computation: same bits, same steps, and the
 // program-wide state is left alone, a fault included.
 TEST_F(GridTable, evaluation_with_arguments_matches_and_touches_no_state) {
-    struct Case {
-        std::int32_t rows, points;
-        double x;
-    };
-    const Case cases[] = {{5, 3, 30}, {5, 4, -15}, {17, 16, 170}, {3, 3, 15},
-                          {5, 0, 30}, {5, 1, 30},  {17, 2, 1e6},  {5, 3, 0.5}};
-    for (const Case& c : cases) {
+    const EvaluationCase cases[] = {{5, 3, 30}, {5, 4, -15}, {17, 16, 170}, {3, 3, 15},
+                                    {5, 0, 30}, {5, 1, 30},  {17, 2, 1e6},  {5, 3, 0.5}};
+    for (const EvaluationCase& c : cases) {
         const double expected = Interpolate(c.rows, c.points, c.x);
         const std::int32_t expectedSteps = StepCount;
         SampleCount = 11;
@@ -170,13 +173,9 @@ TEST_F(GridTable, arguments_are_left_as_they_were) {
 // The working comes from the loop that computes the result: its window, its terms and its
 // last running sum are the evaluation's own.
 TEST_F(GridTable, the_working_is_the_evaluations_own) {
-    struct Case {
-        std::int32_t rows, points;
-        double x;
-    };
-    const Case cases[] = {{5, 3, 30}, {5, 4, -15},  {17, 16, 170}, {3, 3, 15},
-                          {5, 1, 30}, {17, 2, 1e6}, {5, 2, 0.5},   {5, 3, 100}};
-    for (const Case& c : cases) {
+    const EvaluationCase cases[] = {{5, 3, 30}, {5, 4, -15},  {17, 16, 170}, {3, 3, 15},
+                                    {5, 1, 30}, {17, 2, 1e6}, {5, 2, 0.5},   {5, 3, 100}};
+    for (const EvaluationCase& c : cases) {
         std::int32_t plainSteps = 0, steps = 0;
         const double expected = LagrangeEvaluate(c.points, xs, c.x, ys, c.rows, plainSteps);
         LagrangeWorking working;
