@@ -1,6 +1,6 @@
 // The browser edition's figures, in Debian's headless Chromium: the page ready (module compiled,
 // table drawn) over cold loads of the single file, its size raw and gzipped, and Calculate and
-// the plot's redraw with 17 rows and 16 points, read from the page's user-timing measures.
+// the plot's redraw with 17 rows and 16 points, observed in the page's user-timing measures.
 // Usage: node bench/web_bench.mjs   (after bash scripts/web.sh --build; LOADS=20 by default)
 import { readFileSync } from "node:fs";
 import { gzipSync } from "node:zlib";
@@ -36,18 +36,26 @@ await page.fill("#SpinEdit2", "17");
 await page.fill("#SpinEdit1", "16");
 await page.fill("#Edit1", "170");
 await page.click("#Button1");
-const measures = await page.evaluate(() => {
-  performance.clearMeasures();
+const measures = await page.evaluate(async () => {
+  // The page keeps only the last measure of each name: an observer collects them all.
+  /** @type {Record<string, number[]>} */
+  const durations = { "kelmora:calculate": [], "kelmora:plot": [] };
+  const observer = new PerformanceObserver((list) => {
+    for (const entry of list.getEntries())
+      durations[entry.name]?.push(entry.duration);
+  });
+  observer.observe({ type: "measure" });
   const button = /** @type {HTMLButtonElement} */ (
     document.getElementById("Button1")
   );
   for (let i = 0; i < 200; ++i) button.click();
-  const durations = (name) =>
-    performance.getEntriesByName(name).map((e) => e.duration);
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  observer.disconnect();
   return {
-    calculate: durations("kelmora:calculate"),
-    plot: durations("kelmora:plot"),
-    steps: document.getElementById("Edit5").value,
+    calculate: durations["kelmora:calculate"],
+    plot: durations["kelmora:plot"],
+    steps: /** @type {HTMLInputElement} */ (document.getElementById("Edit5"))
+      .value,
   };
 });
 console.log(

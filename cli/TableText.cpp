@@ -1,29 +1,8 @@
 #include "cli/TableText.h"
 
-namespace kelmora::cli {
+#include "core/BlockText.h"
 
-std::vector<std::string> SplitCells(const std::string& line, char decimalMark) {
-    char separator = '\0';
-    if (line.find('\t') != std::string::npos)
-        separator = '\t';
-    else if (line.find(';') != std::string::npos)
-        separator = ';';
-    else if (decimalMark == '.' && line.find(',') != std::string::npos)
-        separator = ',';
-    std::vector<std::string> cells;
-    if (separator == '\0') {
-        cells.push_back(line);
-        return cells;
-    }
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = line.find(separator, start);
-        cells.push_back(line.substr(start, end == std::string::npos ? end : end - start));
-        if (end == std::string::npos)
-            return cells;
-        start = end + 1;
-    }
-}
+namespace kelmora::cli {
 
 std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t maxRows) {
     std::vector<TableRow> rows;
@@ -31,7 +10,7 @@ std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t 
     while (rows.size() < maxRows && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back(); // CR LF
-        std::vector<std::string> cells = SplitCells(line, decimalMark);
+        std::vector<std::string> cells = SplitCells(line, 2, decimalMark);
         cells.resize(2);
         rows.push_back({std::move(cells[0]), std::move(cells[1])});
     }

@@ -17,10 +17,7 @@ struct TableRow {
 // Reads the rows of a table the way the grid takes a pasted block: lines end at LF or CR LF;
 // a line splits at tabs, or, having none, at ";", or, having neither and the decimal mark
 // being ".", at ","; the first two cells of a line are its x and y (a missing one is empty).
-// Reads at most `maxRows` lines.
+// Reads at most `maxRows` lines, one at a time.
 std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t maxRows);
-
-// The cells of one line under those rules.
-std::vector<std::string> SplitCells(const std::string& line, char decimalMark);
 
 } // namespace kelmora::cli

@@ -1,5 +1,6 @@
 // The core as the page sees it: each function a step of the window's handlers, taking and giving
 // texts and numbers. Errors come back as the error box's text, never as exceptions.
+#include "core/BlockText.h"
 #include "core/CalcState.h"
 #include "core/Errors.h"
 #include "core/Lagrange.h"
@@ -95,6 +96,22 @@ val Interpolate(std::int32_t points, const val& xs, double x, const val& ys,
     }
 }
 
+// A pasted block as the grid takes it, under the current decimal mark: lines of cells.
+val ReadBlock(const std::string& text, std::int32_t maxRows, std::int32_t maxColumns) {
+    val lines = val::array();
+    if (maxRows < 1 || maxColumns < 1)
+        return lines;
+    for (const std::vector<std::string>& line :
+         BlockFromText(text, static_cast<std::size_t>(maxRows),
+                       static_cast<std::size_t>(maxColumns), DecimalMark)) {
+        val cells = val::array();
+        for (const std::string& cell : line)
+            cells.call<void>("push", cell);
+        lines.call<void>("push", cells);
+    }
+    return lines;
+}
+
 std::string WriteDecimals(double value, std::int32_t decimals) {
     return FormatDecimals(value, decimals);
 }
@@ -158,6 +175,7 @@ EMSCRIPTEN_BINDINGS(kelmora_core) {
     emscripten::function("defaultRow", &DefaultRow);
     emscripten::function("interpolate", &Interpolate);
     emscripten::function("formatDecimals", &WriteDecimals);
+    emscripten::function("blockFromText", &ReadBlock);
     emscripten::function("plot", &Plot);
     emscripten::constant("sampleCapacity", SampleCapacity);
 }

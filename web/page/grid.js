@@ -6,7 +6,7 @@
 // paste events: the marked block as tab-separated lines out, a block written from the current
 // cell in; Ctrl+A marks the whole table and Ctrl+Z undoes the last paste.
 
-import { blockFromText, blockToText } from "./blocktext.js";
+import { blockToText } from "./blocktext.js";
 
 export class StringGrid {
   /**
@@ -26,8 +26,12 @@ export class StringGrid {
     this.anchorColumn = 1;
     this.anchorRow = 1;
     this.allMarked = false;
-    /** The decimal mark of the paste rules, asked at each paste. */
-    this.decimalMark = () => ".";
+    /**
+     * How a pasted text becomes lines of at most so many cells; the owner supplies the
+     * program's rules, which follow the decimal mark.
+     * @type {(text: string, maxRows: number, maxColumns: number) => string[][]}
+     */
+    this.blockFromText = (text) => [[text]];
     /** @type {{ column: number, row: number, before: string[][] } | null} */
     this.undo = null;
     this.table = document.createElement("table");
@@ -131,12 +135,7 @@ export class StringGrid {
    * @param {string} text
    */
   pasteText(text) {
-    const block = blockFromText(
-      text,
-      this.rows - this.row,
-      this.columns - this.column,
-      this.decimalMark(),
-    );
+    const block = this.blockFromText(text, this.rows - this.row, this.columns - this.column);
     if (block.length === 0) return false;
     this.#hideEditor(true);
     const before = block.map((line, l) =>

@@ -20,6 +20,8 @@ export interface KelmoraCoreModule {
   readWholeNumber(text: string): number | null;
   writeWholeNumber(value: number): string;
   formatDecimals(value: number, decimals: number): string;
+  /** A pasted block as the grid takes it, under the current decimal mark: lines of cells. */
+  blockFromText(text: string, maxRows: number, maxColumns: number): string[][];
   defaultRow(k: number): { x: number; y: number; xText: string; yText: string };
   interpolate(
     points: number,

@@ -59,7 +59,7 @@ async function start() {
     20,
     "Sample table",
   );
-  grid.decimalMark = () => mark;
+  grid.blockFromText = (text, maxRows, maxColumns) => core.blockFromText(text, maxRows, maxColumns);
 
   new ResultsMenu(
     [edit1, edit2, edit3, edit4, edit5],
@@ -189,7 +189,7 @@ async function start() {
 }
 
 /**
- * Runs a step as a user-timing measure, which the benchmark reads (bench/web_bench.mjs).
+ * Runs a step as a user-timing measure, which the benchmark observes (bench/web_bench.mjs).
  * @param {string} name @param {() => void} step
  */
 function timed(name, step) {
@@ -197,6 +197,7 @@ function timed(name, step) {
   try {
     step();
   } finally {
+    performance.clearMeasures(name); // only the last is kept: a long session grows nothing
     performance.measure(name, { start, end: performance.now() });
   }
 }
