@@ -1,6 +1,7 @@
 #include "core/Lagrange.h"
 
 #include "core/Arithmetic.h"
+#include "core/DifferenceProduct.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -44,18 +45,16 @@ double Interpolate(std::int32_t points, const SampleArray& xs, double x, const S
 
     // Each update is evaluated in extended precision and rounded to a double only when it is
     // stored; plain double intermediates change the sixth decimal at ties.
-    const Extended at = x;
     double sum = 0.0;
     for (std::int32_t i = 0; i < points; ++i) {
         ++steps;
         // The working's record of this term, filled as far as the loop gets.
         LagrangeTerm* record = working ? &working->terms.emplace_back() : nullptr;
-        const Extended xi = xs[h + i];
         double num = 1.0;
         for (std::int32_t j = 0; j < points; ++j) {
             ++steps;
             if (j != i)
-                num = StoreDouble((at - xs[h + j]) * num);
+                num = StoreDifferenceProduct(x, xs[h + j], num);
             if (record)
                 record->numerator = num;
         }
@@ -63,7 +62,7 @@ double Interpolate(std::int32_t points, const SampleArray& xs, double x, const S
         for (std::int32_t k = 0; k < points; ++k) {
             ++steps;
             if (k != i)
-                den = StoreDouble((xi - xs[h + k]) * den);
+                den = StoreDifferenceProduct(xs[h + i], xs[h + k], den);
             if (record)
                 record->denominator = den;
         }

@@ -77,8 +77,10 @@ PlotData ComputePlot(const PlotInput& input, int columns) {
     bool broken = true;
     std::int32_t lastWindow = -1;
     for (double x : Abscissae(input, data, columns)) {
+        Extended sine;
         try {
-            data.sine.push_back({x, SineOfDegrees(x).ToDouble()});
+            sine = SineOfDegrees(x);
+            data.sine.push_back({x, sine.ToDouble()});
         } catch (const Error&) {
             continue; // beyond the double range: nothing to draw here
         }
@@ -86,7 +88,7 @@ PlotData ComputePlot(const PlotInput& input, int columns) {
         try {
             std::int32_t steps = 0;
             const double y = LagrangeEvaluate(points, input.xs, x, input.ys, count, steps);
-            const double error = ((y - SineOfDegrees(x)) * 100.0).ToDouble();
+            const double error = ((y - sine) * 100.0).ToDouble();
             const bool startNew = broken || window != lastWindow;
             AddToRun(data.estimate, startNew, {x, y});
             AddToRun(data.error, startNew, {x, error});

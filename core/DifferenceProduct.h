@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+namespace kelmora {
+
+// The double nearest to the extended value of (a - b) x c, each step rounded to the extended
+// format: the inner step of the interpolation's products. Where the extended format is in
+// integer arithmetic, most operands take a short exact path in doubles instead.
+double StoreDifferenceProduct(double a, double b, double c);
+
+// The short path alone: the same double, or nothing where doubles cannot tell it exactly (an
+// inexact difference, magnitudes near either end of the range, a product within a hair of the
+// middle between two doubles, where rounding twice may differ from rounding once).
+std::optional<double> DifferenceProductByDoubles(double a, double b, double c);
+
+} // namespace kelmora
