@@ -2,7 +2,10 @@
 // table drawn) over cold loads of the single file, its size raw and gzipped, and Calculate and
 // the plot's redraw with 17 rows and 16 points, observed in the page's user-timing measures.
 // Usage: node bench/web_bench.mjs   (after bash scripts/web.sh --build; LOADS=20 by default)
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { launch, openPage, singlePage } from "../web/tests/browser.mjs";
 
@@ -30,6 +33,38 @@ for (let i = 0; i < loads; ++i) {
 console.log(
   `page ready, median of ${loads} cold loads: ${ms(median(ready))} (min ${ms(Math.min(...ready))}, max ${ms(Math.max(...ready))})`,
 );
+
+// The same measure for a page with nothing in it, and for one that only asks the browser for
+// its number format: what this machine's browser takes before the page does anything.
+for (const [name, script] of [
+  ["an empty page", ""],
+  [
+    "an empty page asking Intl for the decimal mark",
+    "new Intl.NumberFormat(navigator.language).formatToParts(1.5);",
+  ],
+]) {
+  const file = join(
+    mkdtempSync(join(tmpdir(), "kelmora-bench-")),
+    "empty.html",
+  );
+  writeFileSync(
+    file,
+    `<!doctype html><html lang="en"><meta charset="utf-8"><title>empty</title><script type="module">${script}performance.mark("kelmora:ready"); document.documentElement.dataset.ready = "true";</script></html>`,
+  );
+  const times = [];
+  for (let i = 0; i < loads; ++i) {
+    const { page, context } = await openPage(browser, {
+      url: pathToFileURL(file).href,
+    });
+    times.push(
+      await page.evaluate(
+        () => performance.getEntriesByName("kelmora:ready")[0].startTime,
+      ),
+    );
+    await context.close();
+  }
+  console.log(`  for comparison, ${name}: ${ms(median(times))}`);
+}
 
 const { page, context } = await openPage(browser);
 await page.fill("#SpinEdit2", "17");

@@ -1,16 +1,17 @@
 // Assembles the page from page/ and the core module: site/ for hosting (the module beside its
 // .wasm, compiled while it streams in) and kelmora.html, one file with everything inside that
 // works opened from disk.
-// Usage: node assemble.mjs PAGE_DIR CORE_MJS CORE_SINGLE_MJS OUT_DIR
+// Usage: node assemble.mjs PAGE_DIR CORE_JS OUT_DIR
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { basename, dirname, join } from "node:path";
 
-const [pageDir, coreModule, coreSingle, outDir] = process.argv.slice(2);
+const [pageDir, coreModule, outDir] = process.argv.slice(2);
 const site = join(outDir, "site");
 mkdirSync(site, { recursive: true });
 
 // The page's modules in the order they depend on one another; main.js last.
 const modules = [
+  "corebinary.js",
   "blocktext.js",
   "spin.js",
   "grid.js",
@@ -28,10 +29,20 @@ copyFileSync(wasm, join(site, "kelmora-core.wasm"));
 // One module script: the core (its default export made a plain binding), then the page's
 // modules without their imports and export keywords.
 const read = (file) => readFileSync(file, "utf8");
-const core = read(coreSingle).replace(/export default KelmoraCore;\s*$/, "");
+const core = read(coreModule).replace(/export default KelmoraCore;\s*$/, "");
+// The module's bytes inside the page, handed to it directly: no request, not even for a data:
+// address, which the browser would load like any other.
+const embeddedBinary = `async function coreOptions() {
+  const base64 = "${readFileSync(wasm).toString("base64")}";
+  const wasmBinary = Uint8Array.fromBase64
+    ? Uint8Array.fromBase64(base64)
+    : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)); // browsers before 2025
+  return { wasmBinary };
+}
+`;
 const page = modules
   .map((file) =>
-    read(join(pageDir, file))
+    (file === "corebinary.js" ? embeddedBinary : read(join(pageDir, file)))
       .replace(/^import .* from "\.\/.*";\n/gm, "")
       .replace(/^export /gm, ""),
   )

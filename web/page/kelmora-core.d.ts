@@ -55,4 +55,9 @@ export interface PlotData {
   description: string;
 }
 
-export default function KelmoraCore(): Promise<KelmoraCoreModule>;
+/** The module's bytes, when the page already holds them; fetched beside the module otherwise. */
+export interface KelmoraCoreOptions {
+  wasmBinary?: Uint8Array;
+}
+
+export default function KelmoraCore(options?: KelmoraCoreOptions): Promise<KelmoraCoreModule>;

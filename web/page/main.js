@@ -1,6 +1,7 @@
 // The browser edition's window: the same controls, start-up state and handlers as the
 // desktop's, every number text from the core module.
 import KelmoraCore from "./kelmora-core.js";
+import { coreOptions } from "./corebinary.js";
 import { SpinEdit } from "./spin.js";
 import { StringGrid } from "./grid.js";
 import { ErrorBox } from "./dialog.js";
@@ -33,8 +34,10 @@ function fitToViewport() {
 }
 
 async function start() {
-  // The module compiles while the browser's number format is looked up.
-  const compiling = KelmoraCore();
+  // The module compiles on another thread while the browser's number format is looked up; the
+  // pause lets its compilation start first.
+  const compiling = KelmoraCore(await coreOptions());
+  await new Promise((resolve) => setTimeout(resolve));
   const mark = decimalMark();
   const core = await compiling;
   core.setDecimalMark(mark);
