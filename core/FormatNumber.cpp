@@ -3,6 +3,7 @@
 #include "core/BigNatural.h"
 #include "core/UInt128.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -58,21 +59,21 @@ int EstimateDecimalExponent(const ExtendedParts& parts) {
     return static_cast<int>(floor) + 1;
 }
 
-void WriteDigits(std::uint64_t q, int exponent, Digits& out) {
-    out.digits.resize(kSignificantDigits);
-    for (int i = kSignificantDigits - 1; i >= 0; --i, q /= 10)
+void WriteDigits(std::uint64_t q, int exponent, Digits& out, int count = kSignificantDigits) {
+    out.digits.resize(static_cast<std::size_t>(count));
+    for (int i = count - 1; i >= 0; --i, q /= 10)
         out.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + q % 10);
     out.exponent = exponent;
 }
 
-// Any magnitude, exactly: round(m x 2^e x 10^(18-E)) as a quotient of natural numbers,
-// 10^k split into 5^k and 2^k so that powers of two stay shifts.
-Digits DigitsByDivision(const ExtendedParts& parts) {
-    constexpr unsigned long long kLow = Pow10Table[kSignificantDigits - 1];
-    constexpr unsigned long long kHigh = Pow10Table[kSignificantDigits];
+// Any magnitude, exactly: round(m x 2^e x 10^(count-E)) as a quotient of natural numbers,
+// 10^k split into 5^k and 2^k so that powers of two stay shifts; `count` digits, 1 to 18.
+Digits DigitsByDivision(const ExtendedParts& parts, int count = kSignificantDigits) {
+    const unsigned long long kLow = Pow10Table[static_cast<std::size_t>(count - 1)];
+    const unsigned long long kHigh = Pow10Table[static_cast<std::size_t>(count)];
     int exponent = EstimateDecimalExponent(parts);
     for (;;) {
-        const int k = kSignificantDigits - exponent;
+        const int k = count - exponent;
         const int twos = parts.exponent + k;
         BigNatural numerator(parts.significand), denominator(1);
         if (k >= 0)
@@ -102,7 +103,7 @@ Digits DigitsByDivision(const ExtendedParts& parts) {
             ++exponent;
         }
         Digits d;
-        WriteDigits(q, exponent, d);
+        WriteDigits(q, exponent, d, count);
         return d;
     }
 }
@@ -256,6 +257,46 @@ std::string FormatDecimals(double value, int decimals) {
     if (!std::isfinite(value))
         throw std::invalid_argument("cannot format a non-finite value");
     return Unpadded(value, decimals);
+}
+
+std::string FormatTrimmed(double value, int decimals) {
+    std::string text = FormatDecimals(value, decimals);
+    if (text.find(DecimalMark) != std::string::npos && text.find('E') == std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (!text.empty() && text.back() == DecimalMark)
+            text.pop_back();
+    }
+    return text;
+}
+
+std::string FormatWorkingNumber(const Extended& value) {
+    constexpr int kDecimals = 6;
+    std::string text = Unpadded(value, kDecimals);
+    if (value.IsZero() || text.find_first_of("123456789") != std::string::npos)
+        return text;
+    // Six places show nothing: as many as three significant digits need, or the exponent form
+    // once that would take more places than the digits the format carries.
+    Digits d = EighteenDigits(value.Abs());
+    const int decimals = 3 - d.exponent;
+    if (decimals > kSignificantDigits) {
+        d = DigitsByDivision(value.Parts(), 3);
+        return (value.IsNegative() ? "-" : "") + ExponentForm(d);
+    }
+    return Unpadded(value, decimals);
+}
+
+std::string FormatSignificant(const Extended& value, int digits) {
+    if (digits < 1 || digits > kSignificantDigits)
+        throw std::invalid_argument("significant digits outside 1 to 18");
+    if (value.IsZero())
+        return "0"; // either zero, as the patterns write it
+    Digits d = DigitsByDivision(value.Abs().Parts(), digits);
+    const std::string sign = value.IsNegative() ? "-" : "";
+    if (d.exponent < -3 || d.exponent > digits)
+        return sign + ExponentForm(d);
+    const std::size_t last = d.digits.find_last_not_of('0');
+    const int decimals = std::max(0, static_cast<int>(last) + 1 - d.exponent);
+    return sign + FixedForm(d, decimals);
 }
 
 std::string FormatNumber(std::string_view pattern, double value) {

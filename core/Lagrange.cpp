@@ -30,6 +30,8 @@ std::int32_t SearchStart(const SampleArray& xs, double x, std::int32_t count, st
 double Interpolate(std::int32_t points, const SampleArray& xs, double x, const SampleArray& ys,
                    std::int32_t count, std::int32_t& steps, LagrangeWorking* working) {
     const std::int32_t f = SearchStart(xs, x, count, steps);
+    if (working)
+        working->searchStop = f;
     // 64-bit so that any point count, however far outside the contract, cannot overflow.
     const long long h = std::min<long long>(f, static_cast<long long>(count) - points);
     if (points < 1)

@@ -34,6 +34,9 @@ struct LagrangeTerm {
 // first sample and its rows, each term begun, and the step count, up to a fault where there is
 // one.
 struct LagrangeWorking {
+    // Where the search stopped: the last sample below x (0 when x is at or below the first,
+    // the sample count when x is above every one); the window starts there, moved left to fit.
+    std::int32_t searchStop = 0;
     std::int32_t first = 0;
     std::vector<double> xs;
     std::vector<double> ys;

@@ -37,4 +37,17 @@ std::string FormatNumber(std::string_view pattern, std::int32_t value);
 // round, with no padding and no exponent form below 10^18: for axis labels and descriptions.
 std::string FormatDecimals(double value, int decimals);
 
+// The same with trailing zeros and a bare mark dropped: "30", "0.5".
+std::string FormatTrimmed(double value, int decimals);
+
+// A number in a calculation's working: six places as the patterns round them, or, where six
+// places would show only zeros for a value that is not zero, as many as three significant
+// digits need (the exponent form "1.23E-25" beyond 18 places).
+std::string FormatWorkingNumber(const Extended& value);
+
+// The exact value rounded to `digits` significant digits (1 to 18, ties to even), trailing
+// zeros dropped: plain from 0.0001 up to 10^digits, the exponent form otherwise. Seventeen
+// digits read back as the same double.
+std::string FormatSignificant(const Extended& value, int digits);
+
 } // namespace kelmora

@@ -51,17 +51,6 @@ void AddToRun(std::vector<PlotRun>& runs, bool startNew, PlotPoint point) {
     runs.back().push_back(point);
 }
 
-// Trailing zeros and a bare mark dropped: "30", "0.5".
-std::string Short(double value, int decimals) {
-    std::string text = FormatDecimals(value, decimals);
-    if (text.find(DecimalMark) != std::string::npos && text.find('E') == std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (!text.empty() && text.back() == DecimalMark)
-            text.pop_back();
-    }
-    return text;
-}
-
 std::string Trimmed(std::string text) {
     text.erase(0, text.find_first_not_of(' '));
     return text;
@@ -118,9 +107,10 @@ std::string DescribePlot(const PlotInput& input, const PlotData& data) {
     std::string text;
     if (input.x && input.estimate)
         text = "Estimate " + Trimmed(FormatNumber("%8.6f", *input.estimate)) + " at " +
-               Short(*input.x, 6) + "; ";
-    text += "largest error over " + Short(data.spanLow, 6) + " to " + Short(data.spanHigh, 6) +
-            ": " + Trimmed(FormatNumber("%6.4f %%", data.largestError));
+               FormatTrimmed(*input.x, 6) + "; ";
+    text += "largest error over " + FormatTrimmed(data.spanLow, 6) + " to " +
+            FormatTrimmed(data.spanHigh, 6) + ": " +
+            Trimmed(FormatNumber("%6.4f %%", data.largestError));
     if (!data.faultReason.empty())
         text += ". " + data.faultReason;
     return text;

@@ -1,0 +1,104 @@
+#include "core/WorkingTexts.h"
+
+#include "core/NumberText.h"
+
+#include <optional>
+
+namespace kelmora {
+
+namespace {
+
+std::string Row(std::int32_t index) {
+    return FormatNumber("%d", index);
+}
+
+// Which rows the window took and why, from where the search stopped and where the window
+// starts: the search stops at the last row whose x is below the angle.
+std::string Reason(const LagrangeWorking& w, double x) {
+    const auto points = static_cast<std::int32_t>(w.xs.size());
+    const std::int32_t stop = w.searchStop;
+    const auto at = [&](std::int32_t row) -> std::optional<double> {
+        const std::int32_t i = row - w.first;
+        if (i < 0 || i >= points)
+            return std::nullopt;
+        return w.xs[static_cast<std::size_t>(i)];
+    };
+    std::string text = "x = " + FormatTrimmed(x, 6);
+    const std::string window = std::to_string(points) + (points == 1 ? " point" : " points");
+    if (stop > 0 && stop >= w.first + points) { // above every row searched
+        return text + " lies after every row in use; the last " + window + ", from row " +
+               Row(w.first);
+    }
+    if (stop == 0 && at(0) && x <= *at(0)) {
+        text += " lies at or before row 0";
+    } else if (at(stop + 1) && x == *at(stop + 1)) {
+        text += " is row " + Row(stop + 1) + "'s x";
+    } else {
+        text += " lies between rows " + Row(stop) + " and " + Row(stop + 1);
+    }
+    text += "; " + window + " from row " + Row(w.first);
+    if (w.first < stop)
+        text += ", moved back to fit the rows in use";
+    return text;
+}
+
+std::string Shown(const std::optional<double>& value) {
+    return value ? FormatWorkingNumber(*value) : std::string();
+}
+
+// Seventeen significant digits: a stored double reads back as itself.
+std::string Exact(const std::optional<Extended>& value) {
+    return value ? FormatSignificant(*value, 17) : std::string();
+}
+std::string Exact(const std::optional<double>& value) {
+    return value ? FormatSignificant(*value, 17) : std::string();
+}
+std::string Exact(double value) {
+    return FormatSignificant(value, 17);
+}
+
+} // namespace
+
+WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::string_view stop) {
+    WorkingTexts texts;
+    texts.reason = Reason(working, x);
+
+    using Line = std::array<std::string, WorkingColumns.size()>;
+    std::string& copy = texts.copyText;
+    const auto copyLine = [&copy](const Line& cells) {
+        copy.append("\n");
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            copy.append(c ? "\t" : "").append(cells[c]);
+    };
+    copy = texts.reason;
+    Line header;
+    for (std::size_t c = 0; c < WorkingColumns.size(); ++c)
+        header[c] = WorkingColumns[c];
+    copyLine(header);
+
+    for (std::size_t i = 0; i < working.xs.size(); ++i) {
+        const LagrangeTerm none;
+        const LagrangeTerm& t = i < working.terms.size() ? working.terms[i] : none;
+        const double xi = working.xs[i], yi = working.ys[i];
+        const std::string row = Row(working.first + static_cast<std::int32_t>(i));
+        texts.rows.push_back({row, FormatWorkingNumber(xi), FormatWorkingNumber(yi),
+                              Shown(t.numerator), Shown(t.denominator),
+                              t.term ? FormatWorkingNumber(*t.term) : std::string(), Shown(t.sum)});
+        copyLine({row, Exact(xi), Exact(yi), Exact(t.numerator), Exact(t.denominator),
+                  Exact(t.term), Exact(t.sum)});
+    }
+
+    if (!stop.empty()) {
+        texts.sum = "Stopped: " + std::string(stop);
+    } else {
+        const double sum =
+            working.terms.empty() || !working.terms.back().sum ? 0.0 : *working.terms.back().sum;
+        std::string estimate = FormatNumber("%8.6f", sum);
+        estimate.erase(0, estimate.find_first_not_of(' '));
+        texts.sum = "Sum = " + estimate + ", the estimate";
+    }
+    copy.append("\n").append(texts.sum);
+    return texts;
+}
+
+} // namespace kelmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Lagrange.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelmora {
+
+// The working of one evaluation as every front end shows it: one row per row of the window,
+// with the products as stored, the term added and the running sum; a line saying which rows
+// the window took and why; the sum line (the estimate as its field shows it).
+inline constexpr std::array<std::string_view, 7> WorkingColumns = {
+    "Row", "x", "y", "Numerator", "Denominator", "Term", "Sum"};
+
+struct WorkingTexts {
+    std::string reason; // "x = 30 lies between rows 1 and 2; 3 points from row 1"
+    std::vector<std::array<std::string, WorkingColumns.size()>> rows;
+    std::string sum;      // "Sum = 0.502095, the estimate", or where the loop stopped
+    std::string copyText; // reason, header, rows (tab-separated, 17 significant digits), sum
+};
+
+// `stop` is the message of a fault that ended the loop, empty when it ran through.
+WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::string_view stop = {});
+
+} // namespace kelmora
