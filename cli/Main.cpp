@@ -7,6 +7,7 @@
 #include "core/Lagrange.h"
 #include "core/NumberText.h"
 #include "core/ResultTexts.h"
+#include "core/WorkingTexts.h"
 
 #include <clocale>
 #include <fstream>
@@ -88,13 +89,19 @@ AngleResult Calculate(const Options& options, const Table& table, std::size_t li
     } catch (const Error&) {
         result.readAsZero = true; // the window writes "0" back and goes on
     }
+    LagrangeWorking working;
+    LagrangeWorking* record = options.working ? &working : nullptr;
     try {
         std::int32_t steps = 0;
         const double estimate =
-            LagrangeEvaluate(options.points, table.xs, x, table.ys, options.samples, steps);
+            LagrangeEvaluate(options.points, table.xs, x, table.ys, options.samples, steps, record);
         result.results = FormatResults(x, estimate, steps);
+        if (record)
+            result.working = DescribeWorking(working, x);
     } catch (const Error& error) {
         result.message = ReportText(error.message());
+        if (record)
+            result.working = DescribeWorking(working, x, result.message);
     }
     return result;
 }

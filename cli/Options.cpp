@@ -36,6 +36,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.version = true;
             continue;
         }
+        if (argument == "--working") {
+            options.working = true;
+            continue;
+        }
         // The options that take a value: "--name value" or "--name=value".
         std::string name = argument, value;
         if (const auto equals = argument.find('='); equals != std::string::npos) {
@@ -95,6 +99,8 @@ std::string UsageText() {
            "                   Default: the sine every 20 degrees from 0 to 360\n"
            "  --mark . or ,    the decimal mark (default: the environment's numeric locale)\n"
            "  --format F       text (aligned columns), tsv or json\n"
+           "  --working        the working of each estimate: the rows taken and why, each\n"
+           "                   term's products, the term and the running sum\n"
            "  --help, --version\n"
            "\n"
            "Exit status: 0 all computed, 1 some angle failed (message on standard error),\n"

@@ -1,5 +1,6 @@
 #include "cli/Output.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -48,6 +49,48 @@ std::size_t SequenceLength(const std::string& s, std::size_t i) {
     if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
         return 0; // overlong, beyond Unicode, or a surrogate
     return length;
+}
+
+// The working under its result line, indented: the reason, the rows in aligned columns (numbers
+// to the right) and the sum line.
+void WriteWorkingText(std::ostream& out, const WorkingTexts& working) {
+    std::array<std::size_t, WorkingColumns.size()> widths{};
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        widths[c] = WorkingColumns[c].size();
+        for (const auto& row : working.rows)
+            widths[c] = std::max(widths[c], row[c].size());
+    }
+    const auto line = [&](const auto& cells) {
+        std::string text = "   ";
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            text.append(2 + widths[c] - std::string_view(cells[c]).size(), ' ').append(cells[c]);
+        out << text << '\n';
+    };
+    out << "    " << working.reason << '\n';
+    line(WorkingColumns);
+    for (const auto& row : working.rows)
+        line(row);
+    out << "    " << working.sum << '\n';
+}
+
+std::string JsonArray(const std::array<std::string, WorkingColumns.size()>& cells) {
+    std::string json = "[";
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        json.append(c ? ", " : "").append(JsonString(cells[c]));
+    return json + "]";
+}
+
+void WriteWorkingJson(std::ostream& out, const WorkingTexts& working) {
+    out << ", \"working\": {\"reason\": " << JsonString(working.reason) << ", \"columns\": [";
+    for (std::size_t c = 0; c < WorkingColumns.size(); ++c)
+        out << (c ? ", \"" : "\"") << WorkingColumns[c] << '"';
+    out << "], \"rows\": [";
+    for (std::size_t r = 0; r < working.rows.size(); ++r)
+        out << (r ? ", " : "") << JsonArray(working.rows[r]);
+    out << "], \"exactRows\": [";
+    for (std::size_t r = 0; r < working.exactRows.size(); ++r)
+        out << (r ? ", " : "") << JsonArray(working.exactRows[r]);
+    out << "], \"sum\": " << JsonString(working.sum) << "}";
 }
 
 } // namespace
@@ -112,12 +155,16 @@ void ResultWriter::Write(const AngleResult& result) {
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
         out_ << line << '\n';
+        if (result.working)
+            WriteWorkingText(out_, *result.working);
         break;
     }
     case Format::Tsv:
         for (const std::string_view field : fields)
             out_ << field << '\t';
         out_ << Note(result) << '\n';
+        if (result.working) // as the window's Copy writes it
+            out_ << result.working->copyText << '\n';
         break;
     case Format::Json:
         out_ << (first_ ? "\n" : ",\n") << "{\"line\": " << result.line
@@ -127,10 +174,13 @@ void ResultWriter::Write(const AngleResult& result) {
             out_ << ", \"readAsZero\": " << (result.readAsZero ? "true" : "false")
                  << ", \"estimate\": " << JsonString(r.estimate)
                  << ", \"sine\": " << JsonString(r.sine) << ", \"error\": " << JsonString(r.error)
-                 << ", \"iterations\": " << JsonString(r.steps) << "}";
+                 << ", \"iterations\": " << JsonString(r.steps);
         } else {
-            out_ << ", \"message\": " << JsonString(result.message) << "}";
+            out_ << ", \"message\": " << JsonString(result.message);
         }
+        if (result.working)
+            WriteWorkingJson(out_, *result.working);
+        out_ << "}";
         break;
     }
     first_ = false;

@@ -2,6 +2,7 @@
 
 #include "cli/Options.h"
 #include "core/ResultTexts.h"
+#include "core/WorkingTexts.h"
 
 #include <optional>
 #include <ostream>
@@ -16,7 +17,8 @@ struct AngleResult {
     std::string angle;
     bool readAsZero = false;
     std::optional<ResultTexts> results;
-    std::string message; // when there are no results
+    std::string message;                 // when there are no results
+    std::optional<WorkingTexts> working; // asked for, and the calculation began
 };
 
 // Writes the results as they come, in one of the formats; nothing is kept between lines but

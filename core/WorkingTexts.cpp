@@ -84,8 +84,9 @@ WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::stri
         texts.rows.push_back({row, FormatWorkingNumber(xi), FormatWorkingNumber(yi),
                               Shown(t.numerator), Shown(t.denominator),
                               t.term ? FormatWorkingNumber(*t.term) : std::string(), Shown(t.sum)});
-        copyLine({row, Exact(xi), Exact(yi), Exact(t.numerator), Exact(t.denominator),
-                  Exact(t.term), Exact(t.sum)});
+        texts.exactRows.push_back({row, Exact(xi), Exact(yi), Exact(t.numerator),
+                                   Exact(t.denominator), Exact(t.term), Exact(t.sum)});
+        copyLine(texts.exactRows.back());
     }
 
     if (!stop.empty()) {

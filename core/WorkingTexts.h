@@ -19,6 +19,8 @@ inline constexpr std::array<std::string_view, 7> WorkingColumns = {
 struct WorkingTexts {
     std::string reason; // "x = 30 lies between rows 1 and 2; 3 points from row 1"
     std::vector<std::array<std::string, WorkingColumns.size()>> rows;
+    // The same rows with 17 significant digits: every stored double reads back as itself.
+    std::vector<std::array<std::string, WorkingColumns.size()>> exactRows;
     std::string sum;      // "Sum = 0.502095, the estimate", or where the loop stopped
     std::string copyText; // reason, header, rows (tab-separated, 17 significant digits), sum
 };
