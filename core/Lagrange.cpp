@@ -105,11 +105,11 @@ double LagrangeEvaluate(std::int32_t points, const SampleArray& xs, double x, co
 }
 
 double LagrangeInterpolate(std::int32_t points, const SampleArray& xs, double x,
-                           const SampleArray& ys) {
+                           const SampleArray& ys, LagrangeWorking* working) {
     // Counted locally and published on every exit, a fault included.
     std::int32_t steps = 0;
     try {
-        const double result = LagrangeEvaluate(points, xs, x, ys, SampleCount, steps, nullptr);
+        const double result = LagrangeEvaluate(points, xs, x, ys, SampleCount, steps, working);
         StepCount = steps;
         return result;
     } catch (...) {

@@ -12,8 +12,10 @@ namespace kelmora {
 // the last sample below x among the first SampleCount (moved left to fit). Counts every loop
 // step in StepCount. The caller keeps 1 <= SampleCount <= SampleCapacity and
 // points <= SampleCount. Raises ArithmeticFault for equal abscissae in the window or overflow.
+// The working of the evaluation is written into `working` when one is given.
+struct LagrangeWorking;
 double LagrangeInterpolate(std::int32_t points, const SampleArray& xs, double x,
-                           const SampleArray& ys);
+                           const SampleArray& ys, LagrangeWorking* working = nullptr);
 
 // First sample of the window that an evaluation at x uses, as the search and the move to the
 // left find it (0 when points exceed the samples). Counts nothing, touches no state.

@@ -1,5 +1,6 @@
 #include "core/WorkingTexts.h"
 
+#include "core/Errors.h"
 #include "core/NumberText.h"
 
 #include <optional>
@@ -42,14 +43,23 @@ std::string Reason(const LagrangeWorking& w, double x) {
     return text;
 }
 
+// A term beyond the format's range is kept marked, not as a number: it stopped the loop.
+template <typename Format>
+std::string TermText(const std::optional<Extended>& term, Format format) {
+    if (!term)
+        return {};
+    try {
+        return format(*term);
+    } catch (const ArithmeticFault&) {
+        return "overflow";
+    }
+}
+
 std::string Shown(const std::optional<double>& value) {
     return value ? FormatWorkingNumber(*value) : std::string();
 }
 
 // Seventeen significant digits: a stored double reads back as itself.
-std::string Exact(const std::optional<Extended>& value) {
-    return value ? FormatSignificant(*value, 17) : std::string();
-}
 std::string Exact(const std::optional<double>& value) {
     return value ? FormatSignificant(*value, 17) : std::string();
 }
@@ -81,11 +91,15 @@ WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::stri
         const LagrangeTerm& t = i < working.terms.size() ? working.terms[i] : none;
         const double xi = working.xs[i], yi = working.ys[i];
         const std::string row = Row(working.first + static_cast<std::int32_t>(i));
-        texts.rows.push_back({row, FormatWorkingNumber(xi), FormatWorkingNumber(yi),
-                              Shown(t.numerator), Shown(t.denominator),
-                              t.term ? FormatWorkingNumber(*t.term) : std::string(), Shown(t.sum)});
-        texts.exactRows.push_back({row, Exact(xi), Exact(yi), Exact(t.numerator),
-                                   Exact(t.denominator), Exact(t.term), Exact(t.sum)});
+        texts.rows.push_back(
+            {row, FormatWorkingNumber(xi), FormatWorkingNumber(yi), Shown(t.numerator),
+             Shown(t.denominator),
+             TermText(t.term, [](const Extended& v) { return FormatWorkingNumber(v); }),
+             Shown(t.sum)});
+        texts.exactRows.push_back(
+            {row, Exact(xi), Exact(yi), Exact(t.numerator), Exact(t.denominator),
+             TermText(t.term, [](const Extended& v) { return FormatSignificant(v, 17); }),
+             Exact(t.sum)});
         copyLine(texts.exactRows.back());
     }
 

@@ -160,15 +160,21 @@ void PlotPane::resizeEvent(QResizeEvent* event) {
     Invalidate();
 }
 
+void PlotPane::SetTopInset(int inset) {
+    topInset_ = inset;
+    update();
+}
+
 void PlotPane::paintEvent(QPaintEvent*) {
     const PlotData& data = Data();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0, topInset_);
+    const int height = this->height() - topInset_;
     const QPalette& pal = palette();
     const QFontMetricsF metrics(painter.font());
 
-    const double plotBottom =
-        height() - kBottom - (data.faultReason.empty() ? 0 : metrics.height());
+    const double plotBottom = height - kBottom - (data.faultReason.empty() ? 0 : metrics.height());
     const double usable = std::max(plotBottom - kTop - kGap, 40.0);
     const QRectF main(kLeft, kTop, std::max(width() - kLeft - kRight, 10), usable * 0.68);
     const QRectF lower(kLeft, main.bottom() + kGap, main.width(), usable * 0.32);
@@ -248,7 +254,7 @@ void PlotPane::paintEvent(QPaintEvent*) {
                      "\u25a1 + at x");
     if (!data.faultReason.empty())
         painter.drawText(
-            QRectF(kLeft, height() - metrics.height() - 4, main.width(), metrics.height()),
+            QRectF(kLeft, height - metrics.height() - 4, main.width(), metrics.height()),
             Qt::AlignLeft, OnOneLine(FromCore(data.faultReason)));
 }
 

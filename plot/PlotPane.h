@@ -13,6 +13,8 @@ public:
     explicit PlotPane(QWidget* parent = nullptr);
 
     void SetInput(const PlotInput& input);
+    // Room left at the top for what sits above the pane; the drawing starts below it.
+    void SetTopInset(int inset);
     const PlotInput& Input() const { return input_; }
     // The curves for the current width (computed when first needed).
     const PlotData& Data();
@@ -38,4 +40,5 @@ private:
     PlotInput input_;
     PlotData data_;
     bool dataValid_ = false;
+    int topInset_ = 0;
 };

@@ -52,14 +52,18 @@ void ErrorReport(const QString& message) {
     MakeErrorBox(ApplicationTitle(), text)->exec();
 }
 
-void RunGuarded(const std::function<void()>& handler) {
+QString RunGuarded(const std::function<void()>& handler) {
+    QString message;
     try {
         handler();
+        return {};
     } catch (const kelmora::Error& error) {
-        ErrorReport(FromCore(error.message()));
+        message = FromCore(error.message());
     } catch (const std::exception& error) {
-        ErrorReport(QString::fromLocal8Bit(error.what()));
+        message = QString::fromLocal8Bit(error.what());
     } catch (...) {
-        ErrorReport(QStringLiteral("Unexpected error"));
+        message = QStringLiteral("Unexpected error");
     }
+    ErrorReport(message);
+    return ErrorReportText(message);
 }

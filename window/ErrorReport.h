@@ -27,5 +27,5 @@ using ErrorReporter = std::function<void(const QString& caption, const QString& 
 ErrorReporter SetErrorReporter(ErrorReporter reporter);
 
 // Runs a handler so that no exception ever reaches Qt's event loop: an escaped error ends the
-// handler and is reported in place.
-void RunGuarded(const std::function<void()>& handler);
+// handler and is reported in place. Returns the reported text, empty when there was none.
+QString RunGuarded(const std::function<void()>& handler);

@@ -13,6 +13,7 @@
 #include "window/ErrorReport.h"
 #include "window/WindowAccessibility.h"
 #include "window/WindowFont.h"
+#include "window/WorkingPane.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -117,22 +119,57 @@ void TForm2::CreatePlotHandle() {
     connect(shortcut, &QShortcut::activated, this, [this] { TogglePlot(); });
 }
 
+QTabBar* TForm2::SideViews() {
+    if (!sideViews_) {
+        sideViews_ = new QTabBar(this);
+        sideViews_->setObjectName("SideViews");
+        sideViews_->setAccessibleName("Side pane views");
+        sideViews_->addTab(tr("Plot"));
+        sideViews_->addTab(tr("Working"));
+        sideViews_->setToolTip(tr("The plot of the last calculation, or its working: the rows "
+                                  "taken, each term and the running sum"));
+        sideViews_->setDrawBase(false);
+        sideViews_->hide();
+        connect(sideViews_, &QTabBar::currentChanged, this, [this] { LayOut(); });
+    }
+    return sideViews_;
+}
+
 PlotPane* TForm2::Plot() {
     if (!plot_) {
         plot_ = new PlotPane(this);
         plot_->hide();
+        plot_->SetTopInset(SideViews()->sizeHint().height());
         plot_->SetInput(plotInput_);
     }
     return plot_;
+}
+
+WorkingPane* TForm2::Working() {
+    if (!working_) {
+        working_ = new WorkingPane(this);
+        working_->hide();
+        working_->SetTopInset(SideViews()->sizeHint().height());
+        working_->SetWorking(LastWorkingTexts());
+    }
+    return working_;
+}
+
+bool TForm2::SidePaneShown() const {
+    return sideViews_ && !sideViews_->isHidden();
 }
 
 bool TForm2::PlotShown() const {
     return plot_ && !plot_->isHidden();
 }
 
+bool TForm2::WorkingShown() const {
+    return working_ && !working_->isHidden();
+}
+
 void TForm2::TogglePlot() {
     const int stated = StatedSize().width();
-    if (PlotShown()) {
+    if (SidePaneShown()) {
         const bool narrowBefore =
             widthBeforePlot_ > 0 && widthBeforePlot_ < stated + PlotMinimumWidth;
         resize(narrowBefore ? widthBeforePlot_ : stated, height());
@@ -160,23 +197,43 @@ void TForm2::resizeEvent(QResizeEvent* event) {
 
 void TForm2::LayOut() {
     const QSize stated = StatedSize();
-    const bool showPlot = width() >= stated.width() + PlotMinimumWidth;
-    if (showPlot)
-        Plot();
-    scroll_->setGeometry(0, 0, showPlot ? stated.width() : width(), height());
-    if (plot_) {
-        plot_->setGeometry(stated.width(), 0, width() - stated.width(), height());
-        plot_->setVisible(showPlot);
-    }
-    PlotHandle->setArrowType(showPlot ? Qt::LeftArrow : Qt::RightArrow);
-    PlotHandle->setToolTip(QString(showPlot ? "Hide the plot (%1)" : "Show the plot (%1)")
-                               .arg(PlotShortcut().toString(QKeySequence::NativeText)));
+    const bool shown = width() >= stated.width() + PlotMinimumWidth;
+    scroll_->setGeometry(0, 0, shown ? stated.width() : width(), height());
+    LayOutSidePane(shown);
+    const QString view = sideViews_ && sideViews_->currentIndex() == WorkingView
+                             ? QStringLiteral("working")
+                             : QStringLiteral("plot");
+    PlotHandle->setArrowType(shown ? Qt::LeftArrow : Qt::RightArrow);
+    PlotHandle->setToolTip(QString(shown ? "Hide the %1 (%2)" : "Show the %1 (%2)")
+                               .arg(view, PlotShortcut().toString(QKeySequence::NativeText)));
     // Where the window is shorter than the controls, the strip holds the scroll bar.
     PlotHandle->setVisible(width() >= stated.width() && height() >= ControlsExtent().height());
     PlotHandle->raise();
 }
 
-void TForm2::UpdatePlotInput(bool calculated) {
+void TForm2::LayOutSidePane(bool shown) {
+    if (!shown && !sideViews_)
+        return; // never opened: nothing is built
+    const QRect area(StatedSize().width(), 0, width() - StatedSize().width(), height());
+    QTabBar* views = SideViews();
+    const bool onWorking = views->currentIndex() == WorkingView;
+    if (shown)
+        onWorking ? static_cast<QWidget*>(Working()) : Plot();
+    views->setGeometry(area.left(), 0, std::min(area.width(), views->sizeHint().width()),
+                       views->sizeHint().height());
+    views->setVisible(shown);
+    views->raise();
+    if (plot_) {
+        plot_->setGeometry(area);
+        plot_->setVisible(shown && !onWorking);
+    }
+    if (working_) {
+        working_->setGeometry(area);
+        working_->setVisible(shown && onWorking);
+    }
+}
+
+void TForm2::UpdateSidePanes(bool calculated, const QString& stop) {
     using namespace kelmora;
     plotInput_.xs = SampleX;
     plotInput_.ys = SampleY;
@@ -184,8 +241,17 @@ void TForm2::UpdatePlotInput(bool calculated) {
     plotInput_.points = calculated ? PointsUsed : SpinEdit1->Value();
     plotInput_.x = calculated ? std::optional<double>(XValue) : std::nullopt;
     plotInput_.estimate = calculated ? std::optional<double>(YEstimate) : std::nullopt;
+    lastStop_ = stop;
     if (plot_)
         plot_->SetInput(plotInput_);
+    if (working_)
+        working_->SetWorking(LastWorkingTexts());
+}
+
+std::optional<kelmora::WorkingTexts> TForm2::LastWorkingTexts() const {
+    if (!lastWorking_)
+        return std::nullopt;
+    return kelmora::DescribeWorking(*lastWorking_, kelmora::XValue, ToCore(lastStop_));
 }
 
 void TForm2::CreateControls() {
@@ -237,11 +303,11 @@ void TForm2::BindHandlers() {
     // Attached after the stored values are in place, so loading runs no handler.
     connect(Button1, &QPushButton::clicked, this, [this] {
         bool calculated = false;
-        RunGuarded([this, &calculated] {
+        const QString stop = RunGuarded([this, &calculated] {
             Button1Click();
             calculated = true;
         });
-        RunGuarded([this, calculated] { UpdatePlotInput(calculated); });
+        RunGuarded([this, calculated, stop] { UpdateSidePanes(calculated, stop); });
     });
     SpinEdit1->OnChange = [this] { RunGuarded([this] { SpinEdit1Change(); }); };
     SpinEdit2->OnChange = [this] { RunGuarded([this] { SpinEdit2Change(); }); };
@@ -252,7 +318,7 @@ void TForm2::RunFormShowOnce() {
         return;
     formShowRan_ = true;
     RunGuarded([this] { FormShow(); });
-    RunGuarded([this] { UpdatePlotInput(false); }); // the start-up table, no angle yet
+    RunGuarded([this] { UpdateSidePanes(false); }); // the start-up table, no angle yet
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "core/Lagrange.h"
+#include "core/WorkingTexts.h"
 #include "plot/PlotData.h"
 
 #include <QKeySequence>
 #include <QWidget>
 
+#include <optional>
+
 class PlotPane;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+class QTabBar;
 class QToolButton;
+class WorkingPane;
 class PushButton;
 class SpinEdit;
 class StringGrid;
@@ -53,15 +59,21 @@ public:
     static QSize ControlsExtent() { return {385, 577}; }
     static QSize StatedSize() { return {406, 627}; }
 
-    // The plot beside the controls: opened and closed by the handle in the strip right of the
-    // controls or by its shortcut, or shown by widening the window by hand.
+    // The side pane beside the controls, with two views, the plot and the working: opened and
+    // closed by the handle in the strip right of the controls or by its shortcut (on the view
+    // last used), or shown by widening the window by hand.
     QToolButton* PlotHandle;
     static constexpr int PlotWidth = 480;
     static constexpr int PlotMinimumWidth = 160;
     static QKeySequence PlotShortcut();
     void TogglePlot();
-    bool PlotShown() const;
-    PlotPane* Plot(); // created when first needed
+    bool SidePaneShown() const;
+    bool PlotShown() const;    // the pane open on the plot
+    bool WorkingShown() const; // the pane open on the working
+    PlotPane* Plot();          // created when first needed
+    WorkingPane* Working();    // created when first needed
+    QTabBar* SideViews();      // "Plot" and "Working", above the pane; created when first needed
+    enum SideView { PlotView = 0, WorkingView = 1 };
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,12 +87,22 @@ private:
     void BindHandlers();
     void RunFormShowOnce();
     void LayOut();
-    void UpdatePlotInput(bool calculated);
+    // The plot and the working after a calculation (or at start-up): `stop` is the message of
+    // an error that ended the calculation, empty when there was none.
+    void UpdateSidePanes(bool calculated, const QString& stop = {});
+    void LayOutSidePane(bool shown);
+    std::optional<kelmora::WorkingTexts> LastWorkingTexts() const;
 
     QScrollArea* scroll_;
     QWidget* client_;
     PlotPane* plot_ = nullptr;
     PlotInput plotInput_; // the last calculation, as the plot shows it
+    WorkingPane* working_ = nullptr;
+    QTabBar* sideViews_ = nullptr;
+    // The working of the last calculation's interpolation, written as it ran; empty when the
+    // calculation stopped before it.
+    std::optional<kelmora::LagrangeWorking> lastWorking_;
+    QString lastStop_; // the message that ended it, if one did
     int widthBeforePlot_ = 0;
     bool formShowRan_ = false;
 };

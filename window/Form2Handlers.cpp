@@ -49,6 +49,7 @@ void TForm2::FormShow() {
 }
 
 void TForm2::Button1Click() {
+    lastWorking_.reset();
     SampleCount = SpinEdit2->Value();
     for (std::int32_t r = 1; r <= SampleCount; ++r) {
         // at(): the spin box keeps the count within the table; never read past it regardless.
@@ -62,7 +63,7 @@ void TForm2::Button1Click() {
         Edit1->setText("0");
         XValue = 0;
     }
-    YEstimate = LagrangeInterpolate(PointsUsed, SampleX, XValue, SampleY);
+    YEstimate = LagrangeInterpolate(PointsUsed, SampleX, XValue, SampleY, &lastWorking_.emplace());
     const ResultTexts results = FormatResults(XValue, YEstimate, StepCount);
     Show(Edit2, results.estimate);
     Show(Edit3, results.sine);

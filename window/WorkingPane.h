@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/WorkingTexts.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The working of the last estimate beside the controls: which rows the window took and why,
+// a table of the terms (a row header per window row), the sum line, and Copy for the full
+// working with 17 significant digits. Shows only the texts it is given.
+class WorkingPane : public QWidget {
+    Q_OBJECT
+public:
+    explicit WorkingPane(QWidget* parent = nullptr);
+
+    // Nothing before a calculation has begun.
+    void SetWorking(const std::optional<kelmora::WorkingTexts>& working);
+    // Room left at the top for what sits above the pane.
+    void SetTopInset(int inset);
+
+    QLabel* Reason;
+    QTableWidget* Terms;
+    QLabel* Sum;
+    QPushButton* Copy;
+
+    // The whole working as Copy puts it on the clipboard: tab-separated lines.
+    QString CopyText() const { return copyText_; }
+
+private:
+    QString copyText_;
+};
