@@ -64,6 +64,7 @@ void WriteWorkingText(std::ostream& out, const WorkingTexts& working) {
         std::string text = "   ";
         for (std::size_t c = 0; c < widths.size(); ++c)
             text.append(2 + widths[c] - std::string_view(cells[c]).size(), ' ').append(cells[c]);
+        text.erase(text.find_last_not_of(' ') + 1); // cells the loop never reached
         out << text << '\n';
     };
     out << "    " << working.reason << '\n';

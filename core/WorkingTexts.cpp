@@ -24,7 +24,10 @@ std::string Reason(const LagrangeWorking& w, double x) {
             return std::nullopt;
         return w.xs[static_cast<std::size_t>(i)];
     };
-    std::string text = "x = " + FormatTrimmed(x, 6);
+    std::string angle = FormatTrimmed(x, 6);
+    if (angle.find('E') != std::string::npos) // beyond 10^18: the digits that matter
+        angle = FormatSignificant(x, 6);
+    std::string text = "x = " + angle;
     const std::string window = std::to_string(points) + (points == 1 ? " point" : " points");
     if (stop > 0 && stop >= w.first + points) { // above every row searched
         return text + " lies after every row in use; the last " + window + ", from row " +

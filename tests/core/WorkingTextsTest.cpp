@@ -69,6 +69,7 @@ TEST(WorkingTexts, the_reason_names_the_rows_the_search_found_and_the_window_too
         {0, 5, 2, "x = 0 lies at or before row 0; 2 points from row 0"},
         {10.5, 5, 2, "x = 10.5 lies between rows 0 and 1; 2 points from row 0"},
         {400, 5, 3, "x = 400 lies after every row in use; the last 3 points, from row 2"},
+        {-1e300, 5, 3, "x = -1E300 lies at or before row 0; 3 points from row 0"},
         {170, 17, 16,
          "x = 170 lies between rows 8 and 9; 16 points from row 1, moved back to "
          "fit the rows in use"},
@@ -126,6 +127,24 @@ TEST(WorkingTexts, a_fault_shows_the_rows_up_to_it_and_says_where_it_stopped) {
     EXPECT_TRUE(w.texts.rows[1][5].empty());
     EXPECT_TRUE(w.texts.rows[2][3].empty()); // the loop never got there
     EXPECT_NE(w.texts.copyText.find(w.texts.sum), std::string::npos);
+}
+
+TEST(WorkingTexts, a_term_beyond_the_range_shows_as_overflow) {
+    // 1e300 x 1e300 / 1e-300: the term overflows the extended format's range only after the
+    // division, and its sum is never stored.
+    LagrangeWorking working;
+    working.xs = {0, 1};
+    working.ys = {1e300, 0};
+    LagrangeTerm term;
+    term.numerator = 1e300;
+    term.denominator = 1e-300;
+    term.term = Extended::Max() * Extended(2.0);
+    working.terms = {term};
+    const WorkingTexts texts = DescribeWorking(working, 0.5, "Floating point overflow.");
+    EXPECT_EQ(texts.rows[0][5], "overflow");
+    EXPECT_EQ(texts.exactRows[0][5], "overflow");
+    EXPECT_EQ(texts.rows[0][6], "");
+    EXPECT_EQ(texts.sum, "Stopped: Floating point overflow.");
 }
 
 TEST(FormatWorkingNumber, six_places_or_enough_for_three_significant_digits) {
