@@ -6,6 +6,7 @@
 #include "core/Lagrange.h"
 #include "core/NumberText.h"
 #include "core/ResultTexts.h"
+#include "core/WorkingTexts.h"
 #include "plot/PlotData.h"
 
 #include <emscripten/bind.h>
@@ -66,8 +67,30 @@ val DefaultRow(std::int32_t k) {
     return row;
 }
 
-// The interpolation at x over the first sampleCount of xs/ys with the four result texts:
-// {ok, estimate, steps, texts: {estimate, sine, error, steps}} or {ok: false, message}.
+val TextArray(const std::array<std::string, WorkingColumns.size()>& cells) {
+    val array = val::array();
+    for (const std::string& cell : cells)
+        array.call<void>("push", cell);
+    return array;
+}
+
+// The working as the page shows it: {reason, rows: [[Row, x, y, ...]], sum, copyText}.
+val Working(const LagrangeWorking& working, double x, const std::string& stop) {
+    const WorkingTexts texts = DescribeWorking(working, x, stop);
+    val rows = val::array();
+    for (const auto& row : texts.rows)
+        rows.call<void>("push", TextArray(row));
+    val result = val::object();
+    result.set("reason", texts.reason);
+    result.set("rows", rows);
+    result.set("sum", texts.sum);
+    result.set("copyText", texts.copyText);
+    return result;
+}
+
+// The interpolation at x over the first sampleCount of xs/ys with the four result texts and
+// the working, written by the same evaluation: {ok, estimate, steps, texts: {estimate, sine,
+// error, steps}, working} or {ok: false, message, working} (the working up to the fault).
 val Interpolate(std::int32_t points, const val& xs, double x, const val& ys,
                 std::int32_t sampleCount) {
     sampleCount = std::clamp(sampleCount, 1, SampleCapacity);
@@ -76,9 +99,10 @@ val Interpolate(std::int32_t points, const val& xs, double x, const val& ys,
         sx.at(static_cast<std::size_t>(i)) = xs[i].as<double>();
         sy.at(static_cast<std::size_t>(i)) = ys[i].as<double>();
     }
+    LagrangeWorking working;
     try {
         std::int32_t steps = 0;
-        const double estimate = LagrangeEvaluate(points, sx, x, sy, sampleCount, steps);
+        const double estimate = LagrangeEvaluate(points, sx, x, sy, sampleCount, steps, &working);
         const ResultTexts shown = FormatResults(x, estimate, steps);
         val texts = val::object();
         texts.set("estimate", shown.estimate);
@@ -90,9 +114,12 @@ val Interpolate(std::int32_t points, const val& xs, double x, const val& ys,
         result.set("estimate", estimate);
         result.set("steps", steps);
         result.set("texts", texts);
+        result.set("working", Working(working, x, ""));
         return result;
     } catch (const Error& error) {
-        return Failure(error);
+        val result = Failure(error);
+        result.set("working", Working(working, x, ReportText(error.message())));
+        return result;
     }
 }
 
@@ -178,4 +205,10 @@ EMSCRIPTEN_BINDINGS(kelmora_core) {
     emscripten::function("blockFromText", &ReadBlock);
     emscripten::function("plot", &Plot);
     emscripten::constant("sampleCapacity", SampleCapacity);
+    emscripten::function("workingColumns", +[] {
+        val columns = val::array();
+        for (std::string_view column : WorkingColumns)
+            columns.call<void>("push", std::string(column));
+        return columns;
+    });
 }

@@ -13,11 +13,14 @@ mkdirSync(site, { recursive: true });
 const modules = [
   "corebinary.js",
   "blocktext.js",
+  "clipboard.js",
   "spin.js",
   "grid.js",
   "dialog.js",
   "plot.js",
   "resultsmenu.js",
+  "working.js",
+  "sideviews.js",
   "main.js",
 ];
 for (const file of ["index.html", "kelmora.css", ...modules])

@@ -13,6 +13,18 @@ export interface ResultTexts {
   steps: string;
 }
 
+/** The working of one evaluation, as every front end shows it. */
+export interface Working {
+  /** Which rows the window took and why. */
+  reason: string;
+  /** Per window row: the row, x, y, numerator, denominator, term and running sum. */
+  rows: string[][];
+  /** The sum line (the estimate as its field shows it), or where the loop stopped. */
+  sum: string;
+  /** Reason, header, rows tab-separated with 17 significant digits, and the sum line. */
+  copyText: string;
+}
+
 export interface KelmoraCoreModule {
   sampleCapacity: number;
   setDecimalMark(mark: string): void;
@@ -29,7 +41,11 @@ export interface KelmoraCoreModule {
     x: number,
     ys: number[],
     sampleCount: number,
-  ): { ok: true; estimate: number; steps: number; texts: ResultTexts } | Failure;
+  ):
+    | { ok: true; estimate: number; steps: number; texts: ResultTexts; working: Working }
+    | (Failure & { working: Working });
+  /** The working table's captions, the row's own first. */
+  workingColumns(): string[];
   plot(
     xs: number[],
     ys: number[],

@@ -7,6 +7,8 @@ import { StringGrid } from "./grid.js";
 import { ErrorBox } from "./dialog.js";
 import { PlotPane } from "./plot.js";
 import { ResultsMenu } from "./resultsmenu.js";
+import { WorkingPane } from "./working.js";
+import { installSideViews } from "./sideviews.js";
 
 /** The decimal mark: forced by ?mark=, or ?mark=. , otherwise the browser's language's. */
 function decimalMark() {
@@ -70,6 +72,11 @@ async function start() {
   );
   const plot = new PlotPane(/** @type {HTMLElement} */ (document.getElementById("PlotPane")), core);
   byId("SaveImage").addEventListener("click", () => plot.saveImage());
+  const working = new WorkingPane(
+    /** @type {HTMLElement} */ (document.getElementById("WorkingPane")),
+    core.workingColumns(),
+  );
+  installSideViews(/** @type {HTMLElement} */ (document.querySelector(".side-tabs")));
 
   // The calculation state the handlers keep, as the desktop's: the table read by the last
   // calculation (rows beyond those in use keep what an earlier one read), the counts, the
@@ -81,6 +88,8 @@ async function start() {
     points: 0,
     x: 0,
     estimate: 0,
+    /** @type {import("./kelmora-core.js").Working | null} written by the last interpolation */
+    working: null,
   };
 
   /** @param {boolean} calculated */
@@ -132,6 +141,7 @@ async function start() {
   }
 
   function button1Click() {
+    state.working = null;
     state.sampleCount = spinEdit2.value();
     // Never past the table, whatever the box says (its bounds keep it inside anyway).
     const rows = Math.min(state.sampleCount, core.sampleCapacity);
@@ -147,6 +157,7 @@ async function start() {
       state.x = 0;
     }
     const result = core.interpolate(state.points, state.xs, state.x, state.ys, state.sampleCount);
+    state.working = result.working;
     if (!result.ok) throw new ShownError(result.message);
     state.estimate = result.estimate;
     edit2.value = result.texts.estimate;
@@ -178,6 +189,7 @@ async function start() {
       calculated = true;
     });
     guarded(() => timed("kelmora:plot", () => updatePlotInput(calculated)));
+    guarded(() => working.show(state.working));
   });
   spinEdit1.onChange = () => guarded(spinEdit1Change);
   spinEdit2.onChange = () => guarded(spinEdit2Change);

@@ -4,6 +4,7 @@
 // lines, captions then values. Both go through the browser's own copy event.
 
 import { blockToText } from "./blocktext.js";
+import { copyText } from "./clipboard.js";
 
 export class ResultsMenu {
   /**
@@ -13,8 +14,6 @@ export class ResultsMenu {
   constructor(fields, captions) {
     this.fields = fields;
     this.captions = captions;
-    /** @type {string | null} the text the next copy event writes instead of the selection */
-    this.pending = null;
     this.menu = document.createElement("div");
     this.menu.className = "results-menu";
     this.menu.setAttribute("role", "menu");
@@ -24,12 +23,6 @@ export class ResultsMenu {
       this.#item("Copy Results", () => this.copyResults()),
     );
     document.body.append(this.menu);
-    document.addEventListener("copy", (event) => {
-      if (this.pending === null) return;
-      event.preventDefault();
-      event.clipboardData?.setData("text/plain", this.pending);
-      this.pending = null;
-    });
     for (const field of fields.slice(1)) {
       field.title = "Right-click for Copy Results: all the results for a spreadsheet";
       field.addEventListener("contextmenu", (event) => {
@@ -49,9 +42,7 @@ export class ResultsMenu {
   }
 
   copyResults() {
-    this.pending = this.resultsText();
-    document.execCommand("copy");
-    this.pending = null;
+    copyText(this.resultsText());
   }
 
   close() {

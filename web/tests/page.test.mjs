@@ -184,6 +184,58 @@ test("the plot follows each calculation and saves as an SVG image", async () => 
   await context.close();
 });
 
+test("the working follows each calculation, reads as a table and copies whole", async () => {
+  const { page, context, problems } = await openPage(browser);
+  const tab = page.getByRole("tab", { name: "Working" });
+  await tab.click();
+  assert.equal(await tab.getAttribute("aria-selected"), "true");
+  assert.ok(await page.locator("#PlotPane").isHidden());
+  assert.match(String(await page.textContent("#WorkingReason")), /^Calculate to see/);
+  assert.ok(await page.locator("#WorkingCopy").isDisabled());
+
+  await calculate(page, "30");
+  assert.equal(
+    await page.textContent("#WorkingReason"),
+    "x = 30 lies between rows 1 and 2; 3 points from row 1",
+  );
+  const table = page.getByRole("table");
+  assert.deepEqual(await table.getByRole("rowheader").allTextContents(), ["1", "2", "3"]);
+  assert.deepEqual(await table.getByRole("columnheader").allTextContents(), [
+    "Row",
+    "x",
+    "y",
+    "Numerator",
+    "Denominator",
+    "Term",
+    "Sum",
+  ]);
+  const estimate = await page.inputValue("#Edit2");
+  assert.equal(await table.locator("tbody tr:last-child td:last-child").textContent(), estimate);
+  assert.equal(await page.textContent("#WorkingSum"), `Sum = ${estimate}, the estimate`);
+  assert.deepEqual(await axeViolations(page), [], "with the working shown");
+
+  await page.evaluate(() =>
+    document.addEventListener("copy", (event) => {
+      // @ts-ignore: a test's note on the window
+      window.copied = event.clipboardData?.getData("text/plain");
+    }),
+  );
+  await page.click("#WorkingCopy");
+  // @ts-ignore
+  const copied = String(await page.evaluate(() => window.copied)).split("\n");
+  assert.equal(copied[1], "Row\tx\ty\tNumerator\tDenominator\tTerm\tSum");
+  assert.equal(copied[2], "1\t20\t0.34201999999999999\t300\t800\t0.1282575\t0.1282575");
+  assert.equal(copied.at(-1), `Sum = ${estimate}, the estimate`);
+
+  // Arrow keys move between the views, as tabs do.
+  await tab.focus();
+  await page.keyboard.press("ArrowLeft");
+  assert.ok(await page.locator("#PlotPane").isVisible());
+  assert.ok(await page.locator("#WorkingPane").isHidden());
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 /** Serves build-web/site on a loopback port, as any static server would. */
 function serveSite() {
   const root = join(buildDir, "site");
