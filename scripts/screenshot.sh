@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Refreshes docs/screenshot.png (the window after a calculation at 30 degrees, drawn headless)
-# and docs/screenshot-plot.png (the same with the plot open).
+# Refreshes docs/screenshot.png (the window after a calculation at 30 degrees, drawn headless),
+# docs/screenshot-plot.png (the same with the plot open) and docs/screenshot-working.png (with
+# the working open).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -8,5 +9,5 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target kelmora_screenshot
 mkdir -p docs
 QT_QPA_PLATFORM=offscreen ./build/tools/kelmora_screenshot docs/screenshot.png \
-  docs/screenshot-plot.png
-echo "wrote docs/screenshot.png and docs/screenshot-plot.png"
+  docs/screenshot-plot.png docs/screenshot-working.png
+echo "wrote docs/screenshot.png, docs/screenshot-plot.png and docs/screenshot-working.png"

@@ -1,12 +1,13 @@
 // Renders the main window after a calculation at 30 degrees to a PNG, headless; with a second
-// file, the window again with the plot open.
-// usage: kelmora_screenshot FILE.png [PLOT.png]
+// file, the window again with the plot open; with a third, with the working open.
+// usage: kelmora_screenshot FILE.png [PLOT.png [WORKING.png]]
 #include "widgets/PushButton.h"
 #include "window/DecimalMarkSetting.h"
 #include "window/Form2.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 
 int main(int argc, char* argv[]) {
@@ -29,5 +30,11 @@ int main(int argc, char* argv[]) {
         return 0;
     window.TogglePlot();
     QTest::qWait(100);
-    return window.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    if (!window.grab().save(QString::fromLocal8Bit(argv[2])))
+        return 1;
+    if (argc < 4)
+        return 0;
+    window.SideViews()->setCurrentIndex(TForm2::WorkingView);
+    QTest::qWait(100);
+    return window.grab().save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }
