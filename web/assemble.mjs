@@ -13,6 +13,7 @@ mkdirSync(site, { recursive: true });
 const modules = [
   "corebinary.js",
   "blocktext.js",
+  "displaytext.js",
   "clipboard.js",
   "spin.js",
   "grid.js",

@@ -7,6 +7,7 @@
 // cell in; Ctrl+A marks the whole table and Ctrl+Z undoes the last paste.
 
 import { blockToText } from "./blocktext.js";
+import { onOneLine, shortenedAtClusters } from "./displaytext.js";
 
 export class StringGrid {
   /**
@@ -184,7 +185,8 @@ export class StringGrid {
   #store(column, row, text) {
     this.undo = null; // the cells changed: the last paste can no longer be undone alone
     this.cells[row * this.columns + column] = text;
-    this.#element(column, row).textContent = text;
+    // Drawn on one line and at most a screenful long: a pasted megabyte stays a cell.
+    this.#element(column, row).textContent = onOneLine(shortenedAtClusters(text, 512, 0));
   }
 
   #paintCurrent() {

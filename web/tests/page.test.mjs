@@ -236,6 +236,56 @@ test("the working follows each calculation, reads as a table and copies whole", 
   await context.close();
 });
 
+test("hostile text is shown on one line and a huge one by its ends, stored as it came", async () => {
+  const { page, context, problems } = await openPage(browser);
+  /** @param {string} text */
+  const paste = (text) =>
+    page.evaluate((text) => {
+      const data = new DataTransfer();
+      data.setData("text/plain", text);
+      const event = new ClipboardEvent("paste", { clipboardData: data, bubbles: true });
+      document.activeElement?.dispatchEvent(event);
+    }, text);
+  // A line separator, a paragraph separator, a vertical tab and a right-to-left override, with
+  // a letter and its mark and a joined emoji that must stay whole.
+  const hostile = "1\u20282\u20293\u000b4\u202e56 e\u0301 \u{1F469}\u200d\u{1F4BB}";
+  await page.click("#StringGrid1-2-6");
+  await paste(hostile);
+  assert.equal(
+    await page.textContent("#StringGrid1-2-6"),
+    "1\ufffd2\ufffd3\ufffd4\ufffd56 e\u0301 \u{1F469}\u200d\u{1F4BB}",
+  );
+  const box = await page.locator("#StringGrid1-2-6").boundingBox();
+  const row = await page.locator("#StringGrid1-1-6").boundingBox();
+  assert.ok(box && row && box.height === row.height, "one line");
+
+  // A cell of 998 "a", a joined emoji across the cut, 3,000 "b" and an override: the box shows
+  // both ends, whole clusters, no override, and the whole message under Show Details.
+  const huge = `${"a".repeat(998)}\u{1F469}\u200d\u{1F4BB}${"b".repeat(3000)}\u202e`;
+  await page.click("#StringGrid1-2-1");
+  await paste(huge);
+  await calculate(page, "30");
+  const message = `'${huge}' is not a valid floating point value.`;
+  const shown = String(await page.textContent("#ErrorText"));
+  assert.ok(shown.startsWith(`'${"a".repeat(998)}\u{1F469}\u200d\u{1F4BB}\u2026`), "the head");
+  assert.ok(shown.endsWith("b\ufffd' is not a valid floating point value."), "the tail");
+  assert.ok(!shown.includes("\u202e"));
+  assert.ok(await page.locator("#ErrorDetails").isVisible());
+  assert.equal(await page.textContent("#ErrorWhole"), message);
+  // What is stored is what was pasted: the copy gives it back.
+  await page.click("#ErrorOk");
+  await page.click("#StringGrid1-2-6");
+  const copied = await page.evaluate(() => {
+    const data = new DataTransfer();
+    const event = new ClipboardEvent("copy", { clipboardData: data, bubbles: true });
+    document.activeElement?.dispatchEvent(event);
+    return data.getData("text/plain");
+  });
+  assert.equal(copied, hostile);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 /** Serves build-web/site on a loopback port, as any static server would. */
 function serveSite() {
   const root = join(buildDir, "site");
