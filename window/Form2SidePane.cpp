@@ -110,8 +110,10 @@ void TForm2::LayOutSidePane(bool shown) {
     const QRect area(StatedSize().width(), 0, width() - StatedSize().width(), height());
     QTabBar* views = SideViews();
     const bool onWorking = views->currentIndex() == WorkingView;
-    if (shown)
-        onWorking ? static_cast<QWidget*>(Working()) : Plot();
+    if (shown && onWorking)
+        Working();
+    else if (shown)
+        Plot();
     views->setGeometry(area.left(), 0, std::min(area.width(), views->sizeHint().width()),
                        views->sizeHint().height());
     views->setVisible(shown);

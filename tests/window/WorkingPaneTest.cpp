@@ -1,3 +1,4 @@
+#include "window/WorkingPane.h"
 #include "core/CalcState.h"
 #include "core/NumberText.h"
 #include "plot/PlotPane.h"
@@ -5,7 +6,6 @@
 #include "widgets/PushButton.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StringGrid.h"
-#include "window/WorkingPane.h"
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -90,8 +90,8 @@ private slots:
         QTest::keySequence(QApplication::focusWidget(), form_->PlotShortcut());
         QTRY_VERIFY(form_->WorkingShown());
         QCOMPARE(form_->Working()->geometry(),
-                 QRect(form_->StatedSize().width(), 0,
-                       form_->width() - form_->StatedSize().width(), form_->height()));
+                 QRect(form_->StatedSize().width(), 0, form_->width() - form_->StatedSize().width(),
+                       form_->height()));
         QVERIFY(!form_->Working()->Reason->geometry().intersects(
             QRect(QPoint(0, 0), form_->SideViews()->size())));
     }
@@ -130,8 +130,10 @@ private slots:
         QAccessibleInterface* cell = table->tableInterface()->cellAt(0, 0);
         QVERIFY(cell && cell->tableCellInterface());
         QCOMPARE(cell->text(QAccessible::Name), "20.000000");
-        const QList<QAccessibleInterface*> rowHeader =
-            cell->tableCellInterface()->rowHeaderCells();
+        const QList<QAccessibleInterface*> rowHeader = cell->tableCellInterface()->rowHeaderCells();
+        // Qt hands the header cells out unregistered: the cache takes them, to delete them.
+        for (QAccessibleInterface* header : rowHeader)
+            QAccessible::registerAccessibleInterface(header);
         QCOMPARE(rowHeader.size(), 1);
         QCOMPARE(rowHeader[0]->text(QAccessible::Name), "1");
     }
