@@ -143,15 +143,16 @@ std::string WriteDecimals(double value, std::int32_t decimals) {
     return FormatDecimals(value, decimals);
 }
 
+// A curve as one Float64Array of x, y, x, y, ...: one copy instead of a call per number.
 val Points(const PlotRun& run) {
-    val points = val::array();
+    std::vector<double> flat;
+    flat.reserve(run.size() * 2);
     for (const PlotPoint& p : run) {
-        val point = val::array();
-        point.call<void>("push", p.x);
-        point.call<void>("push", p.y);
-        points.call<void>("push", point);
+        flat.push_back(p.x);
+        flat.push_back(p.y);
     }
-    return points;
+    return val::global("Float64Array")
+        .new_(val(emscripten::typed_memory_view(flat.size(), flat.data())));
 }
 
 val Runs(const std::vector<PlotRun>& runs) {

@@ -57,8 +57,8 @@ export interface KelmoraCoreModule {
   ): PlotData;
 }
 
-/** A curve as [x, y] pairs; a list of runs is broken where the window moves or a fault is. */
-export type Run = [number, number][];
+/** A curve as x, y, x, y, ...; a list of runs is broken where the window moves or a fault is. */
+export type Run = Float64Array;
 
 export interface PlotData {
   xMin: number;

@@ -49,13 +49,16 @@ class Axis {
  * @param {Run[]} runs @param {number} top @param {number} bottom
  */
 function valueAxis(runs, top, bottom) {
-  const ys = runs
-    .flat()
-    .map(([, y]) => y)
-    .filter(Number.isFinite);
-  let low = ys.length ? Math.min(...ys) : 0;
-  let high = ys.length ? Math.max(...ys) : 0;
+  let low = Infinity;
+  let high = -Infinity;
+  for (const run of runs)
+    for (let i = 1; i < run.length; i += 2)
+      if (Number.isFinite(run[i])) {
+        low = Math.min(low, run[i]);
+        high = Math.max(high, run[i]);
+      }
   if (!(high > low)) {
+    if (low > high) low = high = 0; // no finite value at all
     low -= 1;
     high += 1;
   }
@@ -77,12 +80,12 @@ function node(name, attributes, text) {
 
 /** @param {Run} run @param {Axis} x @param {Axis} y */
 function pathOf(run, x, y) {
-  return run
-    .map(
-      ([px, py], i) =>
-        `${i ? "L" : "M"}${x.map(px).toFixed(2)},${Math.min(Math.max(y.map(py), -1e4), 1e4).toFixed(2)}`,
-    )
-    .join("");
+  let path = "";
+  for (let i = 0; i < run.length; i += 2) {
+    const py = Math.min(Math.max(y.map(run[i + 1]), -1e4), 1e4);
+    path += `${i ? "L" : "M"}${x.map(run[i]).toFixed(2)},${py.toFixed(2)}`;
+  }
+  return path;
 }
 
 export class PlotPane {
@@ -132,7 +135,9 @@ export class PlotPane {
     const x = new Axis(data.xMin, data.xMax, main.left, main.left + main.width);
     const count = data.inWindow.length;
     /** @type {Run} */
-    const samples = input.xs.slice(0, count).map((sx, k) => [sx, input.ys[k]]);
+    const samples = Float64Array.from({ length: 2 * count }, (_, i) =>
+      i % 2 ? input.ys[(i - 1) / 2] : input.xs[i / 2],
+    );
     const yMain = valueAxis(
       [...data.estimate, samples, data.sine],
       main.top,
@@ -164,16 +169,15 @@ export class PlotPane {
       ...data.estimate.map((run) => node("path", { d: pathOf(run, x, yMain), class: "estimate" })),
       node("path", { d: pathOf(data.sine, x, yMain), class: "sine" }),
     );
-    samples.forEach(([sx, sy], k) =>
+    for (let k = 0; k < count; ++k)
       clipMain.append(
         node("circle", {
-          cx: x.map(sx),
-          cy: yMain.map(sy),
+          cx: x.map(samples[2 * k]),
+          cy: yMain.map(samples[2 * k + 1]),
           r: data.inWindow[k] ? 4.5 : 3,
           class: data.inWindow[k] ? "sample window" : "sample",
         }),
-      ),
-    );
+      );
     if (input.x !== null) {
       const px = x.map(input.x);
       clipMain.append(
@@ -185,9 +189,9 @@ export class PlotPane {
           node("rect", { x: px - 4, y: py - 4, width: 8, height: 8, class: "at-estimate" }),
         );
       }
-      for (const [sx, sy] of data.sine)
-        if (sx === input.x) {
-          const py = yMain.map(sy);
+      for (let i = 0; i < data.sine.length; i += 2)
+        if (data.sine[i] === input.x) {
+          const py = yMain.map(data.sine[i + 1]);
           clipMain.append(
             node("path", {
               d: `M${px - 5},${py}H${px + 5}M${px},${py - 5}V${py + 5}`,
