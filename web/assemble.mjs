@@ -35,9 +35,11 @@ copyFileSync(wasm, join(site, "kelmora-core.wasm"));
 const read = (file) => readFileSync(file, "utf8");
 const core = read(coreModule).replace(/export default KelmoraCore;\s*$/, "");
 // The module's bytes inside the page, handed to it directly: no request, not even for a data:
-// address, which the browser would load like any other.
+// address, which the browser would load like any other. They stand in a data block of their
+// own, which the browser reads as plain text, not in the script it must parse as code.
+const bytesBlock = `<script type="text/plain" id="kelmora-core-bytes">${readFileSync(wasm).toString("base64")}</script>`;
 const embeddedBinary = `async function coreOptions() {
-  const base64 = "${readFileSync(wasm).toString("base64")}";
+  const base64 = String(document.getElementById("kelmora-core-bytes")?.textContent);
   const wasmBinary = Uint8Array.fromBase64
     ? Uint8Array.fromBase64(base64)
     : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)); // browsers before 2025
@@ -67,6 +69,6 @@ html = replaceOnce(
 html = replaceOnce(
   html,
   /<script type="module" src="main\.js"><\/script>/,
-  `<script type="module">\n${script}</script>`,
+  `${bytesBlock}\n<script type="module">\n${script}</script>`,
 );
 writeFileSync(join(outDir, "kelmora.html"), html);

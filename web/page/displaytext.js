@@ -1,7 +1,9 @@
 // Untrusted text as it is shown, as the desktop shows it: whole clusters, one line where one
 // line is meant. What is stored is never changed; these only make what a person reads.
 
-const graphemes = new Intl.Segmenter(undefined, { granularity: "grapheme" });
+/** @type {Intl.Segmenter | undefined} made when first needed: it loads the browser's break rules */
+let segmenter;
+const graphemes = () => (segmenter ??= new Intl.Segmenter(undefined, { granularity: "grapheme" }));
 
 /**
  * At most `head` + `tail` user-perceived characters (grapheme clusters): the first `head`,
@@ -15,7 +17,7 @@ export function shortenedAtClusters(text, head, tail) {
   if (text.length <= limit) return text; // every cluster is at least one code unit
   let headEnd = 0;
   let count = 0;
-  for (const { index, segment } of graphemes.segment(text)) {
+  for (const { index, segment } of graphemes().segment(text)) {
     if (count === head) break;
     headEnd = index + segment.length;
     ++count;
@@ -25,7 +27,7 @@ export function shortenedAtClusters(text, head, tail) {
   let tailStart = text.length;
   if (tail > 0) {
     for (let start = Math.max(headEnd, text.length - tail * 8); ;) {
-      const starts = [...graphemes.segment(text.slice(start))].map((s) => start + s.index);
+      const starts = [...graphemes().segment(text.slice(start))].map((s) => start + s.index);
       if (starts.length > tail) {
         tailStart = starts[starts.length - tail];
         break;
