@@ -74,6 +74,14 @@ val TextArray(const std::array<std::string, WorkingColumns.size()>& cells) {
     return array;
 }
 
+// The working table's captions, the row's own first.
+val WorkingColumnNames() {
+    val columns = val::array();
+    for (std::string_view column : WorkingColumns)
+        columns.call<void>("push", std::string(column));
+    return columns;
+}
+
 // The working as the page shows it: {reason, rows: [[Row, x, y, ...]], sum, copyText}.
 val Working(const LagrangeWorking& working, double x, const std::string& stop) {
     const WorkingTexts texts = DescribeWorking(working, x, stop);
@@ -206,10 +214,5 @@ EMSCRIPTEN_BINDINGS(kelmora_core) {
     emscripten::function("blockFromText", &ReadBlock);
     emscripten::function("plot", &Plot);
     emscripten::constant("sampleCapacity", SampleCapacity);
-    emscripten::function("workingColumns", +[] {
-        val columns = val::array();
-        for (std::string_view column : WorkingColumns)
-            columns.call<void>("push", std::string(column));
-        return columns;
-    });
+    emscripten::function("workingColumns", &WorkingColumnNames);
 }
