@@ -20,6 +20,7 @@ WorkingPane::WorkingPane(QWidget* parent) : QWidget(parent) {
 
     Reason = new QLabel(this);
     Reason->setObjectName("WorkingReason");
+    Reason->setTextFormat(Qt::PlainText);
     Reason->setWordWrap(true);
     Reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -41,6 +42,7 @@ WorkingPane::WorkingPane(QWidget* parent) : QWidget(parent) {
 
     Sum = new QLabel(this);
     Sum->setObjectName("WorkingSum");
+    Sum->setTextFormat(Qt::PlainText);
     Sum->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     Copy = new QPushButton(tr("Copy"), this);
