@@ -9,9 +9,6 @@ namespace kelmora::cli {
 
 namespace {
 
-// The captions of the window's fields, as Copy Results writes them.
-constexpr std::array<const char*, 5> kCaptions = {"Enter X Value", "Calculated Y Value", "Sine (x)",
-                                                  "Error", "Iterations"};
 // The text format's column widths: each caption and two spaces.
 constexpr std::array<std::size_t, 5> kWidths = {15, 20, 10, 11, 12};
 
@@ -124,15 +121,15 @@ std::string JsonString(const std::string& bytes) {
 void ResultWriter::Begin() {
     switch (format_) {
     case Format::Text:
-        for (std::size_t k = 0; k < kCaptions.size(); ++k) {
-            std::string caption = kCaptions[k];
+        for (std::size_t k = 0; k < ResultCaptions.size(); ++k) {
+            std::string caption(ResultCaptions[k]);
             caption.resize(kWidths[k], ' ');
             out_ << caption;
         }
         out_ << "Note\n";
         break;
     case Format::Tsv:
-        for (const char* caption : kCaptions)
+        for (const std::string_view caption : ResultCaptions)
             out_ << caption << '\t';
         out_ << "Note\n";
         break;
@@ -165,7 +162,7 @@ void ResultWriter::Write(const AngleResult& result) {
             out_ << field << '\t';
         out_ << Note(result) << '\n';
         if (result.working) // as the window's Copy writes it
-            out_ << result.working->copyText << '\n';
+            out_ << WorkingCopyText(*result.working) << '\n';
         break;
     case Format::Json:
         out_ << (first_ ? "\n" : ",\n") << "{\"line\": " << result.line

@@ -62,12 +62,12 @@ std::optional<double> DifferenceProductByDoubles(double a, double b, double c) {
     return product;
 }
 
-double StoreDifferenceProduct(double a, double b, double c) {
 #if !KELMORA_HARDWARE_EXTENDED
+double StoreDifferenceProduct(double a, double b, double c) {
     if (const std::optional<double> quick = DifferenceProductByDoubles(a, b, c))
         return *quick;
-#endif
     return StoreDouble((Extended(a) - b) * c);
 }
+#endif
 
 } // namespace kelmora

@@ -75,20 +75,6 @@ std::string Exact(double value) {
 WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::string_view stop) {
     WorkingTexts texts;
     texts.reason = Reason(working, x);
-
-    using Line = std::array<std::string, WorkingColumns.size()>;
-    std::string& copy = texts.copyText;
-    const auto copyLine = [&copy](const Line& cells) {
-        copy.append("\n");
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            copy.append(c ? "\t" : "").append(cells[c]);
-    };
-    copy = texts.reason;
-    Line header;
-    for (std::size_t c = 0; c < WorkingColumns.size(); ++c)
-        header[c] = WorkingColumns[c];
-    copyLine(header);
-
     for (std::size_t i = 0; i < working.xs.size(); ++i) {
         const LagrangeTerm none;
         const LagrangeTerm& t = i < working.terms.size() ? working.terms[i] : none;
@@ -103,20 +89,29 @@ WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::stri
             {row, Exact(xi), Exact(yi), Exact(t.numerator), Exact(t.denominator),
              TermText(t.term, [](const Extended& v) { return FormatSignificant(v, 17); }),
              Exact(t.sum)});
-        copyLine(texts.exactRows.back());
     }
-
     if (!stop.empty()) {
         texts.sum = "Stopped: " + std::string(stop);
     } else {
+        // "%8.6f" is never padded: the estimate's field shows this very text.
         const double sum =
             working.terms.empty() || !working.terms.back().sum ? 0.0 : *working.terms.back().sum;
-        std::string estimate = FormatNumber("%8.6f", sum);
-        estimate.erase(0, estimate.find_first_not_of(' '));
-        texts.sum = "Sum = " + estimate + ", the estimate";
+        texts.sum = "Sum = " + FormatNumber("%8.6f", sum) + ", the estimate";
     }
-    copy.append("\n").append(texts.sum);
     return texts;
+}
+
+std::string WorkingCopyText(const WorkingTexts& texts) {
+    std::string copy = texts.reason;
+    const auto line = [&copy](const auto& cells) {
+        copy.append("\n");
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            copy.append(c ? "\t" : "").append(cells[c]);
+    };
+    line(WorkingColumns);
+    for (const auto& row : texts.exactRows)
+        line(row);
+    return copy.append("\n").append(texts.sum);
 }
 
 } // namespace kelmora

@@ -21,11 +21,14 @@ struct WorkingTexts {
     std::vector<std::array<std::string, WorkingColumns.size()>> rows;
     // The same rows with 17 significant digits: every stored double reads back as itself.
     std::vector<std::array<std::string, WorkingColumns.size()>> exactRows;
-    std::string sum;      // "Sum = 0.502095, the estimate", or where the loop stopped
-    std::string copyText; // reason, header, rows (tab-separated, 17 significant digits), sum
+    std::string sum; // "Sum = 0.502095, the estimate", or where the loop stopped
 };
 
 // `stop` is the message of a fault that ended the loop, empty when it ran through.
 WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::string_view stop = {});
+
+// The whole working for the clipboard or a spreadsheet: the reason, the captions and the exact
+// rows (tab-separated, 17 significant digits), and the sum line, one a line.
+std::string WorkingCopyText(const WorkingTexts& texts);
 
 } // namespace kelmora

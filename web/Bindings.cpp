@@ -74,12 +74,21 @@ val TextArray(const std::array<std::string, WorkingColumns.size()>& cells) {
     return array;
 }
 
+template <std::size_t N> val TextList(const std::array<std::string_view, N>& texts) {
+    val list = val::array();
+    for (std::string_view text : texts)
+        list.call<void>("push", std::string(text));
+    return list;
+}
+
 // The working table's captions, the row's own first.
 val WorkingColumnNames() {
-    val columns = val::array();
-    for (std::string_view column : WorkingColumns)
-        columns.call<void>("push", std::string(column));
-    return columns;
+    return TextList(WorkingColumns);
+}
+
+// The captions of the angle and the four results, as Copy Results writes them.
+val ResultCaptionList() {
+    return TextList(ResultCaptions);
 }
 
 // The working as the page shows it: {reason, rows: [[Row, x, y, ...]], sum, copyText}.
@@ -92,7 +101,7 @@ val Working(const LagrangeWorking& working, double x, const std::string& stop) {
     result.set("reason", texts.reason);
     result.set("rows", rows);
     result.set("sum", texts.sum);
-    result.set("copyText", texts.copyText);
+    result.set("copyText", WorkingCopyText(texts));
     return result;
 }
 
@@ -215,4 +224,5 @@ EMSCRIPTEN_BINDINGS(kelmora_core) {
     emscripten::function("plot", &Plot);
     emscripten::constant("sampleCapacity", SampleCapacity);
     emscripten::function("workingColumns", &WorkingColumnNames);
+    emscripten::function("resultCaptions", &ResultCaptionList);
 }

@@ -92,6 +92,6 @@ void WorkingPane::SetWorking(const std::optional<kelmora::WorkingTexts>& working
     }
     Terms->setVerticalHeaderLabels(rowHeaders);
     Sum->setText(FromCore(working->sum));
-    copyText_ = FromCore(working->copyText);
+    copyText_ = FromCore(WorkingCopyText(*working));
     Copy->setEnabled(true);
 }

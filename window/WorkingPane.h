@@ -28,9 +28,6 @@ public:
     QLabel* Sum;
     QPushButton* Copy;
 
-    // The whole working as Copy puts it on the clipboard: tab-separated lines.
-    QString CopyText() const { return copyText_; }
-
 private:
-    QString copyText_;
+    QString copyText_; // what Copy puts on the clipboard
 };

@@ -101,7 +101,7 @@ TEST(WorkingTexts, rows_follow_the_window_and_the_sum_line_is_the_estimates_fiel
 
 TEST(WorkingTexts, the_copy_is_tab_separated_and_reads_back_bit_for_bit) {
     const Worked w(170, 17, 16);
-    const std::vector<std::string> lines = Lines(w.texts.copyText);
+    const std::vector<std::string> lines = Lines(WorkingCopyText(w.texts));
     ASSERT_EQ(lines.size(), 1 + 1 + 16 + 1u);
     EXPECT_EQ(lines[0], w.texts.reason);
     EXPECT_EQ(lines[1], "Row\tx\ty\tNumerator\tDenominator\tTerm\tSum");
@@ -126,7 +126,7 @@ TEST(WorkingTexts, a_fault_shows_the_rows_up_to_it_and_says_where_it_stopped) {
     EXPECT_EQ(w.texts.rows[1][4], "0.000000"); // the denominator that stopped it
     EXPECT_TRUE(w.texts.rows[1][5].empty());
     EXPECT_TRUE(w.texts.rows[2][3].empty()); // the loop never got there
-    EXPECT_NE(w.texts.copyText.find(w.texts.sum), std::string::npos);
+    EXPECT_NE(WorkingCopyText(w.texts).find(w.texts.sum), std::string::npos);
 }
 
 TEST(WorkingTexts, a_term_beyond_the_range_shows_as_overflow) {

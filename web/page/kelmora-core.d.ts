@@ -46,6 +46,8 @@ export interface KelmoraCoreModule {
     | (Failure & { working: Working });
   /** The working table's captions, the row's own first. */
   workingColumns(): string[];
+  /** The captions of the angle and the four results, as Copy Results writes them. */
+  resultCaptions(): string[];
   plot(
     xs: number[],
     ys: number[],

@@ -66,10 +66,7 @@ async function start() {
   );
   grid.blockFromText = (text, maxRows, maxColumns) => core.blockFromText(text, maxRows, maxColumns);
 
-  new ResultsMenu(
-    [edit1, edit2, edit3, edit4, edit5],
-    ["Enter X Value", "Calculated Y Value", "Sine (x)", "Error", "Iterations"],
-  );
+  new ResultsMenu([edit1, edit2, edit3, edit4, edit5], core.resultCaptions());
   const plot = new PlotPane(/** @type {HTMLElement} */ (document.getElementById("PlotPane")), core);
   byId("SaveImage").addEventListener("click", () => plot.saveImage());
   const working = new WorkingPane(
