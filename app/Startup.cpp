@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include "window/DecimalMarkSetting.h"
 #include "window/WindowFont.h"
 
 #include <QApplication>
@@ -45,7 +44,6 @@ public:
 } // namespace
 
 void PrepareApplication() {
-    ReadDecimalMark();
     // Set before any widget exists, so that the platform's default face is never loaded.
     QApplication::setFont(WindowFont(8));
     QApplication::setWindowIcon(StartIcon());

@@ -10,11 +10,12 @@
 using namespace kelmora;
 
 static void BM_LagrangeInterpolate(benchmark::State& state) {
-    FillDefaultSamples();
-    SampleCount = 17;
+    SampleArray xs{}, ys{};
+    FillDefaultSamples(xs, ys);
     const auto points = static_cast<std::int32_t>(state.range(0));
+    std::int32_t steps = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(LagrangeInterpolate(points, SampleX, 170.0, SampleY));
+        benchmark::DoNotOptimize(LagrangeEvaluate(points, xs, 170.0, ys, 17, steps));
 }
 BENCHMARK(BM_LagrangeInterpolate)->Arg(3)->Arg(16);
 
@@ -35,7 +36,6 @@ static void BM_ParseNumberLongText(benchmark::State& state) {
 BENCHMARK(BM_ParseNumberLongText)->RangeMultiplier(8)->Range(64, 1 << 20)->Complexity();
 
 static void BM_FormatNumber(benchmark::State& state) {
-    DecimalMark = '.';
     const Extended values[] = {ParseExtended("0.50209471"), ParseExtended("-0.342020143325668733"),
                                360.0, ParseExtended("0.2095"), ParseExtended("1.4329")};
     const char* patterns[] = {"%8.6f", "%8.6f", "%3.0f", "%6.4f %%", "%6.4f %%"};

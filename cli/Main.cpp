@@ -50,12 +50,12 @@ struct Table {
     std::optional<std::string> message;
 };
 
-Table ReadSamples(const std::vector<TableRow>& rows, std::int32_t samples) {
+Table ReadSamples(const std::vector<TableRow>& rows, std::int32_t samples, char mark) {
     Table table;
     try {
         for (std::int32_t r = 0; r < samples; ++r) {
-            table.xs.at(static_cast<std::size_t>(r)) = ParseNumber(rows.at(r).x);
-            table.ys.at(static_cast<std::size_t>(r)) = ParseNumber(rows.at(r).y);
+            table.xs.at(static_cast<std::size_t>(r)) = ParseNumber(rows.at(r).x, mark);
+            table.ys.at(static_cast<std::size_t>(r)) = ParseNumber(rows.at(r).y, mark);
         }
     } catch (const Error& error) {
         table.message = ReportText(error.message());
@@ -64,18 +64,18 @@ Table ReadSamples(const std::vector<TableRow>& rows, std::int32_t samples) {
 }
 
 // The start-up table as the grid shows it, in the current decimal mark.
-std::vector<TableRow> DefaultRows() {
+std::vector<TableRow> DefaultRows(char mark) {
     std::vector<TableRow> rows;
     for (std::int32_t k = 0; k < SampleCapacity; ++k) {
-        FillDefaultSample(k);
-        rows.push_back({FormatNumber("%3.0f", SampleX[static_cast<std::size_t>(k)]),
-                        FormatNumber("%8.6f", SampleY[static_cast<std::size_t>(k)])});
+        const DefaultSample sample = DefaultSampleAt(k);
+        rows.push_back(
+            {FormatNumber("%3.0f", sample.x, mark), FormatNumber("%8.6f", sample.y, mark)});
     }
     return rows;
 }
 
 AngleResult Calculate(const Options& options, const Table& table, std::size_t line,
-                      const std::string& angle) {
+                      const std::string& angle, char mark) {
     AngleResult result;
     result.line = line;
     result.angle = angle;
@@ -85,7 +85,7 @@ AngleResult Calculate(const Options& options, const Table& table, std::size_t li
     }
     double x = 0;
     try {
-        x = ParseNumber(angle);
+        x = ParseNumber(angle, mark);
     } catch (const Error&) {
         result.readAsZero = true; // the window writes "0" back and goes on
     }
@@ -95,13 +95,13 @@ AngleResult Calculate(const Options& options, const Table& table, std::size_t li
         std::int32_t steps = 0;
         const double estimate =
             LagrangeEvaluate(options.points, table.xs, x, table.ys, options.samples, steps, record);
-        result.results = FormatResults(x, estimate, steps);
+        result.results = FormatResults(x, estimate, steps, mark);
         if (record)
-            result.working = DescribeWorking(working, x);
+            result.working = DescribeWorking(working, x, {}, mark);
     } catch (const Error& error) {
         result.message = ReportText(error.message());
         if (record)
-            result.working = DescribeWorking(working, x, result.message);
+            result.working = DescribeWorking(working, x, result.message, mark);
     }
     return result;
 }
@@ -116,29 +116,29 @@ int Run(const std::vector<std::string>& arguments) {
         std::cout << kVersion << '\n';
         return 0;
     }
-    DecimalMark = options.mark.value_or(EnvironmentDecimalMark());
+    const char mark = options.mark.value_or(EnvironmentDecimalMark());
 
     std::vector<TableRow> rows;
     if (!options.table) {
-        rows = DefaultRows();
+        rows = DefaultRows(mark);
     } else if (*options.table == "-") {
-        rows = ReadTable(std::cin, DecimalMark, SampleCapacity);
+        rows = ReadTable(std::cin, mark, SampleCapacity);
     } else {
         std::ifstream file(*options.table, std::ios::binary);
         if (!file)
             throw UsageError("cannot read the table " + *options.table);
-        rows = ReadTable(file, DecimalMark, SampleCapacity);
+        rows = ReadTable(file, mark, SampleCapacity);
     }
     if (rows.size() < static_cast<std::size_t>(options.samples))
         throw UsageError("the table has " + std::to_string(rows.size()) + " rows, fewer than the " +
                          std::to_string(options.samples) + " samples");
-    const Table table = ReadSamples(rows, options.samples);
+    const Table table = ReadSamples(rows, options.samples, mark);
 
     ResultWriter writer(std::cout, options.format);
     writer.Begin();
     bool failed = false;
     const auto handle = [&](std::size_t line, const std::string& angle) {
-        const AngleResult result = Calculate(options, table, line, angle);
+        const AngleResult result = Calculate(options, table, line, angle, mark);
         if (!result.results) {
             failed = true;
             std::cerr << "kelmora-calc: line " << line << ": " << result.message << '\n';

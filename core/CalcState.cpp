@@ -5,22 +5,17 @@
 
 namespace kelmora {
 
-SampleArray SampleX{};
-SampleArray SampleY{};
-std::int32_t SampleCount = 18;
-std::int32_t PointsUsed = 0;
-double XValue = 0.0;
-double YEstimate = 0.0;
-std::int32_t StepCount = 0;
-
-void FillDefaultSample(std::int32_t k) {
-    SampleX[k] = static_cast<double>(k * 360) / 18; // exactly 20 x k
-    SampleY[k] = StoreDouble(SineOfDegrees(SampleX[k]));
+DefaultSample DefaultSampleAt(std::int32_t k) {
+    const double x = static_cast<double>(k * 360) / 18; // exactly 20 x k
+    return {x, StoreDouble(SineOfDegrees(x))};
 }
 
-void FillDefaultSamples() {
-    for (std::int32_t k = 0; k < SampleCapacity; ++k)
-        FillDefaultSample(k);
+void FillDefaultSamples(SampleArray& xs, SampleArray& ys) {
+    for (std::int32_t k = 0; k < SampleCapacity; ++k) {
+        const DefaultSample sample = DefaultSampleAt(k);
+        xs[static_cast<std::size_t>(k)] = sample.x;
+        ys[static_cast<std::size_t>(k)] = sample.y;
+    }
 }
 
 } // namespace kelmora

@@ -10,8 +10,8 @@ namespace kelmora {
 
 namespace {
 
-// Far enough inside the double range that the splits below cannot overflow and the product's
-// rounding error is a normal double.
+// Far enough inside the double range that the splits below cannot overflow. (The product's
+// rounding error may still be subnormal; Dekker's tail is exact all the same.)
 bool WellInsideRange(double value) {
     const double magnitude = std::fabs(value);
     return magnitude >= 0x1p-480 && magnitude <= 0x1p480;
@@ -45,8 +45,10 @@ std::optional<double> DifferenceProductByDoubles(double a, double b, double c) {
     const double error = (a - (difference - part)) + (-b - part);
     if (error != 0)
         return std::nullopt;
-    if (difference == 0 || c == 0)
-        return difference * c; // an exact, signed zero in both formats
+    // An exact, signed zero in both formats; a zero difference times an infinity or a NaN is
+    // left to the extended arithmetic, which raises its fault.
+    if (c == 0 || (difference == 0 && std::isfinite(c)))
+        return difference * c;
     if (!WellInsideRange(difference) || !WellInsideRange(c))
         return std::nullopt;
     // Dekker's product: difference x c == product + tail exactly.
@@ -56,7 +58,8 @@ std::optional<double> DifferenceProductByDoubles(double a, double b, double c) {
     Split(c, cHigh, cLow);
     const double tail = (((dHigh * cHigh - product) + dHigh * cLow) + dLow * cHigh) + dLow * cLow;
     // Rounding to 64 bits first moves the exact product to the middle between two doubles only
-    // when it lies within 2^-11 of a gap from there; anywhere else both roundings agree.
+    // when it lies within half a 64-bit unit (2^-12 of the gap) from there; anywhere else both
+    // roundings agree. The margin refused is 2^-10 of the gap, well beyond that.
     if (std::fabs(tail) >= GapBelow(product) * (0.5 - 0x1p-10))
         return std::nullopt;
     return product;

@@ -1,5 +1,7 @@
 #include "core/NumberText.h"
 
+#include "core/FloatEnvironment.h"
+
 #include "core/BigNatural.h"
 #include "core/UInt128.h"
 
@@ -179,11 +181,11 @@ bool RoundAtDecimals(Digits& d, int decimals) {
     return d.digits.find_first_not_of('0') != std::string::npos;
 }
 
-std::string ExponentForm(const Digits& d) {
+std::string ExponentForm(const Digits& d, char mark) {
     std::string text(1, d.digits[0]);
     const std::size_t last = d.digits.find_last_not_of('0');
     if (last != std::string::npos && last > 0) {
-        text.push_back(DecimalMark);
+        text.push_back(mark);
         text.append(d.digits, 1, last);
     }
     text.push_back('E');
@@ -191,7 +193,7 @@ std::string ExponentForm(const Digits& d) {
     return text;
 }
 
-std::string FixedForm(const Digits& d, int decimals) {
+std::string FixedForm(const Digits& d, int decimals, char mark) {
     // Digit i of the value (0-based) stands at decimal position exponent - 1 - i.
     auto digitAt = [&](int i) {
         return i >= 0 && i < static_cast<int>(d.digits.size())
@@ -204,17 +206,17 @@ std::string FixedForm(const Digits& d, int decimals) {
     for (int i = 0; i < d.exponent; ++i)
         text.push_back(digitAt(i));
     if (decimals > 0) {
-        text.push_back(DecimalMark);
+        text.push_back(mark);
         for (int place = 1; place <= decimals; ++place)
             text.push_back(digitAt(d.exponent + place - 1));
     }
     return text;
 }
 
-std::string Zero(int decimals) {
+std::string Zero(int decimals, char mark) {
     std::string text = "0";
     if (decimals > 0) {
-        text.push_back(DecimalMark);
+        text.push_back(mark);
         text.append(static_cast<std::size_t>(decimals), '0');
     }
     return text;
@@ -233,45 +235,48 @@ bool BelowEveryPlace(const Extended& magnitude, int decimals) {
 }
 
 // The number with `decimals` places, before any padding.
-std::string Unpadded(const Extended& value, int decimals) {
+std::string Unpadded(const Extended& value, int decimals, char mark) {
     const Extended magnitude = value.Abs();
     if (value.IsZero() || BelowEveryPlace(magnitude, decimals))
-        return Zero(decimals);
+        return Zero(decimals, mark);
     Digits d = EighteenDigits(magnitude);
     if (!RoundAtDecimals(d, decimals))
-        return Zero(decimals); // a result that rounds to zero never shows a minus sign
+        return Zero(decimals, mark); // a result that rounds to zero never shows a minus sign
     return (value.IsNegative() ? "-" : "") +
-           (d.exponent > kSignificantDigits ? ExponentForm(d) : FixedForm(d, decimals));
+           (d.exponent > kSignificantDigits ? ExponentForm(d, mark) : FixedForm(d, decimals, mark));
 }
 
 } // namespace
 
-std::string FormatNumber(std::string_view pattern, const Extended& value) {
+std::string FormatNumber(std::string_view pattern, const Extended& value, char mark) {
+    const StandardFloatEnvironment environment;
     const FixedPattern p = PatternFor(pattern);
-    return PadLeft(Unpadded(value, p.decimals), p.width).append(p.suffix);
+    return PadLeft(Unpadded(value, p.decimals, mark), p.width).append(p.suffix);
 }
 
-std::string FormatDecimals(double value, int decimals) {
+std::string FormatDecimals(double value, int decimals, char mark) {
+    const StandardFloatEnvironment environment;
     if (decimals < 0 || decimals > 6)
         throw std::invalid_argument("decimals outside 0 to 6");
     if (!std::isfinite(value))
         throw std::invalid_argument("cannot format a non-finite value");
-    return Unpadded(value, decimals);
+    return Unpadded(value, decimals, mark);
 }
 
-std::string FormatTrimmed(double value, int decimals) {
-    std::string text = FormatDecimals(value, decimals);
-    if (text.find(DecimalMark) != std::string::npos && text.find('E') == std::string::npos) {
+std::string FormatTrimmed(double value, int decimals, char mark) {
+    std::string text = FormatDecimals(value, decimals, mark);
+    if (text.find(mark) != std::string::npos && text.find('E') == std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
-        if (!text.empty() && text.back() == DecimalMark)
+        if (!text.empty() && text.back() == mark)
             text.pop_back();
     }
     return text;
 }
 
-std::string FormatWorkingNumber(const Extended& value) {
+std::string FormatWorkingNumber(const Extended& value, char mark) {
+    const StandardFloatEnvironment environment;
     constexpr int kDecimals = 6;
-    std::string text = Unpadded(value, kDecimals);
+    std::string text = Unpadded(value, kDecimals, mark);
     if (value.IsZero() || text.find_first_of("123456789") != std::string::npos)
         return text;
     // Six places show nothing: as many as three significant digits need, or the exponent form
@@ -280,12 +285,13 @@ std::string FormatWorkingNumber(const Extended& value) {
     const int decimals = 3 - d.exponent;
     if (decimals > kSignificantDigits) {
         d = DigitsByDivision(value.Parts(), 3);
-        return (value.IsNegative() ? "-" : "") + ExponentForm(d);
+        return (value.IsNegative() ? "-" : "") + ExponentForm(d, mark);
     }
-    return Unpadded(value, decimals);
+    return Unpadded(value, decimals, mark);
 }
 
-std::string FormatSignificant(const Extended& value, int digits) {
+std::string FormatSignificant(const Extended& value, int digits, char mark) {
+    const StandardFloatEnvironment environment;
     if (digits < 1 || digits > kSignificantDigits)
         throw std::invalid_argument("significant digits outside 1 to 18");
     if (value.IsZero())
@@ -293,17 +299,17 @@ std::string FormatSignificant(const Extended& value, int digits) {
     Digits d = DigitsByDivision(value.Abs().Parts(), digits);
     const std::string sign = value.IsNegative() ? "-" : "";
     if (d.exponent < -3 || d.exponent > digits)
-        return sign + ExponentForm(d);
+        return sign + ExponentForm(d, mark);
     const std::size_t last = d.digits.find_last_not_of('0');
     const int decimals = std::max(0, static_cast<int>(last) + 1 - d.exponent);
-    return sign + FixedForm(d, decimals);
+    return sign + FixedForm(d, decimals, mark);
 }
 
-std::string FormatNumber(std::string_view pattern, double value) {
+std::string FormatNumber(std::string_view pattern, double value, char mark) {
     // The core's own arithmetic never produces one; a caller that passes one has a bug.
     if (!std::isfinite(value))
         throw std::invalid_argument("cannot format a non-finite value");
-    return FormatNumber(pattern, Extended(value));
+    return FormatNumber(pattern, Extended(value), mark);
 }
 
 std::string FormatNumber(std::string_view pattern, std::int32_t value) {

@@ -2,6 +2,7 @@
 
 #include "core/Arithmetic.h"
 #include "core/DifferenceProduct.h"
+#include "core/FloatEnvironment.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -29,6 +30,10 @@ std::int32_t SearchStart(const SampleArray& xs, double x, std::int32_t count, st
 
 double Interpolate(std::int32_t points, const SampleArray& xs, double x, const SampleArray& ys,
                    std::int32_t count, std::int32_t& steps, LagrangeWorking* working) {
+    // The window always guarantees this; a broken contract must not read outside the table,
+    // not even while searching.
+    if (count > SampleCapacity)
+        throw std::out_of_range("more samples than the table holds");
     const std::int32_t f = SearchStart(xs, x, count, steps);
     if (working)
         working->searchStop = f;
@@ -36,8 +41,7 @@ double Interpolate(std::int32_t points, const SampleArray& xs, double x, const S
     const long long h = std::min<long long>(f, static_cast<long long>(count) - points);
     if (points < 1)
         return 0.0;
-    // The window always guarantees this; a broken contract must not read outside the table.
-    if (count > SampleCapacity || h < 0 || h + points > count)
+    if (h < 0 || h + points > count)
         throw std::out_of_range("interpolation window outside the sample table");
     if (working) {
         working->first = static_cast<std::int32_t>(h);
@@ -82,6 +86,7 @@ double Interpolate(std::int32_t points, const SampleArray& xs, double x, const S
 
 std::int32_t LagrangeWindowStart(std::int32_t points, const SampleArray& xs, double x,
                                  std::int32_t sampleCount) {
+    const StandardFloatEnvironment environment;
     std::int32_t steps = 0;
     const std::int32_t f = SearchStart(xs, x, std::min(sampleCount, SampleCapacity), steps);
     return static_cast<std::int32_t>(std::max<long long>(
@@ -90,6 +95,7 @@ std::int32_t LagrangeWindowStart(std::int32_t points, const SampleArray& xs, dou
 
 double LagrangeEvaluate(std::int32_t points, const SampleArray& xs, double x, const SampleArray& ys,
                         std::int32_t sampleCount, std::int32_t& steps, LagrangeWorking* working) {
+    const StandardFloatEnvironment environment;
     steps = 0;
     if (!working)
         return Interpolate(points, xs, x, ys, sampleCount, steps, nullptr);
@@ -100,20 +106,6 @@ double LagrangeEvaluate(std::int32_t points, const SampleArray& xs, double x, co
         return result;
     } catch (...) {
         working->steps = steps;
-        throw;
-    }
-}
-
-double LagrangeInterpolate(std::int32_t points, const SampleArray& xs, double x,
-                           const SampleArray& ys, LagrangeWorking* working) {
-    // Counted locally and published on every exit, a fault included.
-    std::int32_t steps = 0;
-    try {
-        const double result = LagrangeEvaluate(points, xs, x, ys, SampleCount, steps, working);
-        StepCount = steps;
-        return result;
-    } catch (...) {
-        StepCount = steps;
         throw;
     }
 }

@@ -8,14 +8,7 @@
 
 namespace kelmora {
 
-// Evaluates at x the Lagrange polynomial through `points` consecutive samples, starting at
-// the last sample below x among the first SampleCount (moved left to fit). Counts every loop
-// step in StepCount. The caller keeps 1 <= SampleCount <= SampleCapacity and
-// points <= SampleCount. Raises ArithmeticFault for equal abscissae in the window or overflow.
-// The working of the evaluation is written into `working` when one is given.
 struct LagrangeWorking;
-double LagrangeInterpolate(std::int32_t points, const SampleArray& xs, double x,
-                           const SampleArray& ys, LagrangeWorking* working = nullptr);
 
 // First sample of the window that an evaluation at x uses, as the search and the move to the
 // left find it (0 when points exceed the samples). Counts nothing, touches no state.
@@ -46,10 +39,13 @@ struct LagrangeWorking {
     std::int32_t steps = 0;
 };
 
-// The same evaluation with the searched sample count as an argument, touching no program-wide
-// state: the value, with every loop step counted into `steps` (set to 0 first; on a fault it
-// holds the steps taken so far), and the working written into `working` when one is given
-// (emptied first). 1 <= sampleCount <= SampleCapacity is the caller's to keep.
+// Evaluates at x the Lagrange polynomial through `points` consecutive samples, starting at
+// the last sample below x among the first `sampleCount` (moved left to fit): the value, with
+// every loop step counted into `steps` (set to 0 first; on a fault it holds the steps taken so
+// far), and the working written into `working` when one is given (emptied first). The caller
+// keeps 1 <= sampleCount <= SampleCapacity and points <= sampleCount (a broken contract throws
+// std::out_of_range, never reads outside the table). Raises ArithmeticFault for equal
+// abscissae in the window or overflow.
 double LagrangeEvaluate(std::int32_t points, const SampleArray& xs, double x, const SampleArray& ys,
                         std::int32_t sampleCount, std::int32_t& steps,
                         LagrangeWorking* working = nullptr);

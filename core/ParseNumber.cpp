@@ -2,10 +2,9 @@
 #include "core/NumberText.h"
 
 #include "core/BigNatural.h"
+#include "core/FloatEnvironment.h"
 
 namespace kelmora {
-
-char DecimalMark = '.';
 
 namespace {
 
@@ -22,7 +21,7 @@ struct DecimalValue {
 
 // Checks the grammar by hand: the C library would accept tabs, "inf", hex floats and the
 // process locale's separator.
-bool Scan(std::string_view text, DecimalValue& out) {
+bool Scan(std::string_view text, char mark, DecimalValue& out) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ')
@@ -37,7 +36,7 @@ bool Scan(std::string_view text, DecimalValue& out) {
     out.digits.assign(text.substr(intStart, i - intStart));
     mantissaSeen = i > intStart;
     long long fractionDigits = 0;
-    if (i < n && text[i] == DecimalMark) {
+    if (i < n && text[i] == mark) {
         mantissaSeen = true;
         const std::size_t fracStart = ++i;
         while (i < n && IsDigit(text[i]))
@@ -185,16 +184,18 @@ bool ToExtended(const DecimalValue& value, Extended& result) {
 
 } // namespace
 
-Extended ParseExtended(std::string_view text) {
+Extended ParseExtended(std::string_view text, char mark) {
+    const StandardFloatEnvironment environment;
     DecimalValue value;
     Extended extended;
-    if (!Scan(text, value) || !ToExtended(value, extended))
+    if (!Scan(text, mark, value) || !ToExtended(value, extended))
         throw ConversionError(text);
     return value.negative ? -extended : extended;
 }
 
-double ParseNumber(std::string_view text) {
-    return StoreDouble(ParseExtended(text));
+double ParseNumber(std::string_view text, char mark) {
+    const StandardFloatEnvironment environment;
+    return StoreDouble(ParseExtended(text, mark));
 }
 
 } // namespace kelmora

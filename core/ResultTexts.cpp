@@ -1,16 +1,18 @@
 #include "core/ResultTexts.h"
 
+#include "core/FloatEnvironment.h"
 #include "core/NumberText.h"
 #include "core/Sine.h"
 
 namespace kelmora {
 
-ResultTexts FormatResults(double angle, double estimate, std::int32_t steps) {
+ResultTexts FormatResults(double angle, double estimate, std::int32_t steps, char mark) {
+    const StandardFloatEnvironment environment;
     const Extended sine = SineOfDegrees(angle);
     return {
-        FormatNumber("%8.6f", estimate),
-        FormatNumber("%8.6f", sine),
-        FormatNumber("%6.4f %%", (estimate - sine) * 100.0),
+        FormatNumber("%8.6f", estimate, mark),
+        FormatNumber("%8.6f", sine, mark),
+        FormatNumber("%6.4f %%", (estimate - sine) * 100.0, mark),
         FormatNumber("%d", steps),
     };
 }

@@ -20,6 +20,6 @@ struct ResultTexts {
     std::string steps;    // "%d"
 };
 
-ResultTexts FormatResults(double angle, double estimate, std::int32_t steps);
+ResultTexts FormatResults(double angle, double estimate, std::int32_t steps, char mark = '.');
 
 } // namespace kelmora

@@ -2,6 +2,7 @@
 // is reduced exactly enough by a long 2/pi, then a Taylor series runs in 128-bit fixed point.
 #include "core/Sine.h"
 
+#include "core/FloatEnvironment.h"
 #include "core/UInt128.h"
 
 #include <array>
@@ -150,6 +151,7 @@ Extended SineOfRadians(const Extended& radians) {
 }
 
 Extended SineOfDegrees(double degrees) {
+    const StandardFloatEnvironment environment;
     const Extended radians = Extended(degrees) * DegreesToRadians;
     if (radians.Abs() >= Extended::FromBits({std::uint64_t{1} << 63, soft::kExponentBias + 63}))
         return Extended();

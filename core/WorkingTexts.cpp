@@ -1,6 +1,7 @@
 #include "core/WorkingTexts.h"
 
 #include "core/Errors.h"
+#include "core/FloatEnvironment.h"
 #include "core/NumberText.h"
 
 #include <optional>
@@ -15,7 +16,7 @@ std::string Row(std::int32_t index) {
 
 // Which rows the window took and why, from where the search stopped and where the window
 // starts: the search stops at the last row whose x is below the angle.
-std::string Reason(const LagrangeWorking& w, double x) {
+std::string Reason(const LagrangeWorking& w, double x, char mark) {
     const auto points = static_cast<std::int32_t>(w.xs.size());
     const std::int32_t stop = w.searchStop;
     const auto at = [&](std::int32_t row) -> std::optional<double> {
@@ -24,9 +25,9 @@ std::string Reason(const LagrangeWorking& w, double x) {
             return std::nullopt;
         return w.xs[static_cast<std::size_t>(i)];
     };
-    std::string angle = FormatTrimmed(x, 6);
+    std::string angle = FormatTrimmed(x, 6, mark);
     if (angle.find('E') != std::string::npos) // beyond 10^18: the digits that matter
-        angle = FormatSignificant(x, 6);
+        angle = FormatSignificant(x, 6, mark);
     std::string text = "x = " + angle;
     const std::string window = std::to_string(points) + (points == 1 ? " point" : " points");
     if (stop > 0 && stop >= w.first + points) { // above every row searched
@@ -58,37 +59,37 @@ std::string TermText(const std::optional<Extended>& term, Format format) {
     }
 }
 
-std::string Shown(const std::optional<double>& value) {
-    return value ? FormatWorkingNumber(*value) : std::string();
+std::string Shown(const std::optional<double>& value, char mark) {
+    return value ? FormatWorkingNumber(*value, mark) : std::string();
 }
 
 // Seventeen significant digits: a stored double reads back as itself.
-std::string Exact(const std::optional<double>& value) {
-    return value ? FormatSignificant(*value, 17) : std::string();
-}
-std::string Exact(double value) {
-    return FormatSignificant(value, 17);
+std::string Exact(const std::optional<double>& value, char mark) {
+    return value ? FormatSignificant(*value, 17, mark) : std::string();
 }
 
 } // namespace
 
-WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::string_view stop) {
+WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::string_view stop,
+                             char mark) {
+    const StandardFloatEnvironment environment;
     WorkingTexts texts;
-    texts.reason = Reason(working, x);
+    texts.reason = Reason(working, x, mark);
     for (std::size_t i = 0; i < working.xs.size(); ++i) {
         const LagrangeTerm none;
         const LagrangeTerm& t = i < working.terms.size() ? working.terms[i] : none;
         const double xi = working.xs[i], yi = working.ys[i];
         const std::string row = Row(working.first + static_cast<std::int32_t>(i));
         texts.rows.push_back(
-            {row, FormatWorkingNumber(xi), FormatWorkingNumber(yi), Shown(t.numerator),
-             Shown(t.denominator),
-             TermText(t.term, [](const Extended& v) { return FormatWorkingNumber(v); }),
-             Shown(t.sum)});
+            {row, FormatWorkingNumber(xi, mark), FormatWorkingNumber(yi, mark),
+             Shown(t.numerator, mark), Shown(t.denominator, mark),
+             TermText(t.term, [mark](const Extended& v) { return FormatWorkingNumber(v, mark); }),
+             Shown(t.sum, mark)});
         texts.exactRows.push_back(
-            {row, Exact(xi), Exact(yi), Exact(t.numerator), Exact(t.denominator),
-             TermText(t.term, [](const Extended& v) { return FormatSignificant(v, 17); }),
-             Exact(t.sum)});
+            {row, Exact(xi, mark), Exact(yi, mark), Exact(t.numerator, mark),
+             Exact(t.denominator, mark),
+             TermText(t.term, [mark](const Extended& v) { return FormatSignificant(v, 17, mark); }),
+             Exact(t.sum, mark)});
     }
     if (!stop.empty()) {
         texts.sum = "Stopped: " + std::string(stop);
@@ -96,7 +97,7 @@ WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::stri
         // "%8.6f" is never padded: the estimate's field shows this very text.
         const double sum =
             working.terms.empty() || !working.terms.back().sum ? 0.0 : *working.terms.back().sum;
-        texts.sum = "Sum = " + FormatNumber("%8.6f", sum) + ", the estimate";
+        texts.sum = "Sum = " + FormatNumber("%8.6f", sum, mark) + ", the estimate";
     }
     return texts;
 }

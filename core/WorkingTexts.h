@@ -25,7 +25,8 @@ struct WorkingTexts {
 };
 
 // `stop` is the message of a fault that ended the loop, empty when it ran through.
-WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::string_view stop = {});
+WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::string_view stop = {},
+                             char mark = '.');
 
 // The whole working for the clipboard or a spreadsheet: the reason, the captions and the exact
 // rows (tab-separated, 17 significant digits), and the sum line, one a line.

@@ -28,7 +28,8 @@ bool IsDigit(char c) {
 }
 
 // Checks the text without its padding and suffix.
-void CheckShape(const std::string& number, const Pattern& p, const Extended& value) {
+void CheckShape(const std::string& number, const Pattern& p, const Extended& value,
+                char decimalMark) {
     std::size_t i = 0;
     const bool negative = !number.empty() && number[0] == '-';
     if (negative) {
@@ -40,7 +41,7 @@ void CheckShape(const std::string& number, const Pattern& p, const Extended& val
     if (e != std::string::npos) { // exponent form: one digit, up to 17 more, E, power
         if (value.Abs() < Extended(9.99e17) || !IsDigit(number[i]) || number[i] == '0')
             std::abort();
-        if (e > i + 1 && (number[i + 1] != DecimalMark || e - i - 2 > 17 || number[e - 1] == '0'))
+        if (e > i + 1 && (number[i + 1] != decimalMark || e - i - 2 > 17 || number[e - 1] == '0'))
             std::abort();
         if (e + 1 >= number.size())
             std::abort();
@@ -49,7 +50,7 @@ void CheckShape(const std::string& number, const Pattern& p, const Extended& val
                 std::abort();
         return;
     }
-    const std::size_t mark = number.find(DecimalMark);
+    const std::size_t mark = number.find(decimalMark);
     const std::size_t integerEnd = p.decimals ? mark : number.size();
     if (integerEnd == std::string::npos || integerEnd == i)
         std::abort();
@@ -84,9 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const Extended value = Extended::FromBits(bits);
     const Pattern& p = kPatterns[data[10] % 3];
-    DecimalMark = data[11] & 1 ? ',' : '.';
+    const char mark = data[11] & 1 ? ',' : '.';
 
-    const std::string text = FormatNumber(p.text, value);
+    const std::string text = FormatNumber(p.text, value, mark);
     const std::string suffix = p.suffix;
     if (text.size() < p.width + suffix.size() ||
         text.compare(text.size() - suffix.size(), suffix.size(), suffix) != 0)
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (first == std::string::npos || (first > 0 && number.size() != p.width))
         std::abort();
     number.erase(0, first);
-    CheckShape(number, p, value);
+    CheckShape(number, p, value, mark);
 
     if (p.decimals == 6 && value.Abs() <= Extended(std::numeric_limits<double>::max())) {
         const double back = ParseNumber(text);

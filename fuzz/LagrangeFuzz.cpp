@@ -50,18 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         xs[k] = ascending ? 20.0 * k + std::fmod(in.Finite(), 10.0) : in.Finite();
         ys[k] = in.Finite();
     }
-    SampleCount = rows;
     const long long n = points;
     const long long work = n >= 1 ? n + 2 * n * n : 0;
+    std::int32_t steps = 0;
     try {
-        const double y = LagrangeInterpolate(points, xs, x, ys);
+        const double y = LagrangeEvaluate(points, xs, x, ys, rows, steps);
         if (!std::isfinite(y))
             std::abort();
-        const long long search = StepCount - work;
+        const long long search = steps - work;
         if (search < 1 || search > rows)
             std::abort();
     } catch (const ArithmeticFault&) {
-        if (StepCount < 1 || StepCount > rows + work)
+        if (steps < 1 || steps > rows + work)
             std::abort();
     }
     return 0;

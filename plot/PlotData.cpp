@@ -104,13 +104,14 @@ PlotData ComputePlot(const PlotInput& input, int columns) {
 }
 
 std::string DescribePlot(const PlotInput& input, const PlotData& data) {
+    const char mark = input.decimalMark;
     std::string text;
     if (input.x && input.estimate)
-        text = "Estimate " + Trimmed(FormatNumber("%8.6f", *input.estimate)) + " at " +
-               FormatTrimmed(*input.x, 6) + "; ";
-    text += "largest error over " + FormatTrimmed(data.spanLow, 6) + " to " +
-            FormatTrimmed(data.spanHigh, 6) + ": " +
-            Trimmed(FormatNumber("%6.4f %%", data.largestError));
+        text = "Estimate " + Trimmed(FormatNumber("%8.6f", *input.estimate, mark)) + " at " +
+               FormatTrimmed(*input.x, 6, mark) + "; ";
+    text += "largest error over " + FormatTrimmed(data.spanLow, 6, mark) + " to " +
+            FormatTrimmed(data.spanHigh, 6, mark) + ": " +
+            Trimmed(FormatNumber("%6.4f %%", data.largestError, mark));
     if (!data.faultReason.empty())
         text += ". " + data.faultReason;
     return text;

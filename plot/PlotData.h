@@ -7,7 +7,7 @@
 #include <vector>
 
 // What the plot shows: a copy of a calculation's table and counts, and its angle when there
-// was one. Copies only: the plot never touches the program-wide state.
+// was one. Copies only: the plot never touches a window's state.
 struct PlotInput {
     kelmora::SampleArray xs{};
     kelmora::SampleArray ys{};
@@ -15,6 +15,7 @@ struct PlotInput {
     std::int32_t points = 3;
     std::optional<double> x;        // the angle of the last calculation
     std::optional<double> estimate; // its estimate, when the interpolation succeeded
+    char decimalMark = '.';         // of the texts that describe it
 };
 
 struct PlotPoint {

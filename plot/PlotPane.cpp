@@ -64,8 +64,8 @@ Axis ValueAxis(const std::vector<PlotRun>& runs, const PlotRun& extra, double to
     return {low - room, high + room, bottom, top};
 }
 
-QString Label(double value, int decimals) {
-    return FromCore(kelmora::FormatDecimals(value, decimals));
+QString Label(double value, int decimals, char mark) {
+    return FromCore(kelmora::FormatDecimals(value, decimals, mark));
 }
 
 void DrawRuns(QPainter& painter, const std::vector<PlotRun>& runs, const Axis& x, const Axis& y) {
@@ -85,7 +85,7 @@ void DrawRuns(QPainter& painter, const std::vector<PlotRun>& runs, const Axis& x
 }
 
 void DrawFrame(QPainter& painter, const QRectF& area, const Axis& x, const Axis& y,
-               const QPalette& palette, bool xLabels) {
+               const QPalette& palette, bool xLabels, char mark) {
     painter.setPen(QPen(palette.color(QPalette::Mid), 0));
     painter.drawRect(area);
     const QFontMetricsF metrics(painter.font());
@@ -95,7 +95,7 @@ void DrawFrame(QPainter& painter, const QRectF& area, const Axis& x, const Axis&
         painter.setPen(QPen(palette.color(QPalette::Midlight), 0, Qt::DotLine));
         painter.drawLine(QPointF(area.left(), py), QPointF(area.right(), py));
         painter.setPen(palette.color(QPalette::WindowText));
-        const QString text = Label(std::abs(v) < yStep / 1e6 ? 0.0 : v, y.Decimals());
+        const QString text = Label(std::abs(v) < yStep / 1e6 ? 0.0 : v, y.Decimals(), mark);
         painter.drawText(QRectF(0, py - metrics.height() / 2, area.left() - 6, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, text);
     }
@@ -108,7 +108,7 @@ void DrawFrame(QPainter& painter, const QRectF& area, const Axis& x, const Axis&
             painter.setPen(palette.color(QPalette::WindowText));
             painter.drawText(QRectF(px - 40, area.bottom() + 2, 80, metrics.height()),
                              Qt::AlignHCenter | Qt::AlignTop,
-                             Label(std::abs(v) < xStep / 1e6 ? 0.0 : v, x.Decimals()));
+                             Label(std::abs(v) < xStep / 1e6 ? 0.0 : v, x.Decimals(), mark));
         }
     }
 }
@@ -189,8 +189,8 @@ void PlotPane::paintEvent(QPaintEvent*) {
     const Axis yMain = ValueAxis(data.estimate, extra, main.top(), main.bottom());
     const Axis yError = ValueAxis(data.error, {}, lower.top(), lower.bottom());
 
-    DrawFrame(painter, main, x, yMain, pal, false);
-    DrawFrame(painter, lower, x, yError, pal, true);
+    DrawFrame(painter, main, x, yMain, pal, false, input_.decimalMark);
+    DrawFrame(painter, lower, x, yError, pal, true, input_.decimalMark);
     painter.setPen(pal.color(QPalette::WindowText));
     painter.drawText(
         QRectF(kLeft, lower.bottom() + metrics.height() + 2, main.width(), metrics.height()),

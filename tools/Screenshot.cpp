@@ -2,7 +2,6 @@
 // file, the window again with the plot open; with a third, with the working open.
 // usage: kelmora_screenshot FILE.png [PLOT.png [WORKING.png]]
 #include "widgets/PushButton.h"
-#include "window/DecimalMarkSetting.h"
 #include "window/Form2.h"
 
 #include <QApplication>
@@ -16,7 +15,6 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     if (argc < 2)
         return 2;
-    ReadDecimalMark();
     TForm2 window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))

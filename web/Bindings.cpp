@@ -27,8 +27,11 @@ val Failure(const Error& error) {
     return result;
 }
 
+// The page's decimal mark, given once at start-up: the only state the bindings keep.
+char pageMark = '.';
+
 void SetDecimalMark(const std::string& mark) {
-    DecimalMark = mark == "," ? ',' : '.';
+    pageMark = mark == "," ? ',' : '.';
 }
 
 // {ok, value} or {ok: false, message}.
@@ -36,7 +39,7 @@ val ReadNumber(const std::string& text) {
     try {
         val result = val::object();
         result.set("ok", true);
-        result.set("value", ParseNumber(text));
+        result.set("value", ParseNumber(text, pageMark));
         return result;
     } catch (const Error& error) {
         return Failure(error);
@@ -56,14 +59,12 @@ std::string WriteWholeNumber(std::int32_t value) {
 // Row k of the start-up table: the stored values and the texts the grid shows,
 // {x, y, xText, yText}.
 val DefaultRow(std::int32_t k) {
-    FillDefaultSample(k);
-    const double x = SampleX.at(static_cast<std::size_t>(k));
-    const double y = SampleY.at(static_cast<std::size_t>(k));
+    const DefaultSample sample = DefaultSampleAt(k);
     val row = val::object();
-    row.set("x", x);
-    row.set("y", y);
-    row.set("xText", FormatNumber("%3.0f", x));
-    row.set("yText", FormatNumber("%8.6f", y));
+    row.set("x", sample.x);
+    row.set("y", sample.y);
+    row.set("xText", FormatNumber("%3.0f", sample.x, pageMark));
+    row.set("yText", FormatNumber("%8.6f", sample.y, pageMark));
     return row;
 }
 
@@ -93,7 +94,7 @@ val ResultCaptionList() {
 
 // The working as the page shows it: {reason, rows: [[Row, x, y, ...]], sum, copyText}.
 val Working(const LagrangeWorking& working, double x, const std::string& stop) {
-    const WorkingTexts texts = DescribeWorking(working, x, stop);
+    const WorkingTexts texts = DescribeWorking(working, x, stop, pageMark);
     val rows = val::array();
     for (const auto& row : texts.rows)
         rows.call<void>("push", TextArray(row));
@@ -120,7 +121,7 @@ val Interpolate(std::int32_t points, const val& xs, double x, const val& ys,
     try {
         std::int32_t steps = 0;
         const double estimate = LagrangeEvaluate(points, sx, x, sy, sampleCount, steps, &working);
-        const ResultTexts shown = FormatResults(x, estimate, steps);
+        const ResultTexts shown = FormatResults(x, estimate, steps, pageMark);
         val texts = val::object();
         texts.set("estimate", shown.estimate);
         texts.set("sine", shown.sine);
@@ -147,7 +148,7 @@ val ReadBlock(const std::string& text, std::int32_t maxRows, std::int32_t maxCol
         return lines;
     for (const std::vector<std::string>& line :
          BlockFromText(text, static_cast<std::size_t>(maxRows),
-                       static_cast<std::size_t>(maxColumns), DecimalMark)) {
+                       static_cast<std::size_t>(maxColumns), pageMark)) {
         val cells = val::array();
         for (const std::string& cell : line)
             cells.call<void>("push", cell);
@@ -157,7 +158,7 @@ val ReadBlock(const std::string& text, std::int32_t maxRows, std::int32_t maxCol
 }
 
 std::string WriteDecimals(double value, std::int32_t decimals) {
-    return FormatDecimals(value, decimals);
+    return FormatDecimals(value, decimals, pageMark);
 }
 
 // A curve as one Float64Array of x, y, x, y, ...: one copy instead of a call per number.
@@ -190,6 +191,7 @@ val Plot(const val& xs, const val& ys, std::int32_t sampleCount, std::int32_t po
     }
     input.sampleCount = sampleCount;
     input.points = points;
+    input.decimalMark = pageMark;
     if (!x.isNull())
         input.x = x.as<double>();
     if (!estimate.isNull())

@@ -1,52 +1,44 @@
 #include "widgets/SpinEdit.h"
 
 #include "widgets/SpinArrows.h"
+#include "widgets/TextBridge.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
-#include <algorithm>
 #include <limits>
 #include <utility>
 
-SpinEdit::SpinEdit(SpinTextRules rules, QWidget* parent)
-    : QLineEdit(parent), rules_(std::move(rules)), arrows_(new SpinArrows(this)) {
+SpinEdit::SpinEdit(controls::WholeNumberRules rules, QWidget* parent)
+    : SpinEdit(*new controls::SpinModel(std::move(rules)), parent) {
+    ownModel_.reset(&model_);
+}
+
+SpinEdit::SpinEdit(controls::SpinModel& model, QWidget* parent)
+    : QLineEdit(parent), model_(model), arrows_(new SpinArrows(this)) {
     setTextMargins(0, 0, SpinArrows::kWidth + 1, 0);
     setMaxLength(std::numeric_limits<int>::max()); // pasted text is kept whole
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (OnChange)
-            OnChange();
-    });
+    setText(FromCore(model_.Text()));
+    // What the user changes goes to the model at once; what the model holds is shown at once.
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { model_.SetText(ToCore(text)); });
+    model_.Changed = [this] { ShowModel(); };
     connect(arrows_, &SpinArrows::Pressed, this, [this] { setFocus(Qt::MouseFocusReason); });
     connect(arrows_, &SpinArrows::Step, this, &SpinEdit::StepBy);
 }
 
-std::int32_t SpinEdit::Value() const {
-    return rules_.read(text()).value_or(min_);
+SpinEdit::~SpinEdit() {
+    model_.Changed = nullptr;
 }
 
-std::int32_t SpinEdit::Bounded(long long value) const {
-    if (min_ != max_)
-        value = std::clamp<long long>(value, min_, max_);
-    // Without bounds a step past the 32-bit range stops at its end instead of wrapping.
-    return static_cast<std::int32_t>(std::clamp<long long>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-void SpinEdit::SetValue(std::int32_t value) {
-    const QString digits = rules_.write(Bounded(value));
-    if (digits != text())
-        setText(digits);
+void SpinEdit::ShowModel() {
+    const QString shown = FromCore(model_.Text());
+    if (text() != shown)
+        setText(shown);
 }
 
 void SpinEdit::StepBy(int sign) {
-    const long long next =
-        static_cast<long long>(Value()) + sign * static_cast<long long>(increment_);
-    SetValue(Bounded(next));
-}
-
-bool SpinEdit::Accepts(QChar c) const {
-    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == rules_.decimalMark();
+    model_.StepBy(sign);
 }
 
 void SpinEdit::Refuse() {
@@ -55,18 +47,28 @@ void SpinEdit::Refuse() {
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
+    controls::SpinKey key = controls::SpinKey::Other;
     switch (event->key()) {
     case Qt::Key_Up:
-        StepBy(1);
-        return;
+        key = controls::SpinKey::Up;
+        break;
     case Qt::Key_Down:
-        StepBy(-1);
-        return;
+        key = controls::SpinKey::Down;
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        key = controls::SpinKey::Enter;
+        break;
+    default:
+        break;
+    }
+    switch (model_.KeyDown(key)) {
+    case controls::SpinKeyResult::Handled:
+        return;
+    case controls::SpinKeyResult::Refused:
         Refuse();
         return;
-    default:
+    case controls::SpinKeyResult::Ignored:
         break;
     }
     // Printable characters are filtered; control keys (editing, clipboard shortcuts) pass.
@@ -74,7 +76,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     const bool shortcut =
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!shortcut && !typed.isEmpty() && typed.at(0).isPrint() &&
-        !std::all_of(typed.begin(), typed.end(), [this](QChar c) { return Accepts(c); })) {
+        !model_.AcceptsTyped(ToCore(typed))) {
         Refuse();
         return;
     }
@@ -82,8 +84,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void SpinEdit::inputMethodEvent(QInputMethodEvent* event) {
-    const QString committed = event->commitString();
-    if (!std::all_of(committed.begin(), committed.end(), [this](QChar c) { return Accepts(c); })) {
+    if (!model_.AcceptsTyped(ToCore(event->commitString()))) {
         Refuse();
         return;
     }
@@ -92,13 +93,11 @@ void SpinEdit::inputMethodEvent(QInputMethodEvent* event) {
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // Leaving for another control brings a number outside the bounds to the bound; a context
-    // menu or switching to another application is not leaving.
+    // Leaving for another control; a context menu or switching to another application is not
+    // leaving.
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         return;
-    const auto typed = rules_.read(text());
-    if (typed && Bounded(*typed) != *typed)
-        SetValue(*typed);
+    model_.Leave();
 }
 
 void SpinEdit::wheelEvent(QWheelEvent* event) {

@@ -1,45 +1,35 @@
 #pragma once
 
+#include "controls/SpinModel.h"
+
 #include <QLineEdit>
 
 #include <cstdint>
-#include <functional>
-#include <optional>
+#include <memory>
 
 class SpinArrows;
 
-// How a spin box reads and writes its text. The owner supplies the program's number rules;
-// the control has none of its own.
-struct SpinTextRules {
-    // The whole number a text stands for; empty for any other text.
-    std::function<std::optional<std::int32_t>(const QString&)> read;
-    std::function<QString(std::int32_t)> write;
-    // The one character besides digits and signs that the key filter lets through, asked at
-    // each key.
-    std::function<QChar()> decimalMark;
-};
-
-// A spin box whose value exists only as its text. Reading Value parses the text (the lower
-// bound when it is not a whole number); writing brings the value into the bounds (none when
-// both bounds are equal) and sets the text. Unlike QSpinBox it keeps no separate value and
-// never validates what is typed beyond a key filter.
+// The view of a spin box model (controls/SpinModel.h): a line edit with a pair of arrows that
+// shows the model's text and forwards typed text, keys, arrow presses and leaving to it. The
+// model holds every rule (value as text, bounds, steps, key filter, bounding on leaving); unlike
+// QSpinBox nothing here keeps a value or validates what is typed.
 class SpinEdit : public QLineEdit {
     Q_OBJECT
 public:
-    explicit SpinEdit(SpinTextRules rules, QWidget* parent = nullptr);
+    // A view of the owner's model, or of a model of its own with these number rules.
+    SpinEdit(controls::SpinModel& model, QWidget* parent = nullptr);
+    SpinEdit(controls::WholeNumberRules rules, QWidget* parent = nullptr);
+    ~SpinEdit() override;
 
-    std::int32_t Value() const;
-    void SetValue(std::int32_t value);
-    std::int32_t MinValue() const { return min_; }
-    void SetMinValue(std::int32_t value) { min_ = value; }
-    std::int32_t MaxValue() const { return max_; }
-    void SetMaxValue(std::int32_t value) { max_ = value; }
-    std::int32_t Increment() const { return increment_; }
-    void SetIncrement(std::int32_t value) { increment_ = value; }
-
-    // Runs synchronously on every change of the text: typing, pasting, arrow steps, the
-    // bounding on leaving, and program writes (nested, before the write returns).
-    std::function<void()> OnChange;
+    controls::SpinModel& Model() const { return model_; }
+    std::int32_t Value() const { return model_.Value(); }
+    void SetValue(std::int32_t value) { model_.SetValue(value); }
+    std::int32_t MinValue() const { return model_.MinValue(); }
+    void SetMinValue(std::int32_t value) { model_.SetMinValue(value); }
+    std::int32_t MaxValue() const { return model_.MaxValue(); }
+    void SetMaxValue(std::int32_t value) { model_.SetMaxValue(value); }
+    std::int32_t Increment() const { return model_.Increment(); }
+    void SetIncrement(std::int32_t value) { model_.SetIncrement(value); }
 
     void StepBy(int sign);
     SpinArrows* Arrows() const { return arrows_; }
@@ -55,13 +45,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    std::int32_t Bounded(long long value) const;
-    bool Accepts(QChar c) const;
     void Refuse();
+    void ShowModel();
 
-    SpinTextRules rules_;
+    std::unique_ptr<controls::SpinModel> ownModel_;
+    controls::SpinModel& model_;
     SpinArrows* arrows_;
-    std::int32_t min_ = 0;
-    std::int32_t max_ = 0;
-    std::int32_t increment_ = 1;
 };

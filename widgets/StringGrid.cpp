@@ -1,7 +1,7 @@
 #include "widgets/StringGrid.h"
 
-#include "widgets/BlockText.h"
 #include "widgets/DisplayText.h"
+#include "widgets/TextBridge.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -25,8 +25,12 @@ constexpr qsizetype kPaintedLength = 512;
 } // namespace
 
 StringGrid::StringGrid(int columns, int rows, QWidget* parent)
-    : QAbstractScrollArea(parent), columns_(columns), rows_(rows),
-      cells_(static_cast<std::size_t>(columns * rows)), editor_(new QLineEdit(this)) {
+    : StringGrid(*new controls::GridModel(columns, rows), parent) {
+    ownModel_.reset(&model_);
+}
+
+StringGrid::StringGrid(controls::GridModel& model, QWidget* parent)
+    : QAbstractScrollArea(parent), model_(model), editor_(new QLineEdit(this)) {
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -38,29 +42,50 @@ StringGrid::StringGrid(int columns, int rows, QWidget* parent)
     editor_->setObjectName("InplaceEditor");
     connect(editor_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (IsEditing())
-            StoreCell(column_, row_, text);
+            model_.EditorEdited(ToCore(text));
     });
+    model_.Changed = [this](controls::GridModel::Change change, int column, int row) {
+        ModelChanged(change, column, row);
+    };
     UpdateScrollRange();
 }
 
+StringGrid::~StringGrid() {
+    model_.Changed = nullptr;
+}
+
 QString StringGrid::Cell(int column, int row) const {
-    if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
-        return {};
-    return cells_[static_cast<std::size_t>(row * columns_ + column)];
+    return FromCore(model_.Cell(column, row));
 }
 
 void StringGrid::SetCell(int column, int row, const QString& text) {
-    if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
-        return;
-    StoreCell(column, row, text);
-    if (IsEditing() && column == column_ && row == row_ && editor_->text() != text)
-        editor_->setText(text);
+    model_.SetCell(column, row, ToCore(text));
 }
 
-void StringGrid::StoreCell(int column, int row, const QString& text) {
-    cells_[static_cast<std::size_t>(row * columns_ + column)] = text;
-    undo_.reset(); // the cells changed: the last paste can no longer be undone alone
-    emit CellTextChanged(column, row);
+// The model changed: redraw, move the editor in or out, and tell a screen reader.
+void StringGrid::ModelChanged(controls::GridModel::Change change, int column, int row) {
+    using Change = controls::GridModel::Change;
+    switch (change) {
+    case Change::Cell:
+        if (IsEditing() && column == model_.Column() && row == model_.Row() &&
+            ToCore(editor_->text()) != model_.Cell(column, row))
+            editor_->setText(Cell(column, row));
+        emit CellTextChanged(column, row);
+        break;
+    case Change::Current:
+        ScrollIntoView(row);
+        emit CurrentCellMoved();
+        break;
+    case Change::Selection:
+        emit SelectionChanged();
+        break;
+    case Change::Editor:
+        if (model_.IsEditing())
+            ShowEditor();
+        else
+            HideEditor();
+        break;
+    }
     viewport()->update();
 }
 
@@ -94,20 +119,18 @@ QPoint StringGrid::CellAt(QPoint pos) const {
     const int column = pos.x() / kColumnPitch;
     const int line = pos.y() / kRowPitch;
     const int row = line == 0 ? 0 : topRow_ + line - 1;
-    if (column >= columns_ || row >= rows_)
+    if (column >= ColCount() || row >= RowCount())
         return {-1, -1};
     return {column, row};
 }
 
 QRect StringGrid::SelectedBlock() const {
-    if (allMarked_)
-        return QRect(0, 0, columns_, rows_);
-    return QRect(QPoint(std::min(column_, anchorColumn_), std::min(row_, anchorRow_)),
-                 QPoint(std::max(column_, anchorColumn_), std::max(row_, anchorRow_)));
+    const controls::CellRange block = model_.SelectedBlock();
+    return QRect(QPoint(block.left, block.top), QPoint(block.right, block.bottom));
 }
 
 void StringGrid::UpdateScrollRange() {
-    const int scrollable = rows_ - 1;
+    const int scrollable = RowCount() - 1;
     QScrollBar* bar = verticalScrollBar();
     bar->setRange(0, std::max(0, scrollable - VisibleRowCount()));
     bar->setPageStep(VisibleRowCount());
@@ -137,87 +160,64 @@ void StringGrid::ScrollIntoView(int row) {
 }
 
 void StringGrid::SetCurrentCell(int column, int row) {
-    MoveTo(column, row, false);
+    model_.SetCurrentCell(column, row);
 }
 
-void StringGrid::MoveTo(int column, int row, bool extendBlock) {
-    column = std::clamp(column, 1, columns_ - 1);
-    row = std::clamp(row, 1, rows_ - 1);
-    const bool moved = column != column_ || row != row_;
-    const QRect blockBefore = SelectedBlock();
-    allMarked_ = false;
-    if (moved)
-        HideEditor();
-    column_ = column;
-    row_ = row;
-    if (!extendBlock) {
-        anchorColumn_ = column;
-        anchorRow_ = row;
-    }
-    ScrollIntoView(row);
-    viewport()->update();
-    if (moved)
-        emit CurrentCellMoved();
-    if (SelectedBlock() != blockBefore)
-        emit SelectionChanged();
-}
+namespace {
 
-bool StringGrid::Navigate(QKeyEvent* event) {
-    const bool extend = event->modifiers() & Qt::ShiftModifier;
-    const bool control = event->modifiers() & Qt::ControlModifier;
+controls::GridKey GridKeyOf(const QKeyEvent* event) {
+    using controls::GridKey;
+    if (event->matches(QKeySequence::SelectAll))
+        return GridKey::SelectAll;
+    if (event->matches(QKeySequence::Undo))
+        return GridKey::Undo;
     switch (event->key()) {
     case Qt::Key_Up:
-        MoveTo(column_, row_ - 1, extend);
-        return true;
+        return GridKey::Up;
     case Qt::Key_Down:
-        MoveTo(column_, row_ + 1, extend);
-        return true;
+        return GridKey::Down;
     case Qt::Key_Left:
-        MoveTo(column_ - 1, row_, extend);
-        return true;
+        return GridKey::Left;
     case Qt::Key_Right:
-        MoveTo(column_ + 1, row_, extend);
-        return true;
+        return GridKey::Right;
     case Qt::Key_PageUp:
-        MoveTo(column_, row_ - VisibleRowCount(), extend);
-        return true;
+        return GridKey::PageUp;
     case Qt::Key_PageDown:
-        MoveTo(column_, row_ + VisibleRowCount(), extend);
-        return true;
+        return GridKey::PageDown;
     case Qt::Key_Home:
-        control ? MoveTo(column_, 1, extend) : MoveTo(1, row_, extend);
-        return true;
+        return GridKey::Home;
     case Qt::Key_End:
-        control ? MoveTo(column_, rows_ - 1, extend) : MoveTo(columns_ - 1, row_, extend);
-        return true;
+        return GridKey::End;
+    case Qt::Key_F2:
+        return GridKey::F2;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return GridKey::Enter;
+    case Qt::Key_Backspace:
+        return GridKey::Backspace;
+    case Qt::Key_Escape:
+        return GridKey::Escape;
     default:
-        return false;
+        return GridKey::Other;
     }
 }
 
+controls::KeyModifiers ModifiersOf(const QKeyEvent* event) {
+    return {.shift = bool(event->modifiers() & Qt::ShiftModifier),
+            .control = bool(event->modifiers() & Qt::ControlModifier),
+            .alt = bool(event->modifiers() & Qt::AltModifier)};
+}
+
+} // namespace
+
 void StringGrid::keyPressEvent(QKeyEvent* event) {
-    if (Navigate(event) || HandleClipboardKey(event))
+    if (HandleClipboardKey(event) ||
+        model_.KeyDown(GridKeyOf(event), ModifiersOf(event), VisibleRowCount()))
         return;
-    switch (event->key()) {
-    case Qt::Key_F2:
-        ShowEditor(EditStart::CaretAtEnd);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        ShowEditor(EditStart::SelectAll);
-        return;
-    case Qt::Key_Backspace:
-        ShowEditor(EditStart::Replace);
-        return;
-    case Qt::Key_Escape:
-        return;
-    default:
-        break;
-    }
     const QString typed = event->text();
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     if (!shortcut && !typed.isEmpty() && typed.at(0).isPrint()) {
-        ShowEditor(EditStart::Replace, typed);
+        model_.Type(ToCore(typed));
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);
@@ -226,43 +226,32 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_Escape:
-            return true; // nothing: the text typed so far is already in the cell
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            HideEditor();
+        if (model_.EditorKeyDown(GridKeyOf(key), ModifiersOf(key), VisibleRowCount()))
             return true;
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            Navigate(key);
-            return true;
-        default:
-            break;
-        }
     }
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 
-void StringGrid::ShowEditor(EditStart start, const QString& typed) {
-    ScrollIntoView(row_);
-    anchorColumn_ = column_;
-    anchorRow_ = row_;
-    allMarked_ = false;
-    editor_->setText(start == EditStart::Replace ? typed : Cell(column_, row_));
-    editor_->setAccessibleName(CellAccessibleName(column_, row_));
+void StringGrid::ShowEditor() {
+    ScrollIntoView(model_.Row());
+    const QString text = Cell(model_.Column(), model_.Row());
+    if (editor_->text() != text)
+        editor_->setText(text);
+    editor_->setAccessibleName(CellAccessibleName(model_.Column(), model_.Row()));
     editor_->show(); // from here on every change goes straight into the cell
-    if (start == EditStart::Replace)
-        StoreCell(column_, row_, typed);
     PlaceEditor();
-    if (start == EditStart::SelectAll)
+    switch (model_.EditMode()) {
+    case controls::EditStart::SelectAll:
         editor_->selectAll();
-    else
+        break;
+    case controls::EditStart::CaretAtPoint:
+        editor_->setCursorPosition(editor_->cursorPositionAt(editor_->mapFrom(this, editClick_)));
+        break;
+    default:
         editor_->end(false);
+        break;
+    }
     editor_->setFocus(Qt::OtherFocusReason);
-    viewport()->update();
 }
 
 void StringGrid::HideEditor() {
@@ -272,13 +261,12 @@ void StringGrid::HideEditor() {
     editor_->hide();
     if (hadFocus)
         setFocus(Qt::OtherFocusReason);
-    viewport()->update();
 }
 
 // The editor is the grid's own child, not the viewport's, so that screen readers find it in the
 // table; a mask clips it to the viewport as a child of the viewport would be.
 void StringGrid::PlaceEditor() {
-    const QRect cell = CellRect(column_, row_);
+    const QRect cell = CellRect(model_.Column(), model_.Row());
     if (cell.isEmpty()) {
         editor_->setGeometry(-1000, -1000, kColumnWidth, kRowHeight);
         return;
@@ -296,26 +284,17 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint cell = CellAt(event->position().toPoint());
-    if (cell.x() < 1 || cell.y() < 1)
-        return; // fixed cells cannot be selected or edited
-    if (cell.x() == column_ && cell.y() == row_ && !(event->modifiers() & Qt::ShiftModifier)) {
-        if (!IsEditing()) {
-            ShowEditor(EditStart::CaretAtEnd);
-            editor_->setCursorPosition(editor_->cursorPositionAt(
-                editor_->mapFrom(this, viewport()->mapToParent(event->position().toPoint()))));
-        }
-        return;
-    }
-    setFocus(Qt::MouseFocusReason);
-    MoveTo(cell.x(), cell.y(), event->modifiers() & Qt::ShiftModifier);
+    editClick_ = viewport()->mapToParent(event->position().toPoint());
+    if (cell.x() >= 1 && cell.y() >= 1)
+        setFocus(Qt::MouseFocusReason);
+    model_.PointerDown(cell.x(), cell.y(), event->modifiers() & Qt::ShiftModifier);
 }
 
 void StringGrid::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton) || IsEditing())
+    if (!(event->buttons() & Qt::LeftButton))
         return;
     const QPoint cell = CellAt(event->position().toPoint());
-    if (cell.x() >= 1 && cell.y() >= 1)
-        MoveTo(cell.x(), cell.y(), true);
+    model_.PointerDrag(cell.x(), cell.y());
 }
 
 void StringGrid::focusInEvent(QFocusEvent* event) {
@@ -334,14 +313,14 @@ void StringGrid::paintEvent(QPaintEvent*) {
     const QPalette& pal = palette();
     const QRect block = SelectedBlock();
     const bool focused = hasFocus() || editor_->hasFocus();
-    const int lastLine = std::min(rows_ - 1, topRow_ + VisibleRowCount() + 1);
+    const int lastLine = std::min(RowCount() - 1, topRow_ + VisibleRowCount() + 1);
     auto paintRow = [&](int row) {
-        for (int column = 0; column < columns_; ++column) {
+        for (int column = 0; column < ColCount(); ++column) {
             const QRect rect = CellRect(column, row);
             if (rect.isEmpty())
                 continue;
             const bool fixed = column == 0 || row == 0;
-            const bool current = column == column_ && row == row_;
+            const bool current = column == model_.Column() && row == model_.Row();
             const bool highlighted = !current && block.contains(column, row);
             painter.fillRect(rect, highlighted ? pal.highlight()
                                    : fixed     ? pal.button()
@@ -370,22 +349,11 @@ void StringGrid::paintEvent(QPaintEvent*) {
 }
 
 void StringGrid::MarkAll() {
-    HideEditor();
-    allMarked_ = true;
-    emit SelectionChanged();
-    viewport()->update();
+    model_.MarkAll();
 }
 
 QString StringGrid::BlockText() const {
-    const QRect block = SelectedBlock();
-    CellBlock lines;
-    for (int row = block.top(); row <= block.bottom(); ++row) {
-        QStringList line;
-        for (int column = block.left(); column <= block.right(); ++column)
-            line.append(Cell(column, row));
-        lines.append(line);
-    }
-    return BlockToText(lines);
+    return FromCore(model_.BlockText());
 }
 
 void StringGrid::CopyBlock() const {
@@ -393,45 +361,11 @@ void StringGrid::CopyBlock() const {
 }
 
 bool StringGrid::PasteBlock() {
-    const QString text = QGuiApplication::clipboard()->text();
-    const CellBlock block = BlockFromText(text, rows_ - row_, columns_ - column_, DecimalMark());
-    if (block.isEmpty())
-        return false;
-    HideEditor();
-    PasteUndo undo{CurrentCell(), {}};
-    qsizetype width = 1;
-    for (qsizetype line = 0; line < block.size(); ++line) {
-        QStringList before;
-        for (qsizetype cell = 0; cell < block[line].size(); ++cell) {
-            const int column = column_ + int(cell);
-            const int row = row_ + int(line);
-            before.append(Cell(column, row));
-            StoreCell(column, row, block[line][cell]);
-        }
-        undo.before.append(before);
-        width = std::max(width, block[line].size());
-    }
-    undo_ = std::move(undo);
-    // The pasted block is marked, the current cell staying at its top left.
-    const QRect blockBefore = SelectedBlock();
-    allMarked_ = false;
-    anchorColumn_ = column_ + int(width) - 1;
-    anchorRow_ = row_ + int(block.size()) - 1;
-    if (SelectedBlock() != blockBefore)
-        emit SelectionChanged();
-    return true;
+    return model_.Paste(ToCore(QGuiApplication::clipboard()->text()));
 }
 
 bool StringGrid::UndoPaste() {
-    if (!undo_)
-        return false;
-    const PasteUndo undo = *std::exchange(undo_, std::nullopt); // taken before restoring
-    HideEditor();
-    for (qsizetype line = 0; line < undo.before.size(); ++line)
-        for (qsizetype cell = 0; cell < undo.before[line].size(); ++cell)
-            StoreCell(undo.origin.x() + int(cell), undo.origin.y() + int(line),
-                      undo.before[line][cell]);
-    return true;
+    return model_.UndoPaste();
 }
 
 bool StringGrid::HandleClipboardKey(QKeyEvent* event) {
@@ -439,10 +373,6 @@ bool StringGrid::HandleClipboardKey(QKeyEvent* event) {
         CopyBlock();
     else if (event->matches(QKeySequence::Paste))
         PasteBlock();
-    else if (event->matches(QKeySequence::Undo))
-        UndoPaste();
-    else if (event->matches(QKeySequence::SelectAll))
-        MarkAll();
     else
         return false;
     return true;
@@ -457,12 +387,12 @@ void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
         const QPoint cell = CellAt(event->pos());
         if (cell.x() >= 1 && cell.y() >= 1 && !SelectedBlock().contains(cell)) {
             setFocus(Qt::MouseFocusReason);
-            MoveTo(cell.x(), cell.y(), false);
+            model_.SetCurrentCell(cell.x(), cell.y());
         }
-    } else if (const QRect current = CellRect(column_, row_); !current.isEmpty()) {
+    } else if (const QRect current = CellRect(model_.Column(), model_.Row()); !current.isEmpty()) {
         at = viewport()->mapToGlobal(current.center());
     }
-    HideEditor();
+    model_.CloseEditor();
     QMenu menu(this);
     menu.setObjectName("GridMenu");
     auto add = [&](const QString& text, QKeySequence::StandardKey key, auto action, bool on) {

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "controls/GridModel.h"
+
 #include <QAbstractScrollArea>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <optional>
-#include <vector>
+#include <memory>
 
 class QLineEdit;
 
-// A table of text cells addressed (column, row) from 0, with row 0 and column 0 fixed. Every
-// change typed into the in-place editor is in the cell at once (a later read sees exactly what
-// the editor shows), and Escape does nothing: QTableWidget commits late and reverts on Escape.
+// The view of a grid model (controls/GridModel.h): it draws the cells, the current cell and the
+// marked block, scrolls, hosts the in-place editor, and forwards keys, clicks, drags and the
+// editor's text to the model, which holds every rule. (QTableWidget commits late and reverts on
+// Escape; the model has each change typed in the cell at once and Escape does nothing.)
 class StringGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -21,14 +22,18 @@ public:
     static constexpr int kRowHeight = 24;
     static constexpr int kLineWidth = 1;
 
+    // A view of the owner's model, or of a model of its own.
+    StringGrid(controls::GridModel& model, QWidget* parent = nullptr);
     StringGrid(int columns, int rows, QWidget* parent = nullptr);
+    ~StringGrid() override;
 
-    int ColCount() const { return columns_; }
-    int RowCount() const { return rows_; }
+    controls::GridModel& Model() const { return model_; }
+    int ColCount() const { return model_.ColCount(); }
+    int RowCount() const { return model_.RowCount(); }
     QString Cell(int column, int row) const;
     void SetCell(int column, int row, const QString& text);
 
-    QPoint CurrentCell() const { return {column_, row_}; } // x = column, y = row
+    QPoint CurrentCell() const { return {model_.Column(), model_.Row()}; } // x = column, y = row
     void SetCurrentCell(int column, int row);
     // Columns and rows highlighted with Shift and the arrows, or the whole table with its
     // headers after MarkAll.
@@ -41,7 +46,7 @@ public:
     QString BlockText() const;
     void CopyBlock() const;
     bool PasteBlock();
-    bool CanUndoPaste() const { return undo_.has_value(); }
+    bool CanUndoPaste() const { return model_.CanUndoPaste(); }
     bool UndoPaste();
     int TopRow() const { return topRow_; }
     int VisibleRowCount() const;               // non-fixed rows fully in view
@@ -52,10 +57,6 @@ public:
 
     // How a cell is named to a screen reader: its column's header and its row's header.
     QString CellAccessibleName(int column, int row) const;
-
-    // The decimal mark of the paste rules ("," separates cells only under "."), asked at each
-    // paste. The owner supplies the program's own; the grid has no number rules.
-    std::function<QChar()> DecimalMark = [] { return QChar(u'.'); };
 
 signals:
     // Changes as a screen reader follows them; the grid's accessible table listens.
@@ -76,33 +77,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class EditStart { Replace, CaretAtEnd, SelectAll };
-
+    void Connect();
+    void ModelChanged(controls::GridModel::Change change, int column, int row);
     QPoint CellAt(QPoint pos) const; // (-1, -1) outside the cells
-    void MoveTo(int column, int row, bool extendBlock);
-    bool Navigate(QKeyEvent* event);
-    void ShowEditor(EditStart start, const QString& typed = {});
+    void ShowEditor();
     void HideEditor();
     void PlaceEditor();
     void UpdateScrollRange();
     void ScrollIntoView(int row);
     bool HandleClipboardKey(QKeyEvent* event);
-    void StoreCell(int column, int row, const QString& text); // the one place cells change
 
-    int columns_;
-    int rows_;
-    std::vector<QString> cells_;
-    int column_ = 1;
-    int row_ = 1;
-    int anchorColumn_ = 1;
-    int anchorRow_ = 1;
+    std::unique_ptr<controls::GridModel> ownModel_;
+    controls::GridModel& model_;
     int topRow_ = 1;
-    bool allMarked_ = false;
+    QPoint editClick_{-1, -1}; // where a click on the current cell opened the editor
     QLineEdit* editor_;
-
-    struct PasteUndo {
-        QPoint origin;
-        QList<QStringList> before; // the overwritten texts, line by line
-    };
-    std::optional<PasteUndo> undo_;
 };

@@ -1,7 +1,5 @@
 #include "window/DecimalMarkSetting.h"
 
-#include "core/NumberText.h"
-
 char DecimalMarkFor(const QLocale& locale) {
     const QString mark = locale.decimalPoint();
     if (mark.size() != 1)
@@ -12,8 +10,4 @@ char DecimalMarkFor(const QLocale& locale) {
     const bool usable = c > u' ' && c < 0x7F && !(c >= u'0' && c <= u'9') && c != u'+' &&
                         c != u'-' && c != u'e' && c != u'E';
     return usable ? static_cast<char>(c) : '.';
-}
-
-void ReadDecimalMark() {
-    kelmora::DecimalMark = DecimalMarkFor(QLocale::system());
 }

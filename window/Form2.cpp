@@ -1,13 +1,10 @@
 #include "window/Form2.h"
 
-#include "core/CalcState.h"
-#include "core/NumberText.h"
 #include "widgets/GridAccessibility.h"
 #include "widgets/PushButton.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StringGrid.h"
 #include "widgets/TextBridge.h"
-#include "window/CoreTextRules.h"
 #include "window/DecimalMarkSetting.h"
 #include "window/ErrorReport.h"
 #include "window/WindowAccessibility.h"
@@ -45,27 +42,32 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
     return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& role, int left, int top,
-                    int width, int height, bool readOnly) {
+// An edit box showing its model's text; what the user types is the model's text at once.
+QLineEdit* MakeEdit(QWidget* parent, controls::EditModel& model, const char* name,
+                    const QString& role, int left, int top, int width, int height, bool readOnly) {
     auto* edit = Place(new QLineEdit(parent), name, role, left, top, width, height);
     edit->setReadOnly(readOnly);
     edit->setMaxLength(std::numeric_limits<int>::max()); // QLineEdit would cut at 32767
+    edit->setText(FromCore(model.Text()));
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [&model](const QString& text) { model.SetText(ToCore(text)); });
+    model.Changed = [edit, &model] {
+        if (const QString shown = FromCore(model.Text()); edit->text() != shown)
+            edit->setText(shown);
+    };
     return edit;
 }
 
-SpinEdit* MakeSpin(QWidget* parent, const char* name, const QString& role, int left, int top,
-                   std::int32_t minValue, std::int32_t maxValue, std::int32_t value) {
-    auto* spin = Place(new SpinEdit(CoreSpinTextRules(), parent), name, role, left, top, 41, 22);
-    spin->SetMinValue(minValue);
-    spin->SetMaxValue(maxValue);
-    // The stored value is shown as it is, outside its bounds included.
-    spin->setText(FromCore(kelmora::FormatNumber("%d", value)));
-    return spin;
+SpinEdit* MakeSpin(QWidget* parent, controls::SpinModel& model, const char* name,
+                   const QString& role, int left, int top) {
+    return Place(new SpinEdit(model, parent), name, role, left, top, 41, 22);
 }
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+TForm2::TForm2(QWidget* parent, std::optional<char> decimalMark)
+    : QWidget(parent), session_(std::make_unique<kelmora::WindowSession>(
+                           decimalMark.value_or(DecimalMarkFor(QLocale::system())))) {
     Form2 = this;
     InstallWindowAccessibility();
     InstallGridAccessibility();
@@ -97,6 +99,13 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     move(284, 49);
 }
 
+// The controls go first: they are views of the session's models, which must outlive them.
+TForm2::~TForm2() {
+    delete scroll_;
+    if (Form2 == this)
+        Form2 = nullptr;
+}
+
 void TForm2::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     LayOut();
@@ -123,25 +132,26 @@ void TForm2::CreateControls() {
     Label1 = MakeLabel(c, "Label1", "Spline Computation", 16, 32, 158, 20);
     Label1->setFont(WindowFont(12, true));
     Label1->adjustSize();
-    Edit1 = MakeEdit(c, "Edit1", "Enter X Value", 88, 72, 97, 21, false);
-    Edit2 = MakeEdit(c, "Edit2", "Calculated Y Value", 296, 72, 89, 21, true);
+    kelmora::WindowSession& s = *session_;
+    Edit1 = MakeEdit(c, s.Edit1, "Edit1", "Enter X Value", 88, 72, 97, 21, false);
+    Edit2 = MakeEdit(c, s.Edit2, "Edit2", "Calculated Y Value", 296, 72, 89, 21, true);
     Label2 = MakeLabel(c, "Label2", "Enter X Value:", 16, 72, 68, 13);
     Label3 = MakeLabel(c, "Label3", "Calculated Y Value:", 200, 72, 93, 13);
     Button1 = Place(new PushButton("Calculate", c), "Button1", "Calculate", 96, 96, 75, 33);
     // The point-count box stands right of its caption "Points Used"; the row-count box right
     // of "Samples".
-    SpinEdit1 = MakeSpin(c, "SpinEdit1", "Points Used", 344, 32, 2, 2, 3);
+    SpinEdit1 = MakeSpin(c, s.SpinEdit1, "SpinEdit1", "Points Used", 344, 32);
     Label4 = MakeLabel(c, "Label4", "Samples", 184, 32, 40, 13);
-    StringGrid1 = Place(new StringGrid(3, 20, c), "StringGrid1", "Sample table", 96, 176, 217, 401);
-    StringGrid1->DecimalMark = CoreDecimalMark;
-    SpinEdit2 = MakeSpin(c, "SpinEdit2", "Samples", 232, 32, 5, 10, 9);
+    StringGrid1 =
+        Place(new StringGrid(s.StringGrid1, c), "StringGrid1", "Sample table", 96, 176, 217, 401);
+    SpinEdit2 = MakeSpin(c, s.SpinEdit2, "SpinEdit2", "Samples", 232, 32);
     Label5 = MakeLabel(c, "Label5", "Points Used", 280, 32, 57, 13);
     Label6 = MakeLabel(c, "Label6", "Sine (x)", 256, 104, 35, 13);
-    Edit3 = MakeEdit(c, "Edit3", "Sine (x)", 296, 104, 89, 21, true);
+    Edit3 = MakeEdit(c, s.Edit3, "Edit3", "Sine (x)", 296, 104, 89, 21, true);
     Label7 = MakeLabel(c, "Label7", "Error", 264, 136, 22, 13);
-    Edit4 = MakeEdit(c, "Edit4", "Error", 296, 136, 89, 21, true);
+    Edit4 = MakeEdit(c, s.Edit4, "Edit4", "Error", 296, 136, 89, 21, true);
     Label8 = MakeLabel(c, "Label8", "Iterations", 88, 136, 43, 13);
-    Edit5 = MakeEdit(c, "Edit5", "Iterations", 144, 136, 33, 21, true);
+    Edit5 = MakeEdit(c, s.Edit5, "Edit5", "Iterations", 144, 136, 33, 21, true);
 
     Label2->setBuddy(Edit1);
     Label3->setBuddy(Edit2);
@@ -164,17 +174,13 @@ void TForm2::CreateControls() {
 }
 
 void TForm2::BindHandlers() {
-    // Attached after the stored values are in place, so loading runs no handler.
+    // The session runs the spin boxes' handlers itself, and reports their errors here.
     connect(Button1, &QPushButton::clicked, this, [this] {
-        bool calculated = false;
-        const QString stop = RunGuarded([this, &calculated] {
-            Button1Click();
-            calculated = true;
-        });
-        RunGuarded([this, calculated, stop] { UpdateSidePanes(calculated, stop); });
+        if (const QString stop = RunGuarded([this] { Button1Click(); }); !stop.isEmpty())
+            session_->NoteStopped(ToCore(stop));
+        RunGuarded([this] { UpdateSidePanes(); });
     });
-    SpinEdit1->OnChange = [this] { RunGuarded([this] { SpinEdit1Change(); }); };
-    SpinEdit2->OnChange = [this] { RunGuarded([this] { SpinEdit2Change(); }); };
+    session_->ReportError = [](const std::string& message) { ErrorReport(FromCore(message)); };
 }
 
 void TForm2::RunFormShowOnce() {
@@ -182,7 +188,7 @@ void TForm2::RunFormShowOnce() {
         return;
     formShowRan_ = true;
     RunGuarded([this] { FormShow(); });
-    RunGuarded([this] { UpdateSidePanes(false); }); // the start-up table, no angle yet
+    RunGuarded([this] { UpdateSidePanes(); }); // the start-up table, no angle yet
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -199,5 +205,5 @@ void TForm2::changeEvent(QEvent* event) {
         !(windowState() & Qt::WindowMinimized))
         RunFormShowOnce();
     if (event->type() == QEvent::LocaleChange)
-        ReadDecimalMark();
+        session_->SetDecimalMark(DecimalMarkFor(QLocale::system()));
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Lagrange.h"
 #include "core/WorkingTexts.h"
-#include "plot/PlotData.h"
+#include "session/WindowSession.h"
 
 #include <QKeySequence>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class PlotPane;
@@ -20,11 +20,17 @@ class PushButton;
 class SpinEdit;
 class StringGrid;
 
-// The main window: the sample grid, the angle entry, the two spin boxes and the results.
+// The main window: the sample grid, the angle entry, the two spin boxes and the results, each a
+// view of the window's session, which holds the state and the rules.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    // The decimal mark of the user's regional settings unless one is given.
+    explicit TForm2(QWidget* parent = nullptr, std::optional<char> decimalMark = std::nullopt);
+    ~TForm2() override;
+
+    kelmora::WindowSession& Session() { return *session_; }
+    const kelmora::WindowSession& Session() const { return *session_; }
 
     // The controls, in the order the layout creates them.
     QLabel* Label1;
@@ -45,7 +51,7 @@ public:
     QLabel* Label8;
     QLineEdit* Edit5;
 
-    // Event handlers.
+    // Event handlers: each runs the session's, which the controls show.
     void Button1Click();
     void FormShow();
     void SpinEdit2Change();
@@ -89,20 +95,15 @@ private:
     void LayOut();
     // The plot and the working after a calculation (or at start-up): `stop` is the message of
     // an error that ended the calculation, empty when there was none.
-    void UpdateSidePanes(bool calculated, const QString& stop = {});
+    void UpdateSidePanes();
     void LayOutSidePane(bool shown);
-    std::optional<kelmora::WorkingTexts> LastWorkingTexts() const;
 
+    std::unique_ptr<kelmora::WindowSession> session_;
     QScrollArea* scroll_;
     QWidget* client_;
     PlotPane* plot_ = nullptr;
-    PlotInput plotInput_; // the last calculation, as the plot shows it
     WorkingPane* working_ = nullptr;
     QTabBar* sideViews_ = nullptr;
-    // The working of the last calculation's interpolation, written as it ran; empty when the
-    // calculation stopped before it.
-    std::optional<kelmora::LagrangeWorking> lastWorking_;
-    QString lastStop_; // the message that ended it, if one did
     int widthBeforePlot_ = 0;
     bool formShowRan_ = false;
 };

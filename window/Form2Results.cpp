@@ -1,5 +1,5 @@
 // Taking the results out: "Copy Results" in the result fields' menus.
-#include "widgets/BlockText.h"
+#include "widgets/TextBridge.h"
 #include "window/Form2.h"
 
 #include <QClipboard>
@@ -8,13 +8,7 @@
 #include <QMenu>
 
 QString TForm2::ResultsText() const {
-    QStringList captions;
-    QStringList values;
-    for (const QLineEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
-        captions.append(field->accessibleName()); // the caption without its colon
-        values.append(field->text());
-    }
-    return BlockToText({captions, values});
+    return FromCore(session_->ResultsText());
 }
 
 void TForm2::CopyResults() const {

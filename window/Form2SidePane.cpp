@@ -2,10 +2,7 @@
 // working), opening and closing it, and what it shows after each calculation.
 #include "window/Form2.h"
 
-#include "core/CalcState.h"
 #include "plot/PlotPane.h"
-#include "widgets/SpinEdit.h"
-#include "widgets/TextBridge.h"
 #include "window/WorkingPane.h"
 
 #include <QScreen>
@@ -54,7 +51,7 @@ PlotPane* TForm2::Plot() {
         plot_ = new PlotPane(this);
         plot_->hide();
         plot_->SetTopInset(SideViews()->sizeHint().height());
-        plot_->SetInput(plotInput_);
+        plot_->SetInput(session_->PlotNow());
     }
     return plot_;
 }
@@ -64,7 +61,7 @@ WorkingPane* TForm2::Working() {
         working_ = new WorkingPane(this);
         working_->hide();
         working_->SetTopInset(SideViews()->sizeHint().height());
-        working_->SetWorking(LastWorkingTexts());
+        working_->SetWorking(session_->LastWorkingTexts());
     }
     return working_;
 }
@@ -128,23 +125,9 @@ void TForm2::LayOutSidePane(bool shown) {
     }
 }
 
-void TForm2::UpdateSidePanes(bool calculated, const QString& stop) {
-    using namespace kelmora;
-    plotInput_.xs = SampleX;
-    plotInput_.ys = SampleY;
-    plotInput_.sampleCount = SampleCount;
-    plotInput_.points = calculated ? PointsUsed : SpinEdit1->Value();
-    plotInput_.x = calculated ? std::optional<double>(XValue) : std::nullopt;
-    plotInput_.estimate = calculated ? std::optional<double>(YEstimate) : std::nullopt;
-    lastStop_ = stop;
+void TForm2::UpdateSidePanes() {
     if (plot_)
-        plot_->SetInput(plotInput_);
+        plot_->SetInput(session_->PlotNow());
     if (working_)
-        working_->SetWorking(LastWorkingTexts());
-}
-
-std::optional<kelmora::WorkingTexts> TForm2::LastWorkingTexts() const {
-    if (!lastWorking_)
-        return std::nullopt;
-    return kelmora::DescribeWorking(*lastWorking_, kelmora::XValue, ToCore(lastStop_));
+        working_->SetWorking(session_->LastWorkingTexts());
 }

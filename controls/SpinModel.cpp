@@ -1,0 +1,82 @@
+#include "controls/SpinModel.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace controls {
+
+SpinModel::SpinModel(WholeNumberRules rules) : rules_(std::move(rules)) {}
+
+void SpinModel::SetText(std::string text) {
+    if (text == text_)
+        return;
+    text_ = std::move(text);
+    if (Changed)
+        Changed();
+    if (OnChange)
+        OnChange();
+}
+
+std::int32_t SpinModel::Value() const {
+    return rules_.read(text_).value_or(min_);
+}
+
+std::int32_t SpinModel::Bound(long long value) const {
+    if (Bounded())
+        value = std::clamp<long long>(value, min_, max_);
+    // Without bounds a step past the 32-bit range stops at its end instead of wrapping.
+    return static_cast<std::int32_t>(std::clamp<long long>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+void SpinModel::SetValue(std::int32_t value) {
+    SetText(rules_.write(Bound(value)));
+}
+
+// A bound changes only the bound: the text stays and nothing runs. The view may still show
+// the bounds to a screen reader.
+void SpinModel::SetMinValue(std::int32_t value) {
+    min_ = value;
+    if (Changed)
+        Changed();
+}
+
+void SpinModel::SetMaxValue(std::int32_t value) {
+    max_ = value;
+    if (Changed)
+        Changed();
+}
+
+void SpinModel::StepBy(int sign) {
+    SetValue(Bound(static_cast<long long>(Value()) + sign * static_cast<long long>(increment_)));
+}
+
+SpinKeyResult SpinModel::KeyDown(SpinKey key) {
+    switch (key) {
+    case SpinKey::Up:
+        StepBy(1);
+        return SpinKeyResult::Handled;
+    case SpinKey::Down:
+        StepBy(-1);
+        return SpinKeyResult::Handled;
+    case SpinKey::Enter:
+        return SpinKeyResult::Refused;
+    default:
+        return SpinKeyResult::Ignored;
+    }
+}
+
+bool SpinModel::AcceptsTyped(std::string_view typed) const {
+    return std::all_of(typed.begin(), typed.end(), [this](char c) {
+        return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == decimalMark;
+    });
+}
+
+void SpinModel::Leave() {
+    const std::optional<std::int32_t> typed = rules_.read(text_);
+    if (typed && Bound(*typed) != *typed)
+        SetValue(*typed);
+}
+
+} // namespace controls

@@ -1,0 +1,179 @@
+#include "session/WindowSession.h"
+
+#include "core/BlockText.h"
+#include "core/Errors.h"
+#include "core/NumberText.h"
+#include "core/ResultTexts.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace kelmora {
+
+namespace {
+
+// One more than a count, stopping at the end of the 32-bit range instead of overflowing.
+std::int32_t OneMore(std::int32_t count) {
+    return count == std::numeric_limits<std::int32_t>::max() ? count : count + 1;
+}
+
+} // namespace
+
+controls::WholeNumberRules WholeNumberTexts() {
+    return {
+        .read = [](std::string_view text) { return ParseWholeNumber(text); },
+        .write = [](std::int32_t value) { return FormatNumber("%d", value); },
+    };
+}
+
+std::optional<std::string> RunCaught(const std::function<void()>& step) {
+    try {
+        step();
+        return std::nullopt;
+    } catch (const Error& error) {
+        return error.message();
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    } catch (...) {
+        return std::string("Unexpected error");
+    }
+}
+
+WindowSession::WindowSession(char decimalMark)
+    : SpinEdit1(WholeNumberTexts()), StringGrid1(3, 20), SpinEdit2(WholeNumberTexts()),
+      decimalMark_(decimalMark) {
+    // The stored layout, shown as it is (outside its bounds included); no handler runs yet.
+    SpinEdit1.SetMinValue(2);
+    SpinEdit1.SetMaxValue(2);
+    SpinEdit1.SetText(FormatNumber("%d", 3));
+    SpinEdit2.SetMinValue(5);
+    SpinEdit2.SetMaxValue(10);
+    SpinEdit2.SetText(FormatNumber("%d", 9));
+    SetDecimalMark(decimalMark);
+    StringGrid1.ReadBlock = [this](std::string_view text, int maxRows, int maxColumns) {
+        return BlockFromText(text, static_cast<std::size_t>(std::max(maxRows, 0)),
+                             static_cast<std::size_t>(std::max(maxColumns, 0)), decimalMark_);
+    };
+    SpinEdit1.OnChange = [this] { Nested(&WindowSession::SpinEdit1Change); };
+    SpinEdit2.OnChange = [this] { Nested(&WindowSession::SpinEdit2Change); };
+}
+
+void WindowSession::SetDecimalMark(char mark) {
+    decimalMark_ = mark;
+    SpinEdit1.decimalMark = mark;
+    SpinEdit2.decimalMark = mark;
+}
+
+void WindowSession::Nested(void (WindowSession::*handler)()) {
+    if (const auto message = RunCaught([&] { (this->*handler)(); }); message && ReportError)
+        ReportError(*message);
+}
+
+void WindowSession::FormShow() {
+    StringGrid1.SetCell(1, 0, "x value");
+    StringGrid1.SetCell(2, 0, "y value");
+    for (std::int32_t k = 0; k < SampleCapacity; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        StringGrid1.SetCell(0, k + 1, FormatNumber("%d", k));
+        const DefaultSample sample = DefaultSampleAt(k);
+        SampleX[at] = sample.x;
+        SampleY[at] = sample.y;
+        StringGrid1.SetCell(1, k + 1, FormatNumber("%3.0f", SampleX[at], decimalMark_));
+        StringGrid1.SetCell(2, k + 1, FormatNumber("%8.6f", SampleY[at], decimalMark_));
+    }
+    SpinEdit2.SetMinValue(3);
+    SpinEdit2.SetMaxValue(17);
+    SpinEdit2.SetValue(5); // runs SpinEdit2Change, nested
+}
+
+void WindowSession::Button1Click() {
+    calculated_ = false;
+    lastWorking_.reset();
+    lastStop_.clear();
+    SampleCount = SpinEdit2.Value();
+    for (std::int32_t r = 1; r <= SampleCount; ++r) {
+        // at(): the spin box keeps the count within the table; never read past it regardless.
+        const auto at = static_cast<std::size_t>(r - 1);
+        SampleX.at(at) = ParseNumber(StringGrid1.Cell(1, r), decimalMark_);
+        SampleY.at(at) = ParseNumber(StringGrid1.Cell(2, r), decimalMark_);
+    }
+    PointsUsed = SpinEdit1.Value();
+    try {
+        XValue = ParseNumber(Edit1.Text(), decimalMark_);
+    } catch (const Error&) {
+        Edit1.SetText("0");
+        XValue = 0;
+    }
+    YEstimate = LagrangeInterpolate(PointsUsed, SampleX, XValue, SampleY, &lastWorking_.emplace());
+    const ResultTexts results = FormatResults(XValue, YEstimate, StepCount, decimalMark_);
+    Edit2.SetText(results.estimate);
+    Edit3.SetText(results.sine);
+    Edit4.SetText(results.error);
+    Edit5.SetText(results.steps);
+    calculated_ = true;
+}
+
+void WindowSession::SpinEdit1Change() {
+    const std::int32_t points = SpinEdit1.Value();
+    const std::int32_t rows = SpinEdit2.Value();
+    if (points > rows)
+        SpinEdit1.SetValue(SpinEdit2.Value());
+}
+
+void WindowSession::SpinEdit2Change() {
+    const std::int32_t rows = SpinEdit2.Value();
+    const std::int32_t points = SpinEdit1.Value();
+    if (rows <= points)
+        SpinEdit2.SetValue(OneMore(SpinEdit1.Value()));
+    SampleCount = SpinEdit2.Value();
+    SpinEdit1.SetMaxValue(std::max(SampleCount, std::numeric_limits<std::int32_t>::min() + 1) - 1);
+}
+
+double WindowSession::LagrangeInterpolate(std::int32_t points, const SampleArray& xs, double x,
+                                          const SampleArray& ys, LagrangeWorking* working) {
+    // Counted locally and published on every exit, a fault included.
+    std::int32_t steps = 0;
+    try {
+        const double result = LagrangeEvaluate(points, xs, x, ys, SampleCount, steps, working);
+        StepCount = steps;
+        return result;
+    } catch (...) {
+        StepCount = steps;
+        throw;
+    }
+}
+
+void WindowSession::NoteStopped(const std::string& message) {
+    lastStop_ = ReportText(message);
+}
+
+std::optional<WorkingTexts> WindowSession::LastWorkingTexts() const {
+    if (!lastWorking_)
+        return std::nullopt;
+    return DescribeWorking(*lastWorking_, XValue, lastStop_, decimalMark_);
+}
+
+PlotInput WindowSession::PlotNow() const {
+    PlotInput input;
+    input.xs = SampleX;
+    input.ys = SampleY;
+    input.sampleCount = SampleCount;
+    input.decimalMark = decimalMark_;
+    input.points = calculated_ ? PointsUsed : SpinEdit1.Value();
+    if (calculated_) {
+        input.x = XValue;
+        input.estimate = YEstimate;
+    }
+    return input;
+}
+
+std::string WindowSession::ResultsText() const {
+    controls::CellBlock lines(2);
+    for (std::string_view caption : ResultCaptions)
+        lines[0].emplace_back(caption);
+    for (const controls::EditModel* field : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5})
+        lines[1].push_back(field->Text());
+    return controls::BlockToText(lines);
+}
+
+} // namespace kelmora

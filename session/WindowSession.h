@@ -1,0 +1,94 @@
+#pragma once
+
+#include "controls/EditModel.h"
+#include "controls/GridModel.h"
+#include "controls/SpinModel.h"
+#include "core/CalcState.h"
+#include "core/Lagrange.h"
+#include "core/WorkingTexts.h"
+#include "plot/PlotData.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kelmora {
+
+// The main window's behaviour without a toolkit: its controls' state, its calculation state
+// and its four handlers. Every front end (the desktop window, the page) drives one of these:
+// it forwards what the user does to the controls' models and shows what they hold. Sessions
+// share nothing: two side by side never disturb each other.
+class WindowSession {
+public:
+    // The controls as the stored layout leaves them, no handler run yet: the spin boxes' stored
+    // bounds and values, the grid empty, the fields empty. Then the handlers are attached.
+    explicit WindowSession(char decimalMark = '.');
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    // The decimal mark of every number text the window reads or writes (the user's regional
+    // settings); changing it rewrites nothing already shown.
+    char DecimalMark() const { return decimalMark_; }
+    void SetDecimalMark(char mark);
+
+    // The controls the handlers read and write.
+    controls::EditModel Edit1;     // the angle, typed by the user
+    controls::EditModel Edit2;     // the estimate
+    controls::SpinModel SpinEdit1; // points used
+    controls::GridModel StringGrid1;
+    controls::SpinModel SpinEdit2; // samples
+    controls::EditModel Edit3;     // the sine
+    controls::EditModel Edit4;     // the error
+    controls::EditModel Edit5;     // the iterations
+
+    // The calculation state.
+    SampleArray SampleX{};
+    SampleArray SampleY{};
+    std::int32_t SampleCount = 18;
+    std::int32_t PointsUsed = 0;
+    double XValue = 0.0;
+    double YEstimate = 0.0;
+    std::int32_t StepCount = 0;
+
+    // The handlers. An error ends the handler at the failing step and reaches the caller,
+    // except in a spin box's handler run nested by a write: that one is reported in place
+    // (ReportError) and the writing handler goes on.
+    void FormShow();
+    void Button1Click();
+    void SpinEdit1Change();
+    void SpinEdit2Change();
+    std::function<void(const std::string& message)> ReportError;
+
+    // The interpolation over the first SampleCount samples, its steps counted into StepCount
+    // (on a fault too).
+    double LagrangeInterpolate(std::int32_t points, const SampleArray& xs, double x,
+                               const SampleArray& ys, LagrangeWorking* working = nullptr);
+
+    // After Calculate: whether it got through to its results, the working of its interpolation
+    // (empty when it stopped before it) and the message that stopped it, if one did.
+    void NoteStopped(const std::string& message); // the front end reports, then notes
+    bool Calculated() const { return calculated_; }
+    std::optional<WorkingTexts> LastWorkingTexts() const;
+    // The plot's view of the last calculation, or of the table alone before one.
+    PlotInput PlotNow() const;
+    // The angle and the four results as two tab-separated lines: captions, then values.
+    std::string ResultsText() const;
+
+private:
+    void Nested(void (WindowSession::*handler)());
+
+    char decimalMark_;
+    bool calculated_ = false;
+    std::optional<LagrangeWorking> lastWorking_;
+    std::string lastStop_;
+};
+
+// The program's whole numbers for a spin box: read as signed 32-bit decimals, written as "%d".
+controls::WholeNumberRules WholeNumberTexts();
+
+// Runs a step and gives the message of an error that escaped it (nothing when none did): the
+// program's own errors by their whole message, anything else by what it says of itself.
+std::optional<std::string> RunCaught(const std::function<void()>& step);
+
+} // namespace kelmora
