@@ -1,11 +1,13 @@
 #include "core/CalcState.h"
 
 #include "core/Arithmetic.h"
+#include "core/FloatEnvironment.h"
 #include "core/Sine.h"
 
 namespace kelmora {
 
 DefaultSample DefaultSampleAt(std::int32_t k) {
+    const StandardFloatEnvironment environment;
     const double x = static_cast<double>(k * 360) / 18; // exactly 20 x k
     return {x, StoreDouble(SineOfDegrees(x))};
 }

@@ -77,9 +77,10 @@ inline QStringList Results(const TForm2& form) {
     return {form.Edit2->text(), form.Edit3->text(), form.Edit4->text(), form.Edit5->text()};
 }
 
-// The main window as a user gets it: created hidden, shown, active, the focus in Edit1.
-inline std::unique_ptr<TForm2> ShowMainWindow() {
-    auto form = std::make_unique<TForm2>();
+// The main window as a user gets it: created hidden, shown, active, the focus in Edit1. The
+// decimal mark is the one given, whatever the machine's settings say.
+inline std::unique_ptr<TForm2> ShowMainWindow(char decimalMark = '.') {
+    auto form = std::make_unique<TForm2>(nullptr, decimalMark);
     form->show();
     if (!QTest::qWaitForWindowActive(form.get()))
         qWarning("main window did not become active");

@@ -3,6 +3,7 @@
 // and must refuse where rounding twice differs from rounding once.
 #include "core/DifferenceProduct.h"
 #include "core/BitCast.h"
+#include "core/Errors.h"
 #include "core/SoftExtended.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,23 @@ TEST(DifferenceProduct, agrees_with_the_extended_format_on_random_steps) {
             return;
     }
     EXPECT_GT(answered, cases / 2); // the short path must actually be taken
+}
+
+} // namespace
+
+namespace {
+
+// A zero difference times an infinity or a NaN is no exact zero: the short path leaves it to
+// the extended arithmetic, which faults in every build, as the x87 unit does.
+TEST(DifferenceProduct, a_zero_difference_times_a_non_finite_factor_faults) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double c : {inf, -inf, nan}) {
+        EXPECT_FALSE(DifferenceProductByDoubles(5, 5, c).has_value()) << c;
+        EXPECT_THROW(StoreDifferenceProduct(5, 5, c), ArithmeticFault) << c;
+    }
+    EXPECT_EQ(BitsOf(*DifferenceProductByDoubles(5, 5, -3)), BitsOf(-0.0));
+    EXPECT_EQ(BitsOf(*DifferenceProductByDoubles(5, 7, 0)), BitsOf(-0.0));
 }
 
 } // namespace

@@ -92,7 +92,6 @@ void ExpectFormatMatchesReference(const Extended& v) {
 }
 
 TEST(ExactReference, formatting_of_random_values) {
-    DecimalMark = '.';
     std::mt19937_64 random(20261215);
     std::uniform_int_distribution<int> exponent(-40, 55);
     for (int n = 0; n < 4000; ++n) {
@@ -106,7 +105,6 @@ TEST(ExactReference, formatting_of_random_values) {
 // every pattern's last place), and values whose 19th digit decides an 18-digit rounding
 // that carries into the decision digit.
 TEST(ExactReference, formatting_of_ties_and_near_ties) {
-    DecimalMark = '.';
     std::mt19937_64 random(7);
     for (int n = 0; n < 4000; ++n) {
         const int bits = 1 + static_cast<int>(random() % 24);
@@ -152,7 +150,6 @@ double ExpectedParse(const std::string& digits, long exponent10) {
 }
 
 TEST(ExactReference, parsing_of_random_and_midpoint_texts) {
-    DecimalMark = '.';
     std::mt19937_64 random(99);
     for (int n = 0; n < 3000; ++n) {
         std::string digits = std::to_string(1 + random() % 9);

@@ -22,7 +22,7 @@ Extended X(const char* text) {
 
 class FormatNumberWithPoint : public ::testing::TestWithParam<FormatCase> {
 protected:
-    void SetUp() override { DecimalMark = '.'; }
+    void SetUp() override {}
 };
 
 TEST_P(FormatNumberWithPoint, writes_the_documented_text) {
@@ -85,26 +85,20 @@ TEST(FormatNumber, whole_numbers_have_no_padding) {
 }
 
 TEST(FormatNumber, uses_the_current_decimal_mark) {
-    DecimalMark = '.';
     const Extended percent = X("-0.0123"), large = X("-1.5e20");
-    DecimalMark = ',';
-    EXPECT_EQ(FormatNumber("%8.6f", 0.5), "0,500000");
-    EXPECT_EQ(FormatNumber("%6.4f %%", percent), "-0,0123 %");
-    EXPECT_EQ(FormatNumber("%8.6f", large), " -1,5E20");
-    EXPECT_EQ(FormatNumber("%3.0f", 20.0), " 20");
-    DecimalMark = '.';
+    EXPECT_EQ(FormatNumber("%8.6f", 0.5, ','), "0,500000");
+    EXPECT_EQ(FormatNumber("%6.4f %%", percent, ','), "-0,0123 %");
+    EXPECT_EQ(FormatNumber("%8.6f", large, ','), " -1,5E20");
+    EXPECT_EQ(FormatNumber("%3.0f", 20.0, ','), " 20");
 }
 
 TEST(FormatDecimals, writes_plain_numbers_rounded_as_the_patterns_round) {
-    DecimalMark = '.';
     EXPECT_EQ(FormatDecimals(90, 0), "90");
     EXPECT_EQ(FormatDecimals(-0.5, 1), "-0.5");
     EXPECT_EQ(FormatDecimals(0.0078125, 6), "0.007813");
     EXPECT_EQ(FormatDecimals(-0.00004, 4), "0.0000");
     EXPECT_EQ(FormatDecimals(1.5e20, 2), "1.5E20");
-    DecimalMark = ',';
-    EXPECT_EQ(FormatDecimals(1.25, 2), "1,25");
-    DecimalMark = '.';
+    EXPECT_EQ(FormatDecimals(1.25, 2, ','), "1,25");
     EXPECT_THROW(FormatDecimals(1, 7), std::invalid_argument);
 }
 

@@ -20,14 +20,23 @@ namespace {
 struct GridTable : ::testing::Test {
     SampleArray xs{};
     SampleArray ys{};
+    SampleArray SampleX{};
+    SampleArray SampleY{};
+    std::int32_t SampleCount = 18;
+    std::int32_t StepCount = 0;
 
     void SetUp() override {
-        DecimalMark = '.';
-        FillDefaultSamples();
+        FillDefaultSamples(SampleX, SampleY);
         for (int k = 0; k < SampleCapacity; ++k) {
             xs[k] = ParseNumber(FormatNumber("%3.0f", SampleX[k]));
             ys[k] = ParseNumber(FormatNumber("%8.6f", SampleY[k]));
         }
+    }
+
+    // As the window calls it: over its sample count, the steps counted into its StepCount.
+    double LagrangeInterpolate(std::int32_t points, const SampleArray& sx, double x,
+                               const SampleArray& sy) {
+        return LagrangeEvaluate(points, sx, x, sy, SampleCount, StepCount);
     }
 
     double Interpolate(std::int32_t rows, std::int32_t points, double x) {
@@ -231,13 +240,27 @@ TEST_F(GridTable, a_fault_gives_the_working_up_to_the_fault) {
     EXPECT_FALSE(working.terms[1].term.has_value());
     EXPECT_FALSE(working.terms[1].sum.has_value());
 
-    FillDefaultSamples();
+    FillDefaultSamples(SampleX, SampleY);
     EXPECT_THROW(LagrangeEvaluate(16, SampleX, 1e300, SampleY, 17, steps, &working),
                  ArithmeticFault);
     EXPECT_EQ(working.steps, 17 + 1 + 3); // the search, then the third factor of the first term
     ASSERT_EQ(working.terms.size(), 1u);
     EXPECT_TRUE(working.terms[0].numerator.has_value()); // as stored after the second factor
     EXPECT_FALSE(working.terms[0].denominator.has_value());
+}
+
+} // namespace
+
+namespace {
+
+// A sample count beyond the table is a broken contract: refused before the search reads
+// anything, whatever the angle.
+TEST(LagrangeContract, more_samples_than_the_table_holds_read_nothing) {
+    SampleArray xs{}, ys{};
+    FillDefaultSamples(xs, ys);
+    std::int32_t steps = 0;
+    for (double x : {-1.0, 30.0, 1000.0})
+        EXPECT_THROW(LagrangeEvaluate(3, xs, x, ys, 20, steps), std::out_of_range) << x;
 }
 
 } // namespace

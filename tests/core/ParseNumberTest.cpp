@@ -14,8 +14,8 @@ namespace {
 
 class WithMark : public ::testing::Test {
 protected:
-    void SetUp() override { DecimalMark = '.'; }
-    void TearDown() override { DecimalMark = '.'; }
+    void SetUp() override {}
+    void TearDown() override {}
 };
 
 struct ParseCase {
@@ -25,7 +25,7 @@ struct ParseCase {
 
 class ParseNumberReads : public ::testing::TestWithParam<ParseCase> {
 protected:
-    void SetUp() override { DecimalMark = '.'; }
+    void SetUp() override {}
 };
 
 TEST_P(ParseNumberReads, the_value_and_its_sign) {
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberReads, ::testing::ValuesIn(kValid));
 
 class ParseNumberRejects : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override { DecimalMark = '.'; }
+    void SetUp() override {}
 };
 
 TEST_P(ParseNumberRejects, naming_the_text_as_given) {
@@ -98,11 +98,9 @@ TEST_F(WithMark, beyond_the_double_range_is_an_overflow) {
 }
 
 TEST_F(WithMark, comma_mark_reads_comma_and_refuses_point) {
-    DecimalMark = ',';
-    EXPECT_EQ(ParseNumber("0,5"), 0.5);
-    EXPECT_EQ(ParseNumber(" -1,25e1 "), -12.5);
-    EXPECT_THROW(ParseNumber("0.5"), ConversionError);
-    DecimalMark = '.';
+    EXPECT_EQ(ParseNumber("0,5", ','), 0.5);
+    EXPECT_EQ(ParseNumber(" -1,25e1 ", ','), -12.5);
+    EXPECT_THROW(ParseNumber("0.5", ','), ConversionError);
     EXPECT_THROW(ParseNumber("0,5"), ConversionError);
 }
 

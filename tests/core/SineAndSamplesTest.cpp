@@ -11,13 +11,11 @@ using namespace kelmora;
 namespace {
 
 TEST(DegreesToRadians, is_pi_over_180_rounded_to_extended) {
-    DecimalMark = '.';
     EXPECT_EQ(DegreesToRadians, ParseExtended("0.0174532925199432957691391462"));
     EXPECT_EQ(DegreesToRadians.Parts(), (ExtendedParts{false, -69, 0x8efa351294e9c8aeu}));
 }
 
 TEST(SineOfDegrees, formats_to_the_tabulated_texts) {
-    DecimalMark = '.';
     EXPECT_EQ(FormatNumber("%8.6f", SineOfDegrees(30)), "0.500000");
     EXPECT_EQ(FormatNumber("%8.6f", SineOfDegrees(90)), "1.000000");
     for (double zeroAngle : {180.0, 360.0}) {
@@ -42,9 +40,10 @@ TEST(SineOfDegrees, gives_zero_once_the_radians_reach_two_to_the_63) {
 }
 
 TEST(FillDefaultSamples, tabulates_every_twenty_degrees) {
+    SampleArray SampleX{}, SampleY{};
     SampleX.fill(-1);
     SampleY.fill(-1);
-    FillDefaultSamples();
+    FillDefaultSamples(SampleX, SampleY);
     for (int k = 0; k < SampleCapacity; ++k)
         EXPECT_EQ(SampleX[k], 20.0 * k) << k;
     EXPECT_EQ(SampleY[0], 0.0);

@@ -27,13 +27,13 @@ struct Worked {
     double estimate = 0;
 
     Worked(double x, std::int32_t rows, std::int32_t points, SampleArray xs = {}) {
-        DecimalMark = '.';
-        FillDefaultSamples();
+        SampleArray defaultXs{}, defaultYs{};
+        FillDefaultSamples(defaultXs, defaultYs);
         if (xs == SampleArray{})
-            xs = SampleX;
+            xs = defaultXs;
         SampleArray ys{};
         for (int k = 0; k < SampleCapacity; ++k)
-            ys[k] = ParseNumber(FormatNumber("%8.6f", SampleY[k]));
+            ys[k] = ParseNumber(FormatNumber("%8.6f", defaultYs[k]));
         LagrangeWorking working;
         std::int32_t steps = 0;
         try {
@@ -90,13 +90,12 @@ TEST(WorkingTexts, rows_follow_the_window_and_the_sum_line_is_the_estimates_fiel
     EXPECT_EQ(w.texts.rows[2][6], "0.502095");
     EXPECT_EQ(w.texts.sum, "Sum = 0.502095, the estimate");
 
-    DecimalMark = ',';
     LagrangeWorking working;
     std::int32_t steps = 0;
-    SampleArray xs = SampleX, ys = SampleY;
+    SampleArray xs{}, ys{};
+    FillDefaultSamples(xs, ys);
     LagrangeEvaluate(3, xs, 30, ys, 5, steps, &working);
-    EXPECT_EQ(DescribeWorking(working, 30).sum, "Sum = 0,502095, the estimate");
-    DecimalMark = '.';
+    EXPECT_EQ(DescribeWorking(working, 30, {}, ',').sum, "Sum = 0,502095, the estimate");
 }
 
 TEST(WorkingTexts, the_copy_is_tab_separated_and_reads_back_bit_for_bit) {
@@ -148,7 +147,6 @@ TEST(WorkingTexts, a_term_beyond_the_range_shows_as_overflow) {
 }
 
 TEST(FormatWorkingNumber, six_places_or_enough_for_three_significant_digits) {
-    DecimalMark = '.';
     struct Case {
         double value;
         const char* text;
@@ -163,7 +161,6 @@ TEST(FormatWorkingNumber, six_places_or_enough_for_three_significant_digits) {
 }
 
 TEST(FormatSignificant, seventeen_digits_read_back_as_the_same_double) {
-    DecimalMark = '.';
     EXPECT_EQ(FormatSignificant(0.1, 17), "0.10000000000000001");
     EXPECT_EQ(FormatSignificant(-300, 17), "-300");
     EXPECT_EQ(FormatSignificant(1e-5, 17), "1.0000000000000001E-5");

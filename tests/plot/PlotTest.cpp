@@ -51,7 +51,6 @@ class PlotTest : public QObject {
 
 private slots:
     void init() {
-        kelmora::DecimalMark = '.';
         form_ = ShowMainWindow();
     }
     void cleanup() { form_.reset(); }
@@ -129,8 +128,8 @@ private slots:
         QVERIFY(data.faultReason.empty());
         QVERIFY(data.estimate.size() > 1); // broken where the window moves
         for (int k = 0; k < 5; ++k) {
-            const std::optional<double> y = EstimateAt(kelmora::SampleX[k]);
-            QVERIFY2(y && *y == kelmora::SampleY[k], qPrintable(QString::number(k)));
+            const std::optional<double> y = EstimateAt(form_->Session().SampleX[k]);
+            QVERIFY2(y && *y == form_->Session().SampleY[k], qPrintable(QString::number(k)));
         }
         const std::optional<double> at30 = EstimateAt(30);
         QVERIFY(at30);

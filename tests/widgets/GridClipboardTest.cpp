@@ -1,6 +1,7 @@
 #include "core/NumberText.h"
 #include "tests/GuiTest.h"
-#include "widgets/BlockText.h"
+#include "core/BlockText.h"
+#include "widgets/TextBridge.h"
 #include "widgets/PushButton.h"
 #include "widgets/StringGrid.h"
 
@@ -66,7 +67,6 @@ class GridClipboardTest : public QObject {
 
 private slots:
     void init() {
-        kelmora::DecimalMark = '.';
         form_ = ShowMainWindow();
         grid_ = form_->StringGrid1;
         for (int column = 0; column < 3; ++column)
@@ -75,10 +75,7 @@ private slots:
         grid_->setFocus();
         QTRY_VERIFY(grid_->hasFocus());
     }
-    void cleanup() {
-        form_.reset();
-        kelmora::DecimalMark = '.';
-    }
+    void cleanup() { form_.reset(); }
 
     void paste_writes_the_block_from_the_current_cell_data() {
         QTest::addColumn<QString>("text");
@@ -133,7 +130,7 @@ private slots:
         QFETCH(QPoint, start);
         QFETCH(QList<QPoint>, cells);
         QFETCH(QStringList, texts);
-        kelmora::DecimalMark = mark;
+        form_->Session().SetDecimalMark(mark);
         grid_->SetCurrentCell(start.x(), start.y());
         PasteText(text);
         ExpectCells(cells, texts);
@@ -153,7 +150,8 @@ private slots:
         // One line of 100,000 tabs: two empty cells, and only two cells are split off.
         grid_->SetCurrentCell(1, 2);
         const QString tabs(100000, u'\t');
-        QCOMPARE(BlockFromText(tabs, 18, 2, u'.'), (CellBlock{{"", ""}}));
+        QCOMPARE(kelmora::BlockFromText(ToCore(tabs), 18, 2, '.'),
+                 (kelmora::TextBlock{{"", ""}}));
         PasteText(tabs);
         QCOMPARE(grid_->Cell(1, 2), "");
         QCOMPARE(grid_->Cell(2, 2), "");

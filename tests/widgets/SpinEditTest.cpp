@@ -2,7 +2,7 @@
 #include "core/NumberText.h"
 #include "tests/GuiTest.h"
 #include "widgets/SpinArrows.h"
-#include "window/CoreTextRules.h"
+#include "session/WindowSession.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -34,16 +34,15 @@ class SpinEditTest : public QObject {
 
 private slots:
     void init() {
-        kelmora::DecimalMark = '.';
         window_ = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window_.get());
         other_ = new QLineEdit(window_.get());
-        spin_ = new SpinEdit(CoreSpinTextRules(), window_.get());
+        spin_ = new SpinEdit(kelmora::WholeNumberTexts(), window_.get());
         spin_->setFixedSize(41, 22);
         layout->addWidget(other_);
         layout->addWidget(spin_);
         changes_.clear();
-        spin_->OnChange = [this] { changes_.append(spin_->text()); };
+        spin_->Model().OnChange = [this] { changes_.append(spin_->text()); };
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         spin_->setFocus();
@@ -115,7 +114,7 @@ private slots:
     void a_write_runs_the_change_handler_nested_before_it_returns() {
         Bounds(3, 17, "5");
         QStringList order;
-        spin_->OnChange = [&] {
+        spin_->Model().OnChange = [&] {
             order.append("handler " + spin_->text());
             if (spin_->Value() == 9)
                 spin_->SetValue(4); // a nested correction, as the coupling handlers do
@@ -177,7 +176,7 @@ private slots:
         Bounds(0, 1000, "0");
         QElapsedTimer clock;
         QList<qint64> at;
-        spin_->OnChange = [&] { at.append(clock.elapsed()); };
+        spin_->Model().OnChange = [&] { at.append(clock.elapsed()); };
         clock.start();
         QTest::mousePress(spin_->Arrows(), Qt::LeftButton, {}, UpArrow());
         QTest::qWait(300);
@@ -314,11 +313,10 @@ private slots:
     }
 
     void typing_follows_the_current_decimal_mark() {
-        kelmora::DecimalMark = ',';
+        spin_->Model().decimalMark = ',';
         Bounds(3, 17, "");
         QTest::keyClicks(spin_, "3,5.");
         QCOMPARE(spin_->text(), "3,5");
-        kelmora::DecimalMark = '.';
     }
 
     void enter_is_refused_and_control_keys_pass() {

@@ -152,8 +152,8 @@ private slots:
             QTest::keyClick(grid_, Qt::Key_Down);
         QCOMPARE(grid_->CurrentCell(), QPoint(1, 17));
         QCOMPARE(grid_->TopRow(), 4);
-        QTest::keyClick(grid_, Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(grid_->CurrentCell(), QPoint(1, 19));
+        QTest::keyClick(grid_, Qt::Key_End, Qt::ControlModifier); // the table's last cell
+        QCOMPARE(grid_->CurrentCell(), QPoint(2, 19));
         QCOMPARE(grid_->TopRow(), 6);
         QVERIFY(!grid_->CellRect(2, 19).isEmpty());
     }

@@ -44,7 +44,6 @@ class CalculateTest : public QObject {
 
 private slots:
     void init() {
-        kelmora::DecimalMark = '.';
         form_ = ShowMainWindow();
     }
     void cleanup() { form_.reset(); }
@@ -69,7 +68,7 @@ private slots:
         QCOMPARE(form_->SpinEdit1->text(), "3");
         QCOMPARE(form_->SpinEdit1->MinValue(), 2);
         QCOMPARE(form_->SpinEdit1->MaxValue(), 4);
-        QCOMPARE(kelmora::SampleCount, 5);
+        QCOMPARE(form_->Session().SampleCount, 5);
         QCOMPARE(Results(*form_), QStringList({"", "", "", ""}));
     }
 
@@ -140,12 +139,12 @@ private slots:
         EditCell(2, 10, "7");
         form_->SpinEdit2->SetValue(17);
         Calculate("30");
-        QCOMPARE(kelmora::SampleY[9], 7.0);
+        QCOMPARE(form_->Session().SampleY[9], 7.0);
         EditCell(2, 10, "8");
         form_->SpinEdit2->SetValue(5);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QCOMPARE(kelmora::SampleCount, 5);
-        QCOMPARE(kelmora::SampleY[9], 7.0);
+        QCOMPARE(form_->Session().SampleCount, 5);
+        QCOMPARE(form_->Session().SampleY[9], 7.0);
     }
 
     void each_calculation_reads_the_rows_in_use_again() {
@@ -203,11 +202,11 @@ private slots:
     void coupling_row_box_down_lowers_the_point_bound() {
         ClickArrow(form_->SpinEdit2, false);
         QCOMPARE(form_->SpinEdit2->text(), "4");
-        QCOMPARE(kelmora::SampleCount, 4);
+        QCOMPARE(form_->Session().SampleCount, 4);
         QCOMPARE(form_->SpinEdit1->MaxValue(), 3);
         ClickArrow(form_->SpinEdit2, false); // 3 is not above the 3 points: back to 4
         QCOMPARE(form_->SpinEdit2->text(), "4");
-        QCOMPARE(kelmora::SampleCount, 4);
+        QCOMPARE(form_->Session().SampleCount, 4);
         QCOMPARE(form_->SpinEdit1->text(), "3");
     }
 
@@ -217,7 +216,7 @@ private slots:
         ClickArrow(form_->SpinEdit2, false);
         ClickArrow(form_->SpinEdit2, false);
         QCOMPARE(form_->SpinEdit2->text(), "3");
-        QCOMPARE(kelmora::SampleCount, 3);
+        QCOMPARE(form_->Session().SampleCount, 3);
         QCOMPARE(form_->SpinEdit1->MinValue(), 2);
         QCOMPARE(form_->SpinEdit1->MaxValue(), 2);
         ClickArrow(form_->SpinEdit1, true);
@@ -264,28 +263,26 @@ private slots:
 
     void coupling_42_rows_are_bounded_on_leaving() {
         TypeOver(form_->SpinEdit2, "42");
-        QCOMPARE(kelmora::SampleCount, 42);
+        QCOMPARE(form_->Session().SampleCount, 42);
         QCOMPARE(form_->SpinEdit1->MaxValue(), 41);
         QString rowsWhenCalculating;
         connect(form_->Button1, &QPushButton::clicked, form_.get(),
                 [&] { rowsWhenCalculating = form_->SpinEdit2->text(); });
         Calculate("30");
         QCOMPARE(rowsWhenCalculating, "17");
-        QCOMPARE(kelmora::SampleCount, 17);
+        QCOMPARE(form_->Session().SampleCount, 17);
         QCOMPARE(form_->SpinEdit1->MaxValue(), 16);
         QCOMPARE(Results(*form_), (QStringList{"0.502095", "0.500000", "0.2095 %", "24"}));
     }
 
     void a_comma_mark_reads_and_writes_commas() {
         form_.reset();
-        kelmora::DecimalMark = ',';
-        form_ = ShowMainWindow();
+        form_ = ShowMainWindow(',');
         QCOMPARE(form_->StringGrid1->Cell(2, 2), "0,342020");
         Calculate("30,0");
         QCOMPARE(Results(*form_), (QStringList{"0,502095", "0,500000", "0,2095 %", "24"}));
         Calculate("30.0");
         QCOMPARE(form_->Edit1->text(), "0");
-        kelmora::DecimalMark = '.';
     }
 };
 

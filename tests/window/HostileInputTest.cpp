@@ -52,7 +52,6 @@ class HostileInputTest : public QObject {
 
 private slots:
     void init() {
-        kelmora::DecimalMark = '.';
         report_ = std::make_unique<ReportCapture>();
         form_ = ShowMainWindow();
         for (int row = 0; row < 20; ++row)
@@ -230,7 +229,7 @@ private slots:
             const int points = form_->SpinEdit1->Value();
             QVERIFY(rows >= 3 && rows <= 17);
             QVERIFY(points >= 2 && points < rows);
-            QCOMPARE(kelmora::SampleCount, rows);
+            QCOMPARE(form_->Session().SampleCount, rows);
             QCOMPARE(form_->SpinEdit1->MaxValue(), rows - 1);
         }
         QCOMPARE(form_->SpinEdit2->text(), "17"); // 16 points hold the rows at 17

@@ -22,7 +22,6 @@ class MainWindowTest : public QObject {
 
 private slots:
     void init() {
-        kelmora::DecimalMark = '.';
         form_ = ShowMainWindow();
     }
     void cleanup() { form_.reset(); }
@@ -270,10 +269,10 @@ private slots:
     // The desktop's announcement of changed settings reads the mark again.
     void a_locale_change_reads_the_decimal_mark_again() {
         const char system = DecimalMarkFor(QLocale::system());
-        kelmora::DecimalMark = system == ',' ? '.' : ','; // a mark the settings no longer give
+        form_->Session().SetDecimalMark(system == ',' ? '.' : ','); // one the settings don't give
         QEvent change(QEvent::LocaleChange);
         QApplication::sendEvent(form_.get(), &change);
-        QCOMPARE(kelmora::DecimalMark, system);
+        QCOMPARE(form_->Session().DecimalMark(), system);
     }
 
     // The end-to-end test closes the real program; here: nothing asks or refuses.

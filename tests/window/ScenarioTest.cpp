@@ -116,8 +116,7 @@ private slots:
     }
     void scenarios() {
         QFETCH(QJsonObject, scenario);
-        kelmora::DecimalMark = scenario["mark"].toString(".").at(0).toLatin1();
-        form_ = ShowMainWindow();
+        form_ = ShowMainWindow(scenario["mark"].toString(".").at(0).toLatin1());
         ReportCapture reports;
         const QJsonArray steps = scenario["steps"].toArray();
         for (qsizetype i = 0; i < steps.size(); ++i) {
@@ -141,7 +140,6 @@ private slots:
     }
     void cleanup() {
         form_.reset();
-        kelmora::DecimalMark = '.';
     }
 };
 

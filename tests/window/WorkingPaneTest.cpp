@@ -44,7 +44,6 @@ class WorkingPaneTest : public QObject {
 
 private slots:
     void init() {
-        kelmora::DecimalMark = '.';
         form_ = ShowMainWindow();
     }
     void cleanup() { form_.reset(); }

@@ -1,0 +1,91 @@
+#include "session/WindowSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kelmora;
+
+namespace {
+
+std::vector<std::string> Results(const WindowSession& s) {
+    return {s.Edit2.Text(), s.Edit3.Text(), s.Edit4.Text(), s.Edit5.Text()};
+}
+
+TEST(WindowSession, starts_from_the_stored_layout_and_shows_the_table) {
+    WindowSession s;
+    EXPECT_EQ(s.SpinEdit1.Text(), "3");
+    EXPECT_EQ(s.SpinEdit2.Text(), "9");
+    EXPECT_EQ(s.StringGrid1.Cell(2, 2), "");
+    s.FormShow();
+    EXPECT_EQ(s.SpinEdit2.Text(), "5");
+    EXPECT_EQ(s.SampleCount, 5);
+    EXPECT_EQ(s.SpinEdit1.MaxValue(), 4);
+    EXPECT_EQ(s.StringGrid1.Cell(1, 19), "360");
+    EXPECT_EQ(s.StringGrid1.Cell(2, 14), "-0.984808");
+}
+
+// Two windows side by side: each has its own table, counts, results and decimal mark.
+TEST(WindowSession, two_sessions_do_not_disturb_each_other) {
+    WindowSession point('.'), comma(',');
+    point.FormShow();
+    comma.FormShow();
+    comma.SpinEdit2.SetValue(17);
+    comma.StringGrid1.SetCell(2, 2, "0,5");
+    point.Edit1.SetText("30");
+    comma.Edit1.SetText("30,0");
+    point.Button1Click();
+    comma.Button1Click();
+    EXPECT_EQ(Results(point), (std::vector<std::string>{"0.502095", "0.500000", "0.2095 %", "24"}));
+    EXPECT_EQ(point.SampleCount, 5);
+    EXPECT_EQ(point.SampleY[1], 0.34202);
+    EXPECT_EQ(comma.SampleCount, 17);
+    EXPECT_EQ(comma.SampleY[1], 0.5);
+    EXPECT_EQ(comma.Edit2.Text().find(','), 1u);
+    EXPECT_EQ(point.LastWorkingTexts()->sum, "Sum = 0.502095, the estimate");
+    EXPECT_EQ(comma.PlotNow().decimalMark, ',');
+}
+
+TEST(WindowSession, calculate_reads_the_controls_and_reports_its_errors) {
+    WindowSession s;
+    s.FormShow();
+    s.Edit1.SetText("abc");
+    s.Button1Click();
+    EXPECT_EQ(s.Edit1.Text(), "0");
+    EXPECT_EQ(Results(s), (std::vector<std::string>{"0.000000", "0.000000", "0.0000 %", "22"}));
+    EXPECT_TRUE(s.Calculated());
+
+    s.StringGrid1.SetCell(1, 2, "40");
+    s.Edit1.SetText("30");
+    const auto message = RunCaught([&] { s.Button1Click(); });
+    EXPECT_EQ(message, "Floating point division by zero");
+    EXPECT_FALSE(s.Calculated());
+    EXPECT_EQ(s.Edit5.Text(), "22"); // the results stay
+    s.NoteStopped(*message);
+    EXPECT_EQ(s.LastWorkingTexts()->sum, "Stopped: Floating point division by zero.");
+    EXPECT_FALSE(s.PlotNow().x.has_value());
+    EXPECT_EQ(s.ResultsText(),
+              "Enter X Value\tCalculated Y Value\tSine (x)\tError\tIterations\n30\t0.000000\t"
+              "0.000000\t0.0000 %\t22");
+}
+
+TEST(WindowSession, the_spin_boxes_keep_the_points_below_the_rows) {
+    WindowSession s;
+    s.FormShow();
+    s.SpinEdit1.StepBy(-1);
+    s.SpinEdit2.StepBy(-1);
+    s.SpinEdit2.StepBy(-1);
+    EXPECT_EQ(s.SpinEdit2.Text(), "3");
+    EXPECT_EQ(s.SampleCount, 3);
+    s.SpinEdit1.StepBy(1);
+    s.SpinEdit1.StepBy(1); // unbounded at 2 to 2, cut back to the rows
+    EXPECT_EQ(s.SpinEdit1.Text(), "3");
+    s.SpinEdit2.SetText("42");
+    EXPECT_EQ(s.SampleCount, 42);
+    s.SpinEdit2.Leave();
+    EXPECT_EQ(s.SpinEdit2.Text(), "17");
+    EXPECT_EQ(s.SpinEdit1.MaxValue(), 16);
+}
+
+} // namespace
