@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckShape(number, p, value, mark);
 
     if (p.decimals == 6 && value.Abs() <= Extended(std::numeric_limits<double>::max())) {
-        const double back = ParseNumber(text);
+        const double back = ParseNumber(text, mark);
         const Extended tolerance = Extended(5e-7) + value.Abs() * Extended(1e-15);
         if ((Extended(back) - value).Abs() > tolerance)
             std::abort();
