@@ -19,7 +19,11 @@ void SpinModel::SetText(std::string text) {
 }
 
 std::int32_t SpinModel::Value() const {
-    return rules_.read(text_).value_or(min_);
+    return Reading().value_or(min_);
+}
+
+std::optional<std::int32_t> SpinModel::Reading() const {
+    return rules_.read(text_);
 }
 
 std::int32_t SpinModel::Bound(long long value) const {

@@ -35,6 +35,8 @@ public:
     void SetText(std::string text);
 
     std::int32_t Value() const;
+    // The whole number the text stands for; empty when it stands for none.
+    std::optional<std::int32_t> Reading() const;
     void SetValue(std::int32_t value);
     std::int32_t MinValue() const { return min_; }
     void SetMinValue(std::int32_t value);

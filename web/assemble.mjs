@@ -12,7 +12,6 @@ mkdirSync(site, { recursive: true });
 // The page's modules in the order they depend on one another; main.js last.
 const modules = [
   "corebinary.js",
-  "blocktext.js",
   "displaytext.js",
   "clipboard.js",
   "spin.js",

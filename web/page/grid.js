@@ -1,40 +1,35 @@
-// A table of text cells addressed (column, row) from 0, with row 0 and column 0 fixed, keyed as
-// the desktop grid: arrows, Page Up/Down, Home/End (with Ctrl: the corners) move, Shift marks a
-// block, a typed character replaces the cell, Backspace empties it, F2 edits with the caret at
-// the end, Enter edits with the text selected and ends editing. What is typed is in the cell at
-// once, and Escape does not undo it. The clipboard goes through the browser's own copy and
-// paste events: the marked block as tab-separated lines out, a block written from the current
-// cell in; Ctrl+A marks the whole table and Ctrl+Z undoes the last paste.
+// The grid's view: a table of text cells drawn from the grid model, row 0 and column 0 fixed,
+// with an in-place editor over the current cell. Keys, clicks, drags and what is typed into the
+// editor go to the model, which holds every rule (the key table, the marked block, when the
+// editor opens and closes, paste and undo); this draws what it holds. The clipboard goes
+// through the browser's own copy and paste events.
 
-import { blockToText } from "./blocktext.js";
 import { onOneLine, shortenedAtClusters } from "./displaytext.js";
+
+/** @typedef {import("./kelmora-core").GridModel} GridModel */
 
 export class StringGrid {
   /**
    * @param {HTMLElement} scroller the element that scrolls the table
-   * @param {number} columns
-   * @param {number} rows
+   * @param {GridModel} model
    * @param {string} name the table's accessible name
+   * @param {() => void} changed told after each action passed to the model, to redraw the window
    */
-  constructor(scroller, columns, rows, name) {
+  constructor(scroller, model, name, changed) {
     this.scroller = scroller;
-    this.columns = columns;
-    this.rows = rows;
-    /** @type {string[]} */
-    this.cells = Array(columns * rows).fill("");
-    this.column = 1;
-    this.row = 1;
-    this.anchorColumn = 1;
-    this.anchorRow = 1;
-    this.allMarked = false;
-    /**
-     * How a pasted text becomes lines of at most so many cells; the owner supplies the
-     * program's rules, which follow the decimal mark.
-     * @type {(text: string, maxRows: number, maxColumns: number) => string[][]}
-     */
-    this.blockFromText = (text) => [[text]];
-    /** @type {{ column: number, row: number, before: string[][] } | null} */
-    this.undo = null;
+    this.model = model;
+    this.changed = changed;
+    this.columns = model.colCount();
+    this.rows = model.rowCount();
+    /** @type {(string | null)[]} the texts drawn, to touch only the cells that changed */
+    this.drawn = Array(this.columns * this.rows).fill(null);
+    this.drawnRevision = -1;
+    this.drawnCurrent = "";
+    /** @type {number | null} where the last press was, for an editor opened by it */
+    this.pressX = null;
+    this.dragging = false;
+    /** @type {CanvasRenderingContext2D | null | undefined} measures text for the caret */
+    this.measure = undefined;
     this.table = document.createElement("table");
     this.table.setAttribute("role", "grid");
     this.table.setAttribute("aria-label", name);
@@ -51,44 +46,64 @@ export class StringGrid {
     scroller.style.position = "absolute";
     scroller.append(this.table, this.editor);
     this.table.addEventListener("keydown", (event) => this.#keyDown(event));
-    this.table.addEventListener("focus", () => this.#paintCurrent());
     this.table.addEventListener("pointerdown", (event) => this.#pointerDown(event));
+    this.table.addEventListener("pointermove", (event) => this.#pointerMove(event));
+    this.table.addEventListener("pointerup", () => (this.dragging = false));
+    this.table.addEventListener("pointercancel", () => (this.dragging = false));
     this.table.addEventListener("copy", (event) => this.#copy(event));
     this.table.addEventListener("paste", (event) => this.#paste(event));
     this.editor.addEventListener("input", () =>
-      this.#store(this.column, this.row, this.editor.value),
+      this.#act(() => model.editorEdited(this.editor.value)),
     );
     this.editor.addEventListener("keydown", (event) => this.#editorKeyDown(event));
-    this.editor.addEventListener("blur", () => this.#hideEditor(false));
-    this.#paintCurrent();
+    this.editor.addEventListener("blur", () => this.#act(() => model.closeEditor()));
+    this.render();
   }
 
-  /** @param {number} column @param {number} row */
-  cell(column, row) {
-    if (column < 0 || column >= this.columns || row < 0 || row >= this.rows) return "";
-    return this.cells[row * this.columns + column];
+  /** Draws what the model holds; nothing when it has not changed since the last time. */
+  render() {
+    const model = this.model;
+    if (model.revision() === this.drawnRevision) return;
+    this.drawnRevision = model.revision();
+    const block = model.selectedBlock();
+    const column = model.column();
+    const row = model.row();
+    for (let r = 0; r < this.rows; ++r)
+      for (let c = 0; c < this.columns; ++c) {
+        const element = this.#element(c, r);
+        const text = model.cell(c, r);
+        if (this.drawn[r * this.columns + c] !== text) {
+          this.drawn[r * this.columns + c] = text;
+          // Drawn on one line and at most a screenful long: a pasted megabyte stays a cell.
+          element.textContent = onOneLine(shortenedAtClusters(text, 512, 0));
+        }
+        const marked = c >= block.left && c <= block.right && r >= block.top && r <= block.bottom;
+        const current = c === column && r === row;
+        element.classList.toggle("marked", marked && !current);
+        element.classList.toggle("current", current);
+        if (r > 0 && c > 0) element.setAttribute("aria-selected", String(marked));
+      }
+    const currentElement = this.#element(column, row);
+    this.table.setAttribute("aria-activedescendant", currentElement.id);
+    const current = `${column} ${row} ${model.isEditing()}`;
+    const moved = current !== this.drawnCurrent;
+    this.drawnCurrent = current;
+    if (moved) currentElement.scrollIntoView({ block: "nearest" });
+    if (model.isEditing()) {
+      if (moved || this.editor.hidden) this.#showEditor(currentElement);
+      else if (this.editor.value !== model.cell(column, row))
+        this.editor.value = model.cell(column, row);
+    } else if (!this.editor.hidden) {
+      const hadFocus = document.activeElement === this.editor;
+      this.editor.hidden = true;
+      if (hadFocus) this.table.focus();
+    }
   }
 
-  /** @param {number} column @param {number} row @param {string} text */
-  setCell(column, row, text) {
-    if (column < 0 || column >= this.columns || row < 0 || row >= this.rows) return;
-    this.#store(column, row, text);
-    if (this.isEditing() && column === this.column && row === this.row) this.editor.value = text;
-  }
-
-  isEditing() {
-    return !this.editor.hidden;
-  }
-
-  /** The marked block as {left, top, right, bottom}. */
-  selectedBlock() {
-    if (this.allMarked) return { left: 0, top: 0, right: this.columns - 1, bottom: this.rows - 1 };
-    return {
-      left: Math.min(this.column, this.anchorColumn),
-      right: Math.max(this.column, this.anchorColumn),
-      top: Math.min(this.row, this.anchorRow),
-      bottom: Math.max(this.row, this.anchorRow),
-    };
+  /** @param {() => unknown} action an action on the model */
+  #act(action) {
+    action();
+    this.changed();
   }
 
   /** @param {number} column @param {number} row */
@@ -118,179 +133,81 @@ export class StringGrid {
     }
   }
 
-  /** The marked block, or the current cell alone, as tab-separated lines. */
-  blockText() {
-    const block = this.selectedBlock();
-    const lines = [];
-    for (let row = block.top; row <= block.bottom; ++row) {
-      const line = [];
-      for (let column = block.left; column <= block.right; ++column)
-        line.push(this.cell(column, row));
-      lines.push(line);
-    }
-    return blockToText(lines);
-  }
-
-  /**
-   * Writes a block from the current cell rightwards and downwards and marks it.
-   * @param {string} text
-   */
-  pasteText(text) {
-    const block = this.blockFromText(text, this.rows - this.row, this.columns - this.column);
-    if (block.length === 0) return false;
-    this.#hideEditor(true);
-    const before = block.map((line, l) =>
-      line.map((_, c) => this.cell(this.column + c, this.row + l)),
-    );
-    block.forEach((line, l) =>
-      line.forEach((text, c) => this.#store(this.column + c, this.row + l, text)),
-    );
-    this.undo = { column: this.column, row: this.row, before };
-    this.allMarked = false;
-    this.anchorColumn = this.column + Math.max(...block.map((line) => line.length)) - 1;
-    this.anchorRow = this.row + block.length - 1;
-    this.#paintCurrent();
-    return true;
-  }
-
-  undoPaste() {
-    const undo = this.undo;
-    if (!undo) return false;
-    undo.before.forEach((line, l) =>
-      line.forEach((text, c) => this.#store(undo.column + c, undo.row + l, text)),
-    );
-    this.undo = null;
-    return true;
-  }
-
-  markAll() {
-    this.#hideEditor(true);
-    this.allMarked = true;
-    this.#paintCurrent();
-  }
-
   /** @param {ClipboardEvent} event */
   #copy(event) {
     event.preventDefault();
-    event.clipboardData?.setData("text/plain", this.blockText());
+    event.clipboardData?.setData("text/plain", this.model.blockText());
   }
 
   /** @param {ClipboardEvent} event */
   #paste(event) {
     event.preventDefault();
-    this.pasteText(event.clipboardData?.getData("text/plain") ?? "");
-  }
-
-  /** @param {number} column @param {number} row @param {string} text */
-  #store(column, row, text) {
-    this.undo = null; // the cells changed: the last paste can no longer be undone alone
-    this.cells[row * this.columns + column] = text;
-    // Drawn on one line and at most a screenful long: a pasted megabyte stays a cell.
-    this.#element(column, row).textContent = onOneLine(shortenedAtClusters(text, 512, 0));
-  }
-
-  #paintCurrent() {
-    const block = this.selectedBlock();
-    for (let row = 0; row < this.rows; ++row)
-      for (let column = 0; column < this.columns; ++column) {
-        const element = this.#element(column, row);
-        const marked =
-          column >= block.left && column <= block.right && row >= block.top && row <= block.bottom;
-        element.classList.toggle("marked", marked && !(column === this.column && row === this.row));
-        element.classList.toggle("current", column === this.column && row === this.row);
-        if (row > 0 && column > 0) element.setAttribute("aria-selected", String(marked));
-      }
-    this.table.setAttribute("aria-activedescendant", this.#element(this.column, this.row).id);
+    const text = event.clipboardData?.getData("text/plain") ?? "";
+    this.#act(() => this.model.paste(text));
   }
 
   #visibleRows() {
     return Math.max(1, Math.floor(this.scroller.clientHeight / 25) - 1);
   }
 
-  /** @param {number} column @param {number} row @param {boolean} extend */
-  #moveTo(column, row, extend) {
-    column = Math.min(Math.max(column, 1), this.columns - 1);
-    row = Math.min(Math.max(row, 1), this.rows - 1);
-    if (column !== this.column || row !== this.row) this.#hideEditor(true);
-    this.allMarked = false;
-    this.column = column;
-    this.row = row;
-    if (!extend) {
-      this.anchorColumn = column;
-      this.anchorRow = row;
-    }
-    this.#paintCurrent();
-    this.#element(column, row).scrollIntoView({ block: "nearest" });
-  }
-
   /** @param {KeyboardEvent} event */
   #keyDown(event) {
-    const extend = event.shiftKey;
     const control = event.ctrlKey || event.metaKey;
-    const page = this.#visibleRows();
-    /** @type {Record<string, () => void>} */
-    const moves = {
-      ArrowUp: () => this.#moveTo(this.column, this.row - 1, extend),
-      ArrowDown: () => this.#moveTo(this.column, this.row + 1, extend),
-      ArrowLeft: () => this.#moveTo(this.column - 1, this.row, extend),
-      ArrowRight: () => this.#moveTo(this.column + 1, this.row, extend),
-      PageUp: () => this.#moveTo(this.column, this.row - page, extend),
-      PageDown: () => this.#moveTo(this.column, this.row + page, extend),
-      Home: () => this.#moveTo(1, control ? 1 : this.row, extend),
-      End: () => this.#moveTo(this.columns - 1, control ? this.rows - 1 : this.row, extend),
-    };
-    if (control && !event.altKey && (event.key === "a" || event.key === "A")) {
-      event.preventDefault();
-      this.markAll();
-    } else if (control && !event.altKey && (event.key === "z" || event.key === "Z")) {
-      event.preventDefault();
-      this.undoPaste();
-    } else if (event.key in moves && !event.altKey) {
-      event.preventDefault();
-      moves[event.key]();
-    } else if (event.key === "F2") {
-      event.preventDefault();
-      this.#showEditor("caretAtEnd");
-    } else if (event.key === "Enter") {
-      event.preventDefault();
-      this.#showEditor("selectAll");
-    } else if (event.key === "Backspace") {
-      event.preventDefault();
-      this.#showEditor("replace", "");
-    } else if (event.key.length === 1 && !control && !event.altKey) {
-      event.preventDefault();
-      this.#showEditor("replace", event.key);
-    }
+    const { key, shiftKey, altKey } = event;
+    this.pressX = null;
+    this.#act(() => {
+      if (this.model.keyDown(key, shiftKey, control, altKey, this.#visibleRows()))
+        event.preventDefault();
+    });
   }
 
   /** @param {KeyboardEvent} event */
   #editorKeyDown(event) {
-    if (event.key === "Enter") {
-      event.preventDefault();
-      this.#hideEditor(true);
-      this.table.focus();
-    } else if (event.key === "ArrowUp" || event.key === "ArrowDown") {
-      event.preventDefault();
-      this.table.focus();
-      this.#moveTo(this.column, this.row + (event.key === "ArrowUp" ? -1 : 1), false);
-    } else if (event.key === "Escape") {
-      event.preventDefault(); // typing is already in the cell; nothing to undo
-    }
+    const control = event.ctrlKey || event.metaKey;
+    const { key, shiftKey, altKey } = event;
+    this.#act(() => {
+      if (this.model.editorKeyDown(key, shiftKey, control, altKey, this.#visibleRows()))
+        event.preventDefault();
+    });
   }
 
-  /** @param {"replace" | "caretAtEnd" | "selectAll"} start */
-  #showEditor(start, typed = "") {
-    this.allMarked = false;
-    this.anchorColumn = this.column;
-    this.anchorRow = this.row;
-    this.#paintCurrent();
-    const element = this.#element(this.column, this.row);
-    element.scrollIntoView({ block: "nearest" });
-    this.editor.value = start === "replace" ? typed : this.cell(this.column, this.row);
-    if (start === "replace") this.#store(this.column, this.row, typed);
+  /** The cell under a point, as [column, row], or null. @param {number} x @param {number} y */
+  #cellAt(x, y) {
+    const element = document.elementFromPoint(x, y)?.closest("[data-row]");
+    if (!(element instanceof HTMLElement) || !this.table.contains(element)) return null;
+    return [Number(element.dataset.column), Number(element.dataset.row)];
+  }
+
+  /** @param {PointerEvent} event */
+  #pointerDown(event) {
+    if (event.button !== 0) return;
+    const target = /** @type {HTMLElement} */ (event.target).closest("[data-row]");
+    if (!(target instanceof HTMLElement)) return;
+    const column = Number(target.dataset.column);
+    const row = Number(target.dataset.row);
+    if (column === 0 || row === 0) return; // fixed cells are no place to move to
+    event.preventDefault();
+    this.table.focus();
+    this.table.setPointerCapture(event.pointerId);
+    this.dragging = true;
+    this.pressX = event.clientX;
+    this.#act(() => this.model.pointerDown(column, row, event.shiftKey));
+  }
+
+  /** @param {PointerEvent} event */
+  #pointerMove(event) {
+    if (!this.dragging || !(event.buttons & 1)) return;
+    const at = this.#cellAt(event.clientX, event.clientY);
+    if (at) this.#act(() => this.model.pointerDrag(at[0], at[1]));
+  }
+
+  /** @param {HTMLElement} element the current cell */
+  #showEditor(element) {
+    const model = this.model;
+    this.editor.value = model.cell(model.column(), model.row());
     this.editor.setAttribute(
       "aria-label",
-      `${this.cell(this.column, 0)}, row ${this.cell(0, this.row)}`,
+      `${model.cell(model.column(), 0)}, row ${model.cell(0, model.row())}`,
     );
     this.editor.style.left = `${element.offsetLeft + 1}px`;
     this.editor.style.top = `${element.offsetTop + 1}px`;
@@ -298,24 +215,35 @@ export class StringGrid {
     this.editor.style.height = `${element.offsetHeight - 2}px`;
     this.editor.hidden = false;
     this.editor.focus();
-    if (start === "selectAll") this.editor.select();
-    else this.editor.setSelectionRange(this.editor.value.length, this.editor.value.length);
+    const end = this.editor.value.length;
+    const mode = model.editMode();
+    if (mode === "selectAll") this.editor.select();
+    else if (mode === "caretAtPoint" && this.pressX !== null) {
+      const at = this.#offsetAt(this.pressX);
+      this.editor.setSelectionRange(at, at);
+    } else this.editor.setSelectionRange(end, end);
   }
 
-  /** @param {boolean} keepFocus the grid takes the focus back from the editor */
-  #hideEditor(keepFocus) {
-    if (!this.isEditing()) return;
-    const hadFocus = document.activeElement === this.editor;
-    this.editor.hidden = true;
-    if (keepFocus && hadFocus) this.table.focus();
-  }
-
-  /** @param {PointerEvent} event */
-  #pointerDown(event) {
-    const target = /** @type {HTMLElement} */ (event.target).closest("td");
-    if (!target || target.dataset.row === "0") return; // the corner is no cell to move to
-    event.preventDefault();
-    this.table.focus();
-    this.#moveTo(Number(target.dataset.column), Number(target.dataset.row), event.shiftKey);
+  /** The caret position in the editor's text nearest to a point's x. @param {number} x */
+  #offsetAt(x) {
+    const style = getComputedStyle(this.editor);
+    this.measure ??= document.createElement("canvas").getContext("2d");
+    if (!this.measure) return this.editor.value.length;
+    this.measure.font = style.font;
+    const box = this.editor.getBoundingClientRect();
+    const scale = box.width / (this.editor.offsetWidth || 1); // the window may be scaled
+    const left =
+      box.left +
+      (parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft) - this.editor.scrollLeft) *
+        scale;
+    const text = this.editor.value;
+    let best = 0;
+    for (let i = 1; i <= text.length; ++i) {
+      const edge = left + this.measure.measureText(text.slice(0, i)).width * scale;
+      const before = left + this.measure.measureText(text.slice(0, i - 1)).width * scale;
+      if (x < (before + edge) / 2) break; // nearer the edge before character i
+      best = i;
+    }
+    return best;
   }
 }

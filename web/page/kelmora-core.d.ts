@@ -1,16 +1,79 @@
-// The core module built from web/Bindings.cpp: each function a step of the window's handlers.
+// The core module built from web/*Bindings.cpp: the window's session and its controls' models as
+// classes, the plot and the program's captions as functions.
 
-export interface Failure {
-  ok: false;
-  /** The error box's text. */
-  message: string;
+/** The marked block, both corners included. */
+export interface CellRange {
+  left: number;
+  top: number;
+  right: number;
+  bottom: number;
 }
 
-export interface ResultTexts {
-  estimate: string;
-  sine: string;
-  error: string;
-  steps: string;
+/**
+ * A table of text cells addressed (column, row) from 0, row 0 and column 0 fixed, as the desktop
+ * grid behaves. Keys are the browser's names (KeyboardEvent.key); Ctrl stands for Command too.
+ */
+export interface GridModel {
+  colCount(): number;
+  rowCount(): number;
+  cell(column: number, row: number): string;
+  setCell(column: number, row: number, text: string): void;
+  column(): number;
+  row(): number;
+  setCurrentCell(column: number, row: number): void;
+  selectedBlock(): CellRange;
+  markAll(): void;
+  isEditing(): boolean;
+  /** How the editor opened: what it shows and where its caret is. */
+  editMode(): "replace" | "caretAtEnd" | "selectAll" | "caretAtPoint";
+  /** A key on the grid, a typed character included: true when the grid used it. */
+  keyDown(
+    key: string,
+    shift: boolean,
+    control: boolean,
+    alt: boolean,
+    visibleRows: number,
+  ): boolean;
+  /** A key on the open editor: true when the grid takes it (the editor must not). */
+  editorKeyDown(
+    key: string,
+    shift: boolean,
+    control: boolean,
+    alt: boolean,
+    visibleRows: number,
+  ): boolean;
+  editorEdited(text: string): void;
+  closeEditor(): void;
+  pointerDown(column: number, row: number, shift: boolean): void;
+  pointerDrag(column: number, row: number): void;
+  blockText(): string;
+  paste(text: string): boolean;
+  undoPaste(): boolean;
+  /** Counts every change: nothing to redraw while it stays the same. */
+  revision(): number;
+}
+
+/** A spin box whose value exists only as its text. */
+export interface SpinModel {
+  text(): string;
+  setText(text: string): void;
+  value(): number;
+  setValue(value: number): void;
+  /** The whole number the text stands for, or null. */
+  reading(): number | null;
+  minValue(): number;
+  maxValue(): number;
+  bounded(): boolean;
+  stepBy(sign: number): void;
+  keyDown(key: string): "ignored" | "handled" | "refused";
+  acceptsTyped(typed: string): boolean;
+  /** The focus left for another control. */
+  leave(): void;
+}
+
+export interface EditModel {
+  text(): string;
+  setText(text: string): void;
 }
 
 /** The working of one evaluation, as every front end shows it. */
@@ -25,25 +88,48 @@ export interface Working {
   copyText: string;
 }
 
+/** What the plot draws: a copy of the table and the last calculation (null before one). */
+export interface PlotInput {
+  xs: number[];
+  ys: number[];
+  sampleCount: number;
+  points: number;
+  x: number | null;
+  estimate: number | null;
+  decimalMark: string;
+}
+
+/** The main window's controls, state and handlers; handlers give null or the error's text. */
+export interface WindowSession {
+  decimalMark(): string;
+  setDecimalMark(mark: string): void;
+  edit1(): EditModel;
+  edit2(): EditModel;
+  edit3(): EditModel;
+  edit4(): EditModel;
+  edit5(): EditModel;
+  spinEdit1(): SpinModel;
+  spinEdit2(): SpinModel;
+  stringGrid1(): GridModel;
+  formShow(): string | null;
+  button1Click(): string | null;
+  /** The errors of spin box handlers run nested by a write, since the last call. */
+  takeReports(): string[];
+  calculated(): boolean;
+  /** The working of the last estimate, up to the fault that stopped it; null before one. */
+  working(): Working | null;
+  plotInput(): PlotInput;
+  /** The angle and the four results as two tab-separated lines: captions, then values. */
+  resultsText(): string;
+  sampleCount(): number;
+  stepCount(): number;
+}
+
 export interface KelmoraCoreModule {
   sampleCapacity: number;
-  setDecimalMark(mark: string): void;
-  readNumber(text: string): { ok: true; value: number } | Failure;
-  readWholeNumber(text: string): number | null;
-  writeWholeNumber(value: number): string;
-  formatDecimals(value: number, decimals: number): string;
-  /** A pasted block as the grid takes it, under the current decimal mark: lines of cells. */
-  blockFromText(text: string, maxRows: number, maxColumns: number): string[][];
-  defaultRow(k: number): { x: number; y: number; xText: string; yText: string };
-  interpolate(
-    points: number,
-    xs: number[],
-    x: number,
-    ys: number[],
-    sampleCount: number,
-  ):
-    | { ok: true; estimate: number; steps: number; texts: ResultTexts; working: Working }
-    | (Failure & { working: Working });
+  WindowSession: new (decimalMark: string) => WindowSession;
+  GridModel: new (columns: number, rows: number) => GridModel;
+  formatDecimals(value: number, decimals: number, decimalMark: string): string;
   /** The working table's captions, the row's own first. */
   workingColumns(): string[];
   /** The captions of the angle and the four results, as Copy Results writes them. */
@@ -56,6 +142,7 @@ export interface KelmoraCoreModule {
     x: number | null,
     estimate: number | null,
     columns: number,
+    decimalMark: string,
   ): PlotData;
 }
 

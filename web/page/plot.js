@@ -14,8 +14,7 @@ const LINE = 14; // the height of a line of text
 /**
  * @typedef {import("./kelmora-core").KelmoraCoreModule} Core
  * @typedef {import("./kelmora-core").Run} Run
- * @typedef {{ xs: number[], ys: number[], sampleCount: number, points: number,
- *             x: number | null, estimate: number | null }} PlotInput
+ * @typedef {import("./kelmora-core").PlotInput} PlotInput
  */
 
 /** One axis: a value range mapped onto a pixel range, with round tick steps. */
@@ -125,6 +124,7 @@ export class PlotPane {
       input.x,
       input.estimate,
       Math.max(width - LEFT - RIGHT, 2),
+      input.decimalMark,
     );
     this.svg.setAttribute("viewBox", `0 0 ${width} ${height}`);
     this.svg.setAttribute("aria-label", data.description);
@@ -250,7 +250,12 @@ export class PlotPane {
       /** @type {number} */ v,
       /** @type {number} */ step,
       /** @type {number} */ decimals,
-    ) => this.core.formatDecimals(Math.abs(v) < step / 1e6 ? 0 : v, decimals);
+    ) =>
+      this.core.formatDecimals(
+        Math.abs(v) < step / 1e6 ? 0 : v,
+        decimals,
+        this.input?.decimalMark ?? ".",
+      );
     const yStep = y.step();
     for (let v = Math.ceil(y.low / yStep) * yStep; v <= y.high; v += yStep) {
       const py = y.map(v);

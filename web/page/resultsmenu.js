@@ -3,17 +3,17 @@
 // Copy Results puts the angle and the four results on the clipboard as two tab-separated
 // lines, captions then values. Both go through the browser's own copy event.
 
-import { blockToText } from "./blocktext.js";
 import { copyText } from "./clipboard.js";
 
 export class ResultsMenu {
   /**
    * @param {HTMLInputElement[]} fields the angle first, then the four results
-   * @param {string[]} captions the fields' captions, without their colons
+   * @param {() => string} resultsText the angle and the four results as two tab-separated
+   *   lines, captions then values (the window session's)
    */
-  constructor(fields, captions) {
+  constructor(fields, resultsText) {
     this.fields = fields;
-    this.captions = captions;
+    this.resultsText = resultsText;
     this.menu = document.createElement("div");
     this.menu.className = "results-menu";
     this.menu.setAttribute("role", "menu");
@@ -34,11 +34,6 @@ export class ResultsMenu {
       if (!this.menu.contains(/** @type {Node} */ (event.target))) this.close();
     });
     this.menu.addEventListener("keydown", (event) => this.#keyDown(event));
-  }
-
-  /** The angle and the four results as two tab-separated lines: captions, then values. */
-  resultsText() {
-    return blockToText([this.captions, this.fields.map((field) => field.value)]);
   }
 
   copyResults() {

@@ -22,6 +22,16 @@ after(async () => {
 const cellSelector = ([column, row]) => `#StringGrid1-${column}-${row}`;
 
 /**
+ * Makes a cell the current one by a click; a click on the current cell opens its editor, which
+ * Enter closes again.
+ * @param {import("playwright-core").Page} page @param {[number, number]} at
+ */
+async function goToCell(page, at) {
+  await page.click(cellSelector(at));
+  if (await page.isVisible("#StringGrid1 .editor")) await page.keyboard.press("Enter");
+}
+
+/**
  * @param {import("playwright-core").Page} page
  * @param {Record<string, any>} step
  */
@@ -41,20 +51,20 @@ async function run(page, step) {
   } else if ("focus" in step) {
     await page.focus(`#${step.focus}`);
   } else if ("cell" in step) {
-    await page.click(cellSelector(step.cell));
+    await goToCell(page, step.cell);
     await page.keyboard.press("Backspace");
     await page.keyboard.type(step.text);
     await page.keyboard.press("Enter");
   } else if ("select" in step) {
     const [fromColumn, fromRow] = step.select;
     const [toColumn, toRow] = step.to;
-    await page.click(cellSelector(step.select));
+    await goToCell(page, step.select);
     for (let c = fromColumn; c !== toColumn; c += toColumn > fromColumn ? 1 : -1)
       await page.keyboard.press(toColumn > fromColumn ? "Shift+ArrowRight" : "Shift+ArrowLeft");
     for (let r = fromRow; r !== toRow; r += toRow > fromRow ? 1 : -1)
       await page.keyboard.press(toRow > fromRow ? "Shift+ArrowDown" : "Shift+ArrowUp");
   } else if ("paste" in step) {
-    await page.click(cellSelector(step.paste));
+    await goToCell(page, step.paste);
     await page.evaluate((text) => {
       const data = new DataTransfer();
       data.setData("text/plain", text);
