@@ -83,11 +83,9 @@ EMSCRIPTEN_BINDINGS(kelmora_core) {
     emscripten::function("plot", &Plot);
     emscripten::constant("sampleCapacity", SampleCapacity);
     // The working table's captions, the row's own first.
-    emscripten::function("workingColumns", emscripten::optional_override([] {
-                             return web::TextList(WorkingColumns);
-                         }));
+    emscripten::function("workingColumns", emscripten::optional_override(
+                                               [] { return web::TextList(WorkingColumns); }));
     // The captions of the angle and the four results, as Copy Results writes them.
-    emscripten::function("resultCaptions", emscripten::optional_override([] {
-                             return web::TextList(ResultCaptions);
-                         }));
+    emscripten::function("resultCaptions", emscripten::optional_override(
+                                               [] { return web::TextList(ResultCaptions); }));
 }

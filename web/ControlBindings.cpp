@@ -82,11 +82,10 @@ EMSCRIPTEN_BINDINGS(kelmora_controls) {
         .function("cell", optional_override([](const GridModel& grid, int column, int row) {
                       return std::string(grid.Cell(column, row));
                   }))
-        .function("setCell",
-                  optional_override([](GridModel& grid, int column, int row,
-                                       const std::string& text) {
-                      grid.SetCell(column, row, text);
-                  }))
+        .function("setCell", optional_override(
+                                 [](GridModel& grid, int column, int row, const std::string& text) {
+                                     grid.SetCell(column, row, text);
+                                 }))
         .function("column", &GridModel::Column)
         .function("row", &GridModel::Row)
         .function("setCurrentCell", &GridModel::SetCurrentCell)
@@ -114,9 +113,8 @@ EMSCRIPTEN_BINDINGS(kelmora_controls) {
         .function("revision", &GridModel::Revision);
 
     emscripten::class_<SpinModel>("SpinModel")
-        .function("text", optional_override([](const SpinModel& spin) {
-                      return std::string(spin.Text());
-                  }))
+        .function("text",
+                  optional_override([](const SpinModel& spin) { return std::string(spin.Text()); }))
         .function("setText", optional_override([](SpinModel& spin, const std::string& text) {
                       spin.SetText(text);
                   }))
@@ -140,9 +138,8 @@ EMSCRIPTEN_BINDINGS(kelmora_controls) {
         .function("leave", &SpinModel::Leave);
 
     emscripten::class_<EditModel>("EditModel")
-        .function("text", optional_override([](const EditModel& edit) {
-                      return std::string(edit.Text());
-                  }))
+        .function("text",
+                  optional_override([](const EditModel& edit) { return std::string(edit.Text()); }))
         .function("setText", optional_override([](EditModel& edit, const std::string& text) {
                       edit.SetText(text);
                   }));

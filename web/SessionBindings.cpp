@@ -109,8 +109,7 @@ EMSCRIPTEN_BINDINGS(kelmora_session) {
                   allow_raw_pointers())
         .function("spinEdit2", optional_override([](PageSession& s) { return &s.SpinEdit2; }),
                   allow_raw_pointers())
-        .function("stringGrid1",
-                  optional_override([](PageSession& s) { return &s.StringGrid1; }),
+        .function("stringGrid1", optional_override([](PageSession& s) { return &s.StringGrid1; }),
                   allow_raw_pointers())
         .function("formShow", optional_override([](PageSession& session) {
                       return Run([&] { session.FormShow(); });
@@ -127,10 +126,7 @@ EMSCRIPTEN_BINDINGS(kelmora_session) {
         .function("resultsText", optional_override([](const PageSession& session) {
                       return session.ResultsText();
                   }))
-        .function("sampleCount", optional_override([](const PageSession& s) {
-                      return s.SampleCount;
-                  }))
-        .function("stepCount", optional_override([](const PageSession& s) {
-                      return s.StepCount;
-                  }));
+        .function("sampleCount",
+                  optional_override([](const PageSession& s) { return s.SampleCount; }))
+        .function("stepCount", optional_override([](const PageSession& s) { return s.StepCount; }));
 }

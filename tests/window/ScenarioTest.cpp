@@ -29,16 +29,83 @@ class ScenarioTest : public QObject {
         const QJsonArray cell = value.toArray();
         return {cell.at(0).toInt(), cell.at(1).toInt()};
     }
-    void ClickCell(QPoint cell) {
-        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {},
-                          Grid()->CellRect(cell.x(), cell.y()).center());
+    QPoint CellCenter(QPoint cell) const {
+        const QRect rect = Grid()->CellRect(cell.x(), cell.y());
+        if (rect.isEmpty())
+            qFatal("cell %d %d is not in view", cell.x(), cell.y());
+        return rect.center();
     }
-    QString Shown(const QString& name) const {
+    void ClickCell(QPoint cell, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, modifiers, CellCenter(cell));
+    }
+    // A click makes a cell current; on the current cell it opens the editor, which Enter closes.
+    void GoToCell(QPoint cell) {
+        ClickCell(cell);
+        if (Grid()->Model().IsEditing())
+            QTest::keyClick(Grid()->Editor(), Qt::Key_Return);
+    }
+    static QWidget* Focused() {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            qFatal("no control has the focus");
+        return focused;
+    }
+    // A key as the scenarios name it: "Up", "PageDown", "F2", "Ctrl+End", "Shift+Ctrl+Home".
+    static std::pair<Qt::Key, Qt::KeyboardModifiers> KeyNamed(const QString& name) {
+        static const QHash<QString, Qt::Key> keys{
+            {"Up", Qt::Key_Up},
+            {"Down", Qt::Key_Down},
+            {"Left", Qt::Key_Left},
+            {"Right", Qt::Key_Right},
+            {"PageUp", Qt::Key_PageUp},
+            {"PageDown", Qt::Key_PageDown},
+            {"Home", Qt::Key_Home},
+            {"End", Qt::Key_End},
+            {"F2", Qt::Key_F2},
+            {"Enter", Qt::Key_Return},
+            {"Backspace", Qt::Key_Backspace},
+            {"Escape", Qt::Key_Escape},
+            {"A", Qt::Key_A},
+            {"Z", Qt::Key_Z},
+        };
+        QStringList parts = name.split(u'+');
+        const QString key = parts.takeLast();
+        Qt::KeyboardModifiers modifiers;
+        for (const QString& part : parts)
+            modifiers |= part == "Shift" ? Qt::ShiftModifier : Qt::ControlModifier;
+        if (!keys.contains(key))
+            qFatal("no key named %s", qPrintable(key));
+        return {keys.value(key), modifiers};
+    }
+    QJsonValue Shown(const QString& name) const {
+        const controls::GridModel& grid = Grid()->Model();
         if (name.startsWith("cell ")) {
             const QStringList at = name.split(u' ');
             return Grid()->Cell(at[1].toInt(), at[2].toInt());
         }
+        if (name == "current")
+            return QJsonArray{grid.Column(), grid.Row()};
+        if (name == "block") {
+            const controls::CellRange block = grid.SelectedBlock();
+            return QJsonArray{block.left, block.top, block.right, block.bottom};
+        }
+        if (name == "editing")
+            return grid.IsEditing();
+        const QLineEdit* editor = Grid()->Editor();
+        if (name == "editor")
+            return editor->text();
+        if (name == "selection") {
+            if (!editor->hasSelectedText())
+                return QJsonArray{editor->cursorPosition(), editor->cursorPosition()};
+            return QJsonArray{editor->selectionStart(), editor->selectionEnd()};
+        }
         return Field(name)->text();
+    }
+
+    static QString AsText(const QJsonValue& value) {
+        // A document holds an array or an object: the value is written inside one, then unwrapped.
+        const QByteArray json = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(json.mid(1, json.size() - 2));
     }
 
     void Run(const QJsonObject& step) {
@@ -66,13 +133,13 @@ class ScenarioTest : public QObject {
             control->setFocus(Qt::TabFocusReason);
             QTRY_VERIFY(control->hasFocus());
         } else if (step.contains("cell")) {
-            ClickCell(At(step["cell"]));
+            GoToCell(At(step["cell"]));
             QTest::keyClick(Grid(), Qt::Key_Backspace);
             QTest::keyClicks(Grid()->Editor(), step["text"].toString());
             QTest::keyClick(Grid()->Editor(), Qt::Key_Return);
         } else if (step.contains("select")) {
             const QPoint from = At(step["select"]), to = At(step["to"]);
-            ClickCell(from);
+            GoToCell(from);
             for (int c = from.x(); c != to.x(); c += to.x() > from.x() ? 1 : -1)
                 QTest::keyClick(Grid(), to.x() > from.x() ? Qt::Key_Right : Qt::Key_Left,
                                 Qt::ShiftModifier);
@@ -84,6 +151,21 @@ class ScenarioTest : public QObject {
             Grid()->setFocus();
             Grid()->SetCurrentCell(at.x(), at.y());
             Paste(Grid(), step["text"].toString());
+        } else if (step.contains("press")) {
+            for (const QJsonValue& name : step["press"].toArray()) {
+                const auto [key, modifiers] = KeyNamed(name.toString());
+                QTest::keyClick(Focused(), key, modifiers);
+            }
+        } else if (step.contains("typeText")) {
+            QTest::keyClicks(Focused(), step["typeText"].toString());
+        } else if (step.contains("clickCell")) {
+            ClickCell(At(step["clickCell"]),
+                      step["shift"].toBool() ? Qt::ShiftModifier : Qt::NoModifier);
+        } else if (step.contains("drag")) {
+            QWidget* view = Grid()->viewport();
+            QTest::mousePress(view, Qt::LeftButton, {}, CellCenter(At(step["drag"])));
+            QTest::mouseMove(view, CellCenter(At(step["to"])));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, CellCenter(At(step["to"])));
         } else if (step.contains("copy")) {
             QApplication::clipboard()->clear();
             QTest::keySequence(Grid(), QKeySequence::Copy);
@@ -95,9 +177,10 @@ class ScenarioTest : public QObject {
         } else if (step.contains("expect")) {
             const QJsonObject expected = step["expect"].toObject();
             for (auto it = expected.begin(); it != expected.end(); ++it)
-                if (Shown(it.key()) != it.value().toString())
-                    QFAIL(qPrintable(QString("%1 shows \"%2\", expected \"%3\"")
-                                         .arg(it.key(), Shown(it.key()), it.value().toString())));
+                if (Shown(it.key()) != it.value())
+                    QFAIL(qPrintable(
+                        QString("%1 shows %2, expected %3")
+                            .arg(it.key(), AsText(Shown(it.key())), AsText(it.value()))));
         } else {
             QFAIL(qPrintable("unknown step " + QJsonDocument(step).toJson()));
         }
@@ -138,9 +221,7 @@ private slots:
                                      .arg(reports.texts.join(" | "))));
         }
     }
-    void cleanup() {
-        form_.reset();
-    }
+    void cleanup() { form_.reset(); }
 };
 
 KELMORA_GUI_TEST_MAIN(ScenarioTest)

@@ -31,6 +31,56 @@ async function goToCell(page, at) {
   if (await page.isVisible("#StringGrid1 .editor")) await page.keyboard.press("Enter");
 }
 
+/** A key as the scenarios name it ("Up", "Ctrl+End", "Shift+Ctrl+Home") as Playwright's. */
+const keyNamed = (/** @type {string} */ name) =>
+  name
+    .split("+")
+    .map((part) => ({ Ctrl: "Control", Up: "ArrowUp", Down: "ArrowDown" })[part] ?? part)
+    .map((part) => ({ Left: "ArrowLeft", Right: "ArrowRight" })[part] ?? part)
+    .join("+");
+
+/** The center of a cell, scrolled into view. @param {import("playwright-core").Page} page */
+async function cellCenter(page, /** @type {[number, number]} */ at) {
+  const cell = page.locator(cellSelector(at));
+  await cell.scrollIntoViewIfNeeded();
+  const box = await cell.boundingBox();
+  if (!box) throw new Error(`cell ${at} is not shown`);
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+/**
+ * What the page shows under a scenario's name: a control's text, a cell's, or the grid's state.
+ * @param {import("playwright-core").Page} page @param {string} name
+ */
+function shown(page, name) {
+  return page.evaluate((name) => {
+    const grid = /** @type {HTMLElement} */ (document.getElementById("StringGrid1"));
+    const editor = /** @type {HTMLInputElement} */ (grid.querySelector(".editor"));
+    /** @param {Element} cell */
+    const at = (cell) => [
+      Number(/** @type {HTMLElement} */ (cell).dataset.column),
+      Number(/** @type {HTMLElement} */ (cell).dataset.row),
+    ];
+    const parts = name.split(" ");
+    if (parts[0] === "cell")
+      return document.getElementById(`StringGrid1-${parts[1]}-${parts[2]}`)?.textContent;
+    if (name === "current") {
+      const current = grid.querySelector(".current");
+      return current && at(current);
+    }
+    if (name === "block") {
+      const cells = [...grid.querySelectorAll(".current, .marked")].map(at);
+      const columns = cells.map(([c]) => c);
+      const rows = cells.map(([, r]) => r);
+      return [Math.min(...columns), Math.min(...rows), Math.max(...columns), Math.max(...rows)];
+    }
+    if (name === "editing") return !editor.hidden;
+    if (name === "editor") return editor.value;
+    if (name === "selection") return [editor.selectionStart, editor.selectionEnd];
+    return /** @type {HTMLInputElement} */ (document.getElementById(name)).value;
+  }, name);
+}
+
 /**
  * @param {import("playwright-core").Page} page
  * @param {Record<string, any>} step
@@ -49,7 +99,20 @@ async function run(page, step) {
     await page.focus(`#${step.key}`);
     await page.keyboard.press(step.name === "Up" ? "ArrowUp" : "ArrowDown");
   } else if ("focus" in step) {
-    await page.focus(`#${step.focus}`);
+    await page.focus(step.focus === "StringGrid1" ? "#StringGrid1Table" : `#${step.focus}`);
+  } else if ("press" in step) {
+    for (const name of step.press) await page.keyboard.press(keyNamed(name));
+  } else if ("typeText" in step) {
+    await page.keyboard.type(step.typeText);
+  } else if ("clickCell" in step) {
+    await page.click(cellSelector(step.clickCell), { modifiers: step.shift ? ["Shift"] : [] });
+  } else if ("drag" in step) {
+    const from = await cellCenter(page, step.drag);
+    const to = await cellCenter(page, step.to);
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(to.x, to.y, { steps: 4 });
+    await page.mouse.up();
   } else if ("cell" in step) {
     await goToCell(page, step.cell);
     await page.keyboard.press("Backspace");
@@ -99,15 +162,8 @@ async function run(page, step) {
     // @ts-ignore: the note above
     assert.equal(await page.evaluate(() => window.copied), step.copyResults, "Copy Results");
   } else if ("expect" in step) {
-    for (const [name, expected] of Object.entries(step.expect)) {
-      const shown = await page.evaluate((name) => {
-        const at = name.split(" ");
-        if (at[0] === "cell")
-          return document.getElementById(`StringGrid1-${at[1]}-${at[2]}`)?.textContent;
-        return /** @type {HTMLInputElement} */ (document.getElementById(name)).value;
-      }, name);
-      assert.equal(shown, expected, `${name} shows`);
-    }
+    for (const [name, expected] of Object.entries(step.expect))
+      assert.deepEqual(await shown(page, name), expected, `${name} shows`);
   } else {
     throw new Error(`unknown step ${JSON.stringify(step)}`);
   }
