@@ -352,3 +352,47 @@ for (const build of ["single file from disk", "hosted folder"]) {
     }
   });
 }
+
+test("two window sessions side by side keep their own controls, state and decimal mark", async () => {
+  const server = await serveSite();
+  const address = server.address();
+  const url = address && typeof address === "object" ? `http://127.0.0.1:${address.port}/` : "";
+  const { page, context, problems } = await openPage(browser, { url });
+  try {
+    const shown = await page.evaluate(async () => {
+      const { default: KelmoraCore } = await import("./kelmora-core.js");
+      const core = await KelmoraCore();
+      const dot = new core.WindowSession(".");
+      const comma = new core.WindowSession(",");
+      dot.formShow();
+      comma.formShow();
+      /** @param {import("../page/kelmora-core.js").WindowSession} s @param {string} angle */
+      const calculate = (s, angle) => {
+        s.edit1().setText(angle);
+        return s.button1Click();
+      };
+      const results = (/** @type {import("../page/kelmora-core.js").WindowSession} */ s) => [
+        s.edit2().text(),
+        s.stepCount(),
+        s.spinEdit2().text(),
+        s.stringGrid1().cell(2, 2),
+      ];
+      comma.spinEdit2().setValue(9);
+      const first = [calculate(dot, "30"), calculate(comma, "30,0")];
+      dot.stringGrid1().setCell(2, 3, "abc");
+      dot.spinEdit1().stepBy(-1);
+      const fault = calculate(dot, "45");
+      return { first, fault, dot: results(dot), comma: results(comma) };
+    });
+    assert.deepEqual(shown.first, [null, null]);
+    assert.equal(shown.fault, "'abc' is not a valid floating point value.");
+    assert.deepEqual(shown.dot, ["0.502095", 24, "5", "0.342020"]);
+    assert.deepEqual(shown.comma, ["0,502095", 24, "9", "0,342020"]);
+    assert.equal(await page.inputValue("#Edit2"), "", "the page's own session is untouched");
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+    server.closeAllConnections();
+    server.close();
+  }
+});
