@@ -4,15 +4,14 @@
 #include "cli/TableText.h"
 #include "core/CalcState.h"
 #include "core/Errors.h"
-#include "core/Lagrange.h"
-#include "core/NumberText.h"
 #include "core/ResultTexts.h"
-#include "core/WorkingTexts.h"
+#include "session/WindowSession.h"
 
 #include <clocale>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 #ifdef _WIN32
@@ -42,67 +41,51 @@ char EnvironmentDecimalMark() {
     return mark;
 }
 
-// The table as the window reads it back from its grid: either the values or the message of
-// the first cell that is not a number.
-struct Table {
-    SampleArray xs{};
-    SampleArray ys{};
-    std::optional<std::string> message;
-};
-
-Table ReadSamples(const std::vector<TableRow>& rows, std::int32_t samples, char mark) {
-    Table table;
-    try {
-        for (std::int32_t r = 0; r < samples; ++r) {
-            table.xs.at(static_cast<std::size_t>(r)) = ParseNumber(rows.at(r).x, mark);
-            table.ys.at(static_cast<std::size_t>(r)) = ParseNumber(rows.at(r).y, mark);
+// The window as the command line sets it up: the start-up state, the table's rows in the grid
+// (the start-up rows where the table gives none) and the counts in the spin boxes, read once.
+// Empty, or the message of the first cell that is not a number.
+std::optional<std::string> SetUpWindow(WindowSession& window, const Options& options,
+                                       const std::optional<std::vector<TableRow>>& rows) {
+    window.FormShow();
+    if (rows)
+        for (std::size_t r = 0; r < rows->size(); ++r) {
+            const int row = static_cast<int>(r) + 1;
+            window.StringGrid1.SetCell(1, row, (*rows)[r].x);
+            window.StringGrid1.SetCell(2, row, (*rows)[r].y);
         }
-    } catch (const Error& error) {
-        table.message = ReportText(error.message());
-    }
-    return table;
+    // The widest samples first, so that the points count is within its bound when it is set.
+    window.SpinEdit2.SetValue(window.SpinEdit2.MaxValue());
+    window.SpinEdit1.SetValue(options.points);
+    window.SpinEdit2.SetValue(options.samples);
+    if (window.SpinEdit1.Value() != options.points || window.SpinEdit2.Value() != options.samples)
+        throw std::logic_error("the counts were not taken as given");
+    const auto message = RunCaught([&] { window.ReadSamples(); });
+    return message ? std::optional(ReportText(*message)) : std::nullopt;
 }
 
-// The start-up table as the grid shows it, in the current decimal mark.
-std::vector<TableRow> DefaultRows(char mark) {
-    std::vector<TableRow> rows;
-    for (std::int32_t k = 0; k < SampleCapacity; ++k) {
-        const DefaultSample sample = DefaultSampleAt(k);
-        rows.push_back(
-            {FormatNumber("%3.0f", sample.x, mark), FormatNumber("%8.6f", sample.y, mark)});
-    }
-    return rows;
-}
-
-AngleResult Calculate(const Options& options, const Table& table, std::size_t line,
-                      const std::string& angle, char mark) {
+// One angle through the window's Calculate over the table already read.
+AngleResult Calculate(WindowSession& window, const Options& options,
+                      const std::optional<std::string>& tableFault, std::size_t line,
+                      const std::string& angle) {
     AngleResult result;
     result.line = line;
     result.angle = angle;
-    if (table.message) {
-        result.message = *table.message;
+    if (tableFault) {
+        result.message = *tableFault;
         return result;
     }
-    double x = 0;
-    try {
-        x = ParseNumber(angle, mark);
-    } catch (const Error&) {
-        result.readAsZero = true; // the window writes "0" back and goes on
+    window.Edit1.SetText(angle);
+    const auto message = RunCaught([&] { window.CalculateAngle(); });
+    result.readAsZero = window.Edit1.Text() != angle; // the window wrote "0" back
+    if (message) {
+        window.NoteStopped(*message);
+        result.message = ReportText(*message);
+    } else {
+        result.results = ResultTexts{window.Edit2.Text(), window.Edit3.Text(), window.Edit4.Text(),
+                                     window.Edit5.Text()};
     }
-    LagrangeWorking working;
-    LagrangeWorking* record = options.working ? &working : nullptr;
-    try {
-        std::int32_t steps = 0;
-        const double estimate =
-            LagrangeEvaluate(options.points, table.xs, x, table.ys, options.samples, steps, record);
-        result.results = FormatResults(x, estimate, steps, mark);
-        if (record)
-            result.working = DescribeWorking(working, x, {}, mark);
-    } catch (const Error& error) {
-        result.message = ReportText(error.message());
-        if (record)
-            result.working = DescribeWorking(working, x, result.message, mark);
-    }
+    if (options.working)
+        result.working = window.LastWorkingTexts();
     return result;
 }
 
@@ -118,27 +101,27 @@ int Run(const std::vector<std::string>& arguments) {
     }
     const char mark = options.mark.value_or(EnvironmentDecimalMark());
 
-    std::vector<TableRow> rows;
-    if (!options.table) {
-        rows = DefaultRows(mark);
-    } else if (*options.table == "-") {
+    std::optional<std::vector<TableRow>> rows;
+    if (options.table && *options.table == "-") {
         rows = ReadTable(std::cin, mark, SampleCapacity);
-    } else {
+    } else if (options.table) {
         std::ifstream file(*options.table, std::ios::binary);
         if (!file)
             throw UsageError("cannot read the table " + *options.table);
         rows = ReadTable(file, mark, SampleCapacity);
     }
-    if (rows.size() < static_cast<std::size_t>(options.samples))
-        throw UsageError("the table has " + std::to_string(rows.size()) + " rows, fewer than the " +
-                         std::to_string(options.samples) + " samples");
-    const Table table = ReadSamples(rows, options.samples, mark);
+    if (rows && rows->size() < static_cast<std::size_t>(options.samples))
+        throw UsageError("the table has " + std::to_string(rows->size()) +
+                         " rows, fewer than the " + std::to_string(options.samples) + " samples");
+    WindowSession window(mark);
+    window.KeepWorking = options.working;
+    const std::optional<std::string> tableFault = SetUpWindow(window, options, rows);
 
     ResultWriter writer(std::cout, options.format);
     writer.Begin();
     bool failed = false;
     const auto handle = [&](std::size_t line, const std::string& angle) {
-        const AngleResult result = Calculate(options, table, line, angle, mark);
+        const AngleResult result = Calculate(window, options, tableFault, line, angle);
         if (!result.results) {
             failed = true;
             std::cerr << "kelmora-calc: line " << line << ": " << result.message << '\n';

@@ -99,7 +99,12 @@ double LagrangeEvaluate(std::int32_t points, const SampleArray& xs, double x, co
     steps = 0;
     if (!working)
         return Interpolate(points, xs, x, ys, sampleCount, steps, nullptr);
-    *working = {};
+    // Emptied with its storage kept: a caller evaluating many angles allocates once.
+    working->searchStop = 0;
+    working->first = 0;
+    working->xs.clear();
+    working->ys.clear();
+    working->terms.clear();
     try {
         const double result = Interpolate(points, xs, x, ys, sampleCount, steps, working);
         working->steps = steps;

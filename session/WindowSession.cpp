@@ -87,9 +87,12 @@ void WindowSession::FormShow() {
 }
 
 void WindowSession::Button1Click() {
-    calculated_ = false;
-    lastWorking_.reset();
-    lastStop_.clear();
+    ReadSamples();
+    CalculateAngle();
+}
+
+void WindowSession::ReadSamples() {
+    ForgetCalculation();
     SampleCount = SpinEdit2.Value();
     for (std::int32_t r = 1; r <= SampleCount; ++r) {
         // at(): the spin box keeps the count within the table; never read past it regardless.
@@ -98,19 +101,31 @@ void WindowSession::Button1Click() {
         SampleY.at(at) = ParseNumber(StringGrid1.Cell(2, r), decimalMark_);
     }
     PointsUsed = SpinEdit1.Value();
+}
+
+void WindowSession::CalculateAngle() {
+    ForgetCalculation();
     try {
         XValue = ParseNumber(Edit1.Text(), decimalMark_);
     } catch (const Error&) {
         Edit1.SetText("0");
         XValue = 0;
     }
-    YEstimate = LagrangeInterpolate(PointsUsed, SampleX, XValue, SampleY, &lastWorking_.emplace());
+    workingKept_ = KeepWorking;
+    YEstimate = LagrangeInterpolate(PointsUsed, SampleX, XValue, SampleY,
+                                    KeepWorking ? &lastWorking_ : nullptr);
     const ResultTexts results = FormatResults(XValue, YEstimate, StepCount, decimalMark_);
     Edit2.SetText(results.estimate);
     Edit3.SetText(results.sine);
     Edit4.SetText(results.error);
     Edit5.SetText(results.steps);
     calculated_ = true;
+}
+
+void WindowSession::ForgetCalculation() {
+    calculated_ = false;
+    workingKept_ = false;
+    lastStop_.clear();
 }
 
 void WindowSession::SpinEdit1Change() {
@@ -148,9 +163,9 @@ void WindowSession::NoteStopped(const std::string& message) {
 }
 
 std::optional<WorkingTexts> WindowSession::LastWorkingTexts() const {
-    if (!lastWorking_)
+    if (!workingKept_)
         return std::nullopt;
-    return DescribeWorking(*lastWorking_, XValue, lastStop_, decimalMark_);
+    return DescribeWorking(lastWorking_, XValue, lastStop_, decimalMark_);
 }
 
 PlotInput WindowSession::PlotNow() const {

@@ -60,6 +60,15 @@ public:
     void SpinEdit2Change();
     std::function<void(const std::string& message)> ReportError;
 
+    // Calculate's two steps, for a caller that calculates many angles over one table: the
+    // counts and the table from the spin boxes and the grid (PointsUsed, SampleCount, SampleX,
+    // SampleY), then the angle from Edit1 over what was read, its results in the fields.
+    void ReadSamples();
+    void CalculateAngle();
+    // Whether Calculate keeps the working of its estimate; a caller that never shows it saves
+    // the recording.
+    bool KeepWorking = true;
+
     // The interpolation over the first SampleCount samples, its steps counted into StepCount
     // (on a fault too).
     double LagrangeInterpolate(std::int32_t points, const SampleArray& xs, double x,
@@ -77,10 +86,12 @@ public:
 
 private:
     void Nested(void (WindowSession::*handler)());
+    void ForgetCalculation();
 
     char decimalMark_;
     bool calculated_ = false;
-    std::optional<LagrangeWorking> lastWorking_;
+    LagrangeWorking lastWorking_; // its storage kept from one estimate to the next
+    bool workingKept_ = false;    // lastWorking_ is the last estimate's
     std::string lastStop_;
 };
 

@@ -70,6 +70,38 @@ TEST(WindowSession, calculate_reads_the_controls_and_reports_its_errors) {
               "0.000000\t0.0000 %\t22");
 }
 
+// Many angles over one read of the table, as the command line calculates them, give what
+// Calculate gives for each; a fault leaves the working up to it; an angle that is not a number
+// is written back as 0 there too.
+TEST(WindowSession, angles_over_one_read_table_match_calculate_for_each) {
+    WindowSession once, each;
+    for (WindowSession* s : {&once, &each}) {
+        s->FormShow();
+        s->SpinEdit2.SetValue(9);
+        s->SpinEdit1.SetValue(4);
+        s->StringGrid1.SetCell(1, 9, "140"); // rows 8 and 9 equal: a fault when both are used
+    }
+    once.ReadSamples();
+    once.KeepWorking = false;
+    const struct {
+        const char* angle;
+        bool faults; // its window holds both rows at 140
+    } cases[] = {{"30", false}, {"-45.5", false}, {"x", false},
+                 {"1e3", true}, {"147", true},    {"0", false}};
+    for (const auto& [angle, faults] : cases) {
+        once.Edit1.SetText(angle);
+        each.Edit1.SetText(angle);
+        const auto fault = RunCaught([&] { once.CalculateAngle(); });
+        EXPECT_EQ(fault, RunCaught([&] { each.Button1Click(); })) << angle;
+        EXPECT_EQ(fault.has_value(), faults) << angle;
+        EXPECT_EQ(Results(once), Results(each)) << angle;
+        EXPECT_EQ(once.Edit1.Text(), each.Edit1.Text()) << angle;
+        EXPECT_EQ(once.StepCount, each.StepCount) << angle;
+        EXPECT_FALSE(once.LastWorkingTexts().has_value());
+        ASSERT_TRUE(each.LastWorkingTexts().has_value());
+    }
+}
+
 TEST(WindowSession, the_spin_boxes_keep_the_points_below_the_rows) {
     WindowSession s;
     s.FormShow();
