@@ -96,7 +96,7 @@ async function start() {
   installSideViews(/** @type {HTMLElement} */ (document.querySelector(".side-tabs")));
 
   byId("Button1").addEventListener("click", () => {
-    report(timed("kelmora:calculate", () => session.button1Click()));
+    timed("kelmora:calculate", () => report(session.button1Click()));
     timed("kelmora:plot", () => plot.setInput(session.plotInput()));
     working.show(session.working());
   });
