@@ -78,9 +78,14 @@ bool SpinModel::AcceptsTyped(std::string_view typed) const {
 }
 
 void SpinModel::Leave() {
-    const std::optional<std::int32_t> typed = rules_.read(text_);
-    if (typed && Bound(*typed) != *typed)
-        SetValue(*typed);
+    std::optional<long long> typed;
+    if (rules_.readAnyLength)
+        typed = rules_.readAnyLength(text_);
+    else if (const auto read = rules_.read(text_))
+        typed = *read;
+    // Without bounds any number stays as typed: it is never wrapped into the 32-bit range.
+    if (typed && Bounded() && Bound(*typed) != *typed)
+        SetValue(Bound(*typed));
 }
 
 } // namespace controls

@@ -13,6 +13,10 @@ struct WholeNumberRules {
     // The whole number a text stands for; empty for any other text.
     std::function<std::optional<std::int32_t>(std::string_view)> read;
     std::function<std::string(std::int32_t)> write;
+    // The whole number a text stands for however many digits it has, brought to the 64-bit
+    // range beyond it; a number outside the 32-bit range is still a number to bound on leaving.
+    // Without it, leaving bounds only what `read` reads.
+    std::function<std::optional<std::int64_t>(std::string_view)> readAnyLength;
 };
 
 // What a key did to a spin box.

@@ -24,6 +24,9 @@ Extended ParseExtended(std::string_view text, char mark = '.');
 // Reads a signed 32-bit whole number: leading blanks (spaces), an optional sign, digits and
 // nothing else. Empty if the text is anything else or out of range.
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
+// The same syntax with any number of digits: the value brought to the 64-bit range when it lies
+// beyond (a spin box brings such a typed number to its bound). Empty for any other text.
+std::optional<std::int64_t> ParseWholeNumberSaturated(std::string_view text);
 
 // Writes a value through one of the patterns "%8.6f", "%3.0f", "%6.4f %%" (extended values)
 // or "%d" (whole numbers). Any other pattern, or an infinite or NaN double, is a programming

@@ -1,10 +1,11 @@
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kelmora {
 
-std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
+std::optional<std::int64_t> ParseWholeNumberSaturated(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;
@@ -13,19 +14,29 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
         negative = text[i++] == '-';
     if (i == text.size())
         return std::nullopt;
-    constexpr long long kLimit = 1LL << 31; // magnitude of the most negative value
-    long long magnitude = 0;
+    // Counted as a magnitude up to one past the 64-bit range; any more digits change nothing.
+    constexpr std::uint64_t kLimit = std::uint64_t{1} << 63;
+    std::uint64_t magnitude = 0;
     for (; i < text.size(); ++i) {
         if (text[i] < '0' || text[i] > '9')
             return std::nullopt;
-        magnitude = magnitude * 10 + (text[i] - '0');
-        if (magnitude > kLimit)
-            return std::nullopt;
+        if (magnitude <= kLimit)
+            magnitude =
+                std::min(magnitude * 10 + static_cast<std::uint64_t>(text[i] - '0'), kLimit + 1);
     }
-    const long long value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<std::int32_t>::max())
+    if (negative)
+        return magnitude >= kLimit ? std::numeric_limits<std::int64_t>::min()
+                                   : -static_cast<std::int64_t>(magnitude);
+    return magnitude >= kLimit ? std::numeric_limits<std::int64_t>::max()
+                               : static_cast<std::int64_t>(magnitude);
+}
+
+std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
+    const std::optional<std::int64_t> value = ParseWholeNumberSaturated(text);
+    if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(*value);
 }
 
 } // namespace kelmora

@@ -23,6 +23,7 @@ controls::WholeNumberRules WholeNumberTexts() {
     return {
         .read = [](std::string_view text) { return ParseWholeNumber(text); },
         .write = [](std::int32_t value) { return FormatNumber("%d", value); },
+        .readAnyLength = [](std::string_view text) { return ParseWholeNumberSaturated(text); },
     };
 }
 

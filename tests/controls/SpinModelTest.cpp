@@ -20,7 +20,8 @@ WholeNumberRules Decimal() {
                     return std::nullopt;
                 return value;
             },
-            .write = [](std::int32_t value) { return std::to_string(value); }};
+            .write = [](std::int32_t value) { return std::to_string(value); },
+            .readAnyLength = nullptr};
 }
 
 struct Spin : ::testing::Test {

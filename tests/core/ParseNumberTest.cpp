@@ -179,4 +179,27 @@ TEST(ParseWholeNumber, reads_signed_32_bit_numbers_with_leading_blanks) {
         EXPECT_EQ(ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
+// A spin box bounds any typed number on leaving, however long: beyond the 64-bit range the value
+// saturates, and nothing wraps around.
+TEST(ParseWholeNumberSaturated, reads_any_length_and_saturates_at_the_64_bit_ends) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {" -2147483649", -2147483649LL},
+        {"99999999999", 99999999999LL},
+        {"9223372036854775807", kMax},
+        {"9223372036854775808", kMax},
+        {"-9223372036854775808", kMin},
+        {"-9223372036854775809", kMin},
+        {"+000000000000000000000000000012", 12},
+        {"184467440737095516161844674407370955161", kMax},
+        {"-184467440737095516161844674407370955161", kMin},
+        {"3.5", {}},
+        {"-", {}},
+        {"", {}},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(ParseWholeNumberSaturated(text), value) << '"' << text << '"';
+}
+
 } // namespace

@@ -102,6 +102,38 @@ TEST(WindowSession, angles_over_one_read_table_match_calculate_for_each) {
     }
 }
 
+// Leaving a box brings any typed number outside its bounds to the nearest bound, however many
+// digits it has; in a box without bounds it stays as typed, never wrapped.
+TEST(WindowSession, numbers_beyond_32_bits_are_bounded_on_leaving) {
+    const struct {
+        controls::SpinModel WindowSession::*box;
+        const char* typed;
+        const char* samples; // after leaving
+        const char* points;
+    } cases[] = {
+        {&WindowSession::SpinEdit2, "99999999999", "17", "2"},
+        {&WindowSession::SpinEdit2, "-2147483649", "3", "2"},
+        {&WindowSession::SpinEdit1, "-2147483649", "5", "2"},
+        {&WindowSession::SpinEdit1, "99999999999999999999999", "5", "4"},
+    };
+    for (const auto& c : cases) {
+        WindowSession s;
+        s.FormShow();
+        s.SpinEdit1.SetValue(2); // below the 3 rows that a text beyond 32 bits reads as
+        (s.*c.box).SetText(c.typed);
+        (s.*c.box).Leave();
+        EXPECT_EQ(s.SpinEdit2.Text(), c.samples) << c.typed;
+        EXPECT_EQ(s.SpinEdit1.Text(), c.points) << c.typed;
+    }
+    WindowSession unbounded; // 3 rows: the point box's bounds are equal, so none apply
+    unbounded.FormShow();
+    unbounded.SpinEdit1.SetValue(2);
+    unbounded.SpinEdit2.SetValue(3);
+    unbounded.SpinEdit1.SetText("-99999999999");
+    unbounded.SpinEdit1.Leave();
+    EXPECT_EQ(unbounded.SpinEdit1.Text(), "-99999999999");
+}
+
 TEST(WindowSession, the_spin_boxes_keep_the_points_below_the_rows) {
     WindowSession s;
     s.FormShow();
