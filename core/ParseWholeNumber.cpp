@@ -1,6 +1,5 @@
 #include "core/NumberText.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace kelmora {
@@ -16,13 +15,13 @@ std::optional<std::int64_t> ParseWholeNumberSaturated(std::string_view text) {
         return std::nullopt;
     // Counted as a magnitude up to one past the 64-bit range; any more digits change nothing.
     constexpr std::uint64_t kLimit = std::uint64_t{1} << 63;
+    constexpr std::uint64_t kBeyond = kLimit + 1;
     std::uint64_t magnitude = 0;
     for (; i < text.size(); ++i) {
         if (text[i] < '0' || text[i] > '9')
             return std::nullopt;
-        if (magnitude <= kLimit)
-            magnitude =
-                std::min(magnitude * 10 + static_cast<std::uint64_t>(text[i] - '0'), kLimit + 1);
+        const auto digit = static_cast<std::uint64_t>(text[i] - '0');
+        magnitude = magnitude > (kBeyond - digit) / 10 ? kBeyond : magnitude * 10 + digit;
     }
     if (negative)
         return magnitude >= kLimit ? std::numeric_limits<std::int64_t>::min()

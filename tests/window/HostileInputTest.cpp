@@ -93,15 +93,16 @@ private slots:
         ExpectWorking();
     }
 
-    void a_megabyte_pasted_into_a_spin_box_reads_as_its_lower_bound() {
+    void a_megabyte_pasted_into_a_spin_box_reads_as_its_lower_bound_until_left() {
         const QString junk(1 << 20, u'9');
         form_->SpinEdit1->setFocus();
         form_->SpinEdit1->selectAll();
         Paste(form_->SpinEdit1, junk);
-        QCOMPARE(form_->SpinEdit1->text(), junk); // beyond 32 bits: reads as 2, left as typed
-        Calculate();
-        QCOMPARE(form_->SpinEdit1->text(), junk);
-        QCOMPARE(form_->Edit5->text(), "11"); // 2 points: 1 search step + 2 + 8
+        QCOMPARE(form_->SpinEdit1->text(), junk); // beyond 32 bits: reads as 2 while typed
+        QCOMPARE(form_->Session().SpinEdit1.Value(), 2);
+        Calculate(); // the focus leaves the box: a number above the bounds becomes the bound
+        QCOMPARE(form_->SpinEdit1->text(), "4");
+        QCOMPARE(form_->Edit5->text(), "37"); // with 4 points
     }
 
     void foreign_text_data() {
