@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -26,11 +27,12 @@ struct Axis {
     double low, high;
     double pixelLow, pixelHigh; // pixelLow is where `low` lands
 
+    // In halves: the span of any two finite doubles is then finite too.
     double Map(double v) const {
-        return pixelLow + (v - low) / (high - low) * (pixelHigh - pixelLow);
+        return pixelLow + (v / 2 - low / 2) / (high / 2 - low / 2) * (pixelHigh - pixelLow);
     }
     double Step() const {
-        const double raw = (high - low) / 5;
+        const double raw = (high / 2 - low / 2) / 2.5;
         const double power = std::pow(10.0, std::floor(std::log10(raw)));
         for (double m : {1.0, 2.0, 5.0})
             if (m * power >= raw)
@@ -60,8 +62,9 @@ Axis ValueAxis(const std::vector<PlotRun>& runs, const PlotRun& extra, double to
         low -= 1;
         high += 1;
     }
-    const double room = (high - low) / 12;
-    return {low - room, high + room, bottom, top};
+    const double room = (high / 2 - low / 2) / 6;
+    const double most = std::numeric_limits<double>::max();
+    return {std::max(low - room, -most), std::min(high + room, most), bottom, top};
 }
 
 QString Label(double value, int decimals, char mark) {

@@ -44,14 +44,22 @@ export class StringGrid {
     this.editor.autocomplete = "off";
     this.editor.spellcheck = false;
     scroller.style.position = "absolute";
+    scroller.tabIndex = -1; // the table takes the focus; its scroll box is no stop of its own
     scroller.append(this.table, this.editor);
     this.table.addEventListener("keydown", (event) => this.#keyDown(event));
     this.table.addEventListener("pointerdown", (event) => this.#pointerDown(event));
     this.table.addEventListener("pointermove", (event) => this.#pointerMove(event));
     this.table.addEventListener("pointerup", () => (this.dragging = false));
     this.table.addEventListener("pointercancel", () => (this.dragging = false));
-    this.table.addEventListener("copy", (event) => this.#copy(event));
-    this.table.addEventListener("paste", (event) => this.#paste(event));
+    this.table.addEventListener("focus", () => this.#holdSelection());
+    // Copy and paste go to the node that holds the document's selection, which a click on the
+    // grid does not move: they are taken wherever they land while the grid has the focus.
+    document.addEventListener("copy", (event) => {
+      if (document.activeElement === this.table) this.#copy(event);
+    });
+    document.addEventListener("paste", (event) => {
+      if (document.activeElement === this.table) this.#paste(event);
+    });
     this.editor.addEventListener("input", () =>
       this.#act(() => model.editorEdited(this.editor.value)),
     );
@@ -133,6 +141,12 @@ export class StringGrid {
     }
   }
 
+  /** The document's selection into the grid, so that no text elsewhere is copied instead. */
+  #holdSelection() {
+    const selection = document.getSelection();
+    if (selection && !this.table.contains(selection.anchorNode)) selection.collapse(this.table, 0);
+  }
+
   /** @param {ClipboardEvent} event */
   #copy(event) {
     event.preventDefault();
@@ -188,6 +202,7 @@ export class StringGrid {
     if (column === 0 || row === 0) return; // fixed cells are no place to move to
     event.preventDefault();
     this.table.focus();
+    this.#holdSelection();
     this.table.setPointerCapture(event.pointerId);
     this.dragging = true;
     this.pressX = event.clientX;

@@ -10,14 +10,21 @@ import { ResultsMenu } from "./resultsmenu.js";
 import { WorkingPane } from "./working.js";
 import { installSideViews } from "./sideviews.js";
 
-/** The decimal mark: forced by ?mark=, or ?mark=. , otherwise the browser's language's. */
+/**
+ * The decimal mark: forced by ?mark=, or ?mark=. , otherwise the browser's language's, and "."
+ * when the language cannot be read.
+ */
 function decimalMark() {
   const forced = new URLSearchParams(location.search).get("mark");
   if (forced === "," || forced === ".") return forced;
-  const part = new Intl.NumberFormat(navigator.language)
-    .formatToParts(1.5)
-    .find((p) => p.type === "decimal");
-  return part?.value === "," ? "," : ".";
+  try {
+    const part = new Intl.NumberFormat(navigator.language)
+      .formatToParts(1.5)
+      .find((p) => p.type === "decimal");
+    return part?.value === "," ? "," : ".";
+  } catch {
+    return "."; // a language the engine cannot read ("C" on a minimal system)
+  }
 }
 
 /** @param {string} id */

@@ -26,14 +26,13 @@ class Axis {
     this.pixelLow = pixelLow;
     this.pixelHigh = pixelHigh;
   }
-  /** @param {number} v */
+  /** In halves: the span of any two finite numbers is then finite too. @param {number} v */
   map(v) {
-    return (
-      this.pixelLow + ((v - this.low) / (this.high - this.low)) * (this.pixelHigh - this.pixelLow)
-    );
+    const span = this.high / 2 - this.low / 2;
+    return this.pixelLow + ((v / 2 - this.low / 2) / span) * (this.pixelHigh - this.pixelLow);
   }
   step() {
-    const raw = (this.high - this.low) / 5;
+    const raw = (this.high / 2 - this.low / 2) / 2.5;
     const power = 10 ** Math.floor(Math.log10(raw));
     for (const m of [1, 2, 5]) if (m * power >= raw) return m * power;
     return 10 * power;
@@ -61,8 +60,9 @@ function valueAxis(runs, top, bottom) {
     low -= 1;
     high += 1;
   }
-  const room = (high - low) / 12;
-  return new Axis(low - room, high + room, bottom, top);
+  const room = (high / 2 - low / 2) / 6;
+  const most = Number.MAX_VALUE;
+  return new Axis(Math.max(low - room, -most), Math.min(high + room, most), bottom, top);
 }
 
 /**
@@ -80,9 +80,16 @@ function node(name, attributes, text) {
 /** @param {Run} run @param {Axis} x @param {Axis} y */
 function pathOf(run, x, y) {
   let path = "";
+  let move = "M";
   for (let i = 0; i < run.length; i += 2) {
+    const px = x.map(run[i]);
     const py = Math.min(Math.max(y.map(run[i + 1]), -1e4), 1e4);
-    path += `${i ? "L" : "M"}${x.map(run[i]).toFixed(2)},${py.toFixed(2)}`;
+    if (!Number.isFinite(px) || !Number.isFinite(py)) {
+      move = "M"; // a point the plot cannot place breaks the curve, as a fault does
+      continue;
+    }
+    path += `${move}${px.toFixed(2)},${py.toFixed(2)}`;
+    move = "L";
   }
   return path;
 }

@@ -49,9 +49,12 @@ export class ResultsMenu {
   /** @param {HTMLInputElement} field @param {number} x @param {number} y */
   #open(field, x, y) {
     this.returnFocus = field;
-    this.menu.style.left = `${x}px`;
-    this.menu.style.top = `${y}px`;
     this.menu.hidden = false;
+    // Inside the viewport: moved left or up by what would stand past its edge.
+    const { width, height } = this.menu.getBoundingClientRect();
+    const view = document.documentElement;
+    this.menu.style.left = `${Math.max(0, Math.min(x, view.clientWidth - width))}px`;
+    this.menu.style.top = `${Math.max(0, Math.min(y, view.clientHeight - height))}px`;
     /** @type {HTMLElement} */ (this.menu.firstElementChild).focus();
   }
 

@@ -18,7 +18,8 @@ export async function launch() {
 /**
  * Opens the single-file page from disk, ready to use.
  * @param {import("playwright-core").Browser} browser
- * @param {{ mark?: string, width?: number, height?: number, url?: string }} [options]
+ * @param {{ mark?: string, width?: number, height?: number, url?: string, language?: string }}
+ *   [options] language: what navigator.language says, whatever the engine would take
  */
 export async function openPage(browser, options = {}) {
   const context = await browser.newContext({
@@ -26,6 +27,10 @@ export async function openPage(browser, options = {}) {
     locale: "en-US",
   });
   const page = await context.newPage();
+  if (options.language !== undefined)
+    await page.addInitScript((language) => {
+      Object.defineProperty(Navigator.prototype, "language", { get: () => language });
+    }, options.language);
   /** @type {string[]} */
   const problems = [];
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
