@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace kelmora;
 
@@ -26,16 +27,22 @@ void ChooseRange(const PlotInput& input, PlotData& data) {
     }
     data.spanLow = low;
     data.spanHigh = high;
-    const double margin = high > low ? (high - low) / 20 : 1.0;
-    data.xMin = low - margin;
-    data.xMax = high + margin;
+    // In halves, and kept finite: any two finite samples give a range the plot can place.
+    const double halfSpan = high / 2 - low / 2;
+    const double margin = halfSpan > 0 ? halfSpan / 10 : 1.0;
+    const double most = std::numeric_limits<double>::max();
+    data.xMin = std::max(low - margin, -most);
+    data.xMax = std::min(high + margin, most);
 }
 
 std::vector<double> Abscissae(const PlotInput& input, const PlotData& data, int columns) {
     std::vector<double> xs;
     const int n = std::max(columns, 2);
+    // Measured from the nearer end, in halves of the span: finite for any finite range.
+    const double halfSpan = data.xMax / 2 - data.xMin / 2;
     for (int i = 0; i < n; ++i)
-        xs.push_back(data.xMin + (data.xMax - data.xMin) * i / (n - 1));
+        xs.push_back(2 * i < n ? data.xMin + halfSpan * (2.0 * i / (n - 1))
+                               : data.xMax - halfSpan * (2.0 * (n - 1 - i) / (n - 1)));
     for (std::int32_t k = 0; k < std::clamp(input.sampleCount, 1, SampleCapacity); ++k)
         xs.push_back(input.xs[static_cast<std::size_t>(k)]);
     if (input.x)

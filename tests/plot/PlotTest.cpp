@@ -50,9 +50,7 @@ class PlotTest : public QObject {
     }
 
 private slots:
-    void init() {
-        form_ = ShowMainWindow();
-    }
+    void init() { form_ = ShowMainWindow(); }
     void cleanup() { form_.reset(); }
 
     void the_handle_sits_in_the_strip_right_of_the_controls_without_a_tab_stop() {
@@ -155,6 +153,30 @@ private slots:
             QString::fromStdString(data.faultReason)));
         form_->Plot()->repaint();
         QCOMPARE(reports.texts, QStringList());
+    }
+
+    // Samples at the ends of the double range: every point of the plot is a finite number.
+    void samples_at_the_ends_of_the_double_range_give_a_finite_plot() {
+        ReportCapture reports; // the estimate itself overflows at 10
+        form_->TogglePlot();
+        form_->StringGrid1->SetCell(1, 1, "-1.7e308");
+        form_->StringGrid1->SetCell(2, 2, "1e308");
+        form_->StringGrid1->SetCell(1, 5, "1.7e308");
+        Calculate("10");
+        const PlotData& data = form_->Plot()->Data();
+        QVERIFY(std::isfinite(data.xMin) && std::isfinite(data.xMax));
+        QVERIFY(data.xMin < -1.7e308 && data.xMax > 1.7e308);
+        std::size_t points = 0;
+        for (const auto& runs : {data.estimate, data.error, std::vector<PlotRun>{data.sine}})
+            for (const PlotRun& run : runs)
+                for (const PlotPoint& p : run) {
+                    QVERIFY2(std::isfinite(p.x) && !std::isnan(p.y),
+                             qPrintable(QString::number(p.x)));
+                    ++points;
+                }
+        QVERIFY(points > 100);
+        form_->Plot()->repaint();
+        QCOMPARE(reports.texts, QStringList{"Floating point overflow."});
     }
 
     void the_image_goes_to_the_clipboard_and_to_a_file() {
