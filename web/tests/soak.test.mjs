@@ -55,6 +55,7 @@ test(`a seeded random run of ${actions} actions (seed ${seed})`, async () => {
   /** @template T @param {T[]} list */
   const pick = (list) => list[Math.floor(next() * list.length)];
   const cell = () => `#StringGrid1-${1 + Math.floor(next() * 2)}-${1 + Math.floor(next() * 19)}`;
+  const whole = (/** @type {string} */ text) => (/^ *[+-]?\d+$/.test(text) ? Number(text) : null);
   /** A click where a cell is, on whatever is drawn there (the editor over the current one). */
   const clickAt = async (/** @type {string} */ selector) => {
     const target = page.locator(selector);
@@ -64,6 +65,7 @@ test(`a seeded random run of ${actions} actions (seed ${seed})`, async () => {
   };
   const done = [];
   let focused = "";
+  let previousSamples = "5";
   try {
     for (let i = 0; i < actions; ++i) {
       const kind = pick([
@@ -155,17 +157,19 @@ test(`a seeded random run of ${actions} actions (seed ${seed})`, async () => {
         assert.match(error, new RegExp(`^ *-?(\\d+\\.\\d{4}|${large}) %$`), where);
         assert.match(steps, /^\d+$/, where);
       }
-      const whole = (/** @type {string} */ text) =>
-        /^ *[+-]?\d+$/.test(text) ? Number(text) : null;
+
       const samples = whole(state.samples);
       if (state.focused !== "SpinEdit2" && samples !== null)
         assert.ok(samples >= 3 && samples <= 17, `samples ${state.samples} ${where}`);
-      // The point box's bounds follow the rows, but its text only when it is next left.
+      // The point box's bounds follow the rows (none with 3 rows, when they are equal), but its
+      // text only when it is next left; the rows may change in the same action after that.
       const points = whole(state.points);
-      const rows = samples ?? 3;
-      if (focused === "SpinEdit1" && state.focused !== "SpinEdit1" && points !== null && rows > 3)
-        assert.ok(points >= 2 && points <= rows - 1, `points ${state.points} ${where}`);
+      const rows = [whole(previousSamples) ?? 3, samples ?? 3];
+      if (focused === "SpinEdit1" && state.focused !== "SpinEdit1" && points !== null)
+        if (Math.min(...rows) > 3)
+          assert.ok(points >= 2 && points < Math.max(...rows), `points ${state.points} ${where}`);
       focused = state.focused;
+      previousSamples = state.samples;
       if (state.error !== null) {
         assert.notEqual(state.error, "", where);
         await page.click("#ErrorOk");
