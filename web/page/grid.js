@@ -129,6 +129,8 @@ export class StringGrid {
         // The corner heads nothing: a plain cell, so that no header is left without a name.
         const header = fixed && !(row === 0 && column === 0);
         const element = document.createElement(header ? "th" : "td");
+        // A cell of the header row heads a column unless it says otherwise; the corner heads none.
+        if (row === 0 && column === 0) element.setAttribute("role", "gridcell");
         if (element instanceof HTMLTableCellElement && header)
           element.scope = row === 0 ? "col" : "row";
         element.id = `${this.scroller.id}-${column}-${row}`;
