@@ -1,22 +1,14 @@
 // The scenarios the desktop window runs too (tests/scenarios/window.json), through the page
-// with the user's keys and clicks.
-import { after, before, test } from "node:test";
+// with the user's keys and clicks, in every engine (tests/engines.mjs). Copy and paste go
+// through the keyboard and the engine's own clipboard.
+import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { launch, openPage } from "./browser.mjs";
+import { engineNames, launchEngine } from "./engines.mjs";
 
 const { scenarios } = JSON.parse(
   readFileSync(new URL("../../tests/scenarios/window.json", import.meta.url), "utf8"),
 );
-
-/** @type {import("playwright-core").Browser} */
-let browser;
-before(async () => {
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-});
 
 /** @param {[number, number]} at */
 const cellSelector = ([column, row]) => `#StringGrid1-${column}-${row}`;
@@ -24,14 +16,14 @@ const cellSelector = ([column, row]) => `#StringGrid1-${column}-${row}`;
 /**
  * Makes a cell the current one by a click; a click on the current cell opens its editor, which
  * Enter closes again.
- * @param {import("playwright-core").Page} page @param {[number, number]} at
+ * @param {import("./engines.mjs").EnginePage} page @param {[number, number]} at
  */
 async function goToCell(page, at) {
   await page.click(cellSelector(at));
-  if (await page.isVisible("#StringGrid1 .editor")) await page.keyboard.press("Enter");
+  if (await page.isVisible("#StringGrid1 .editor")) await page.press("Enter");
 }
 
-/** A key as the scenarios name it ("Up", "Ctrl+End", "Shift+Ctrl+Home") as Playwright's. */
+/** A key as the scenarios name it ("Up", "Ctrl+End", "Shift+Ctrl+Home") as the browser's. */
 const keyNamed = (/** @type {string} */ name) =>
   name
     .split("+")
@@ -39,18 +31,18 @@ const keyNamed = (/** @type {string} */ name) =>
     .map((part) => ({ Left: "ArrowLeft", Right: "ArrowRight" })[part] ?? part)
     .join("+");
 
-/** The center of a cell, scrolled into view. @param {import("playwright-core").Page} page */
-async function cellCenter(page, /** @type {[number, number]} */ at) {
-  const cell = page.locator(cellSelector(at));
-  await cell.scrollIntoViewIfNeeded();
-  const box = await cell.boundingBox();
-  if (!box) throw new Error(`cell ${at} is not shown`);
+/**
+ * The center of a cell, scrolled into view.
+ * @param {import("./engines.mjs").EnginePage} page @param {[number, number]} at
+ */
+async function cellCenter(page, at) {
+  const box = await page.box(cellSelector(at));
   return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
 }
 
 /**
  * What the page shows under a scenario's name: a control's text, a cell's, or the grid's state.
- * @param {import("playwright-core").Page} page @param {string} name
+ * @param {import("./engines.mjs").EnginePage} page @param {string} name
  */
 function shown(page, name) {
   return page.evaluate((name) => {
@@ -82,74 +74,79 @@ function shown(page, name) {
 }
 
 /**
- * @param {import("playwright-core").Page} page
+ * @param {import("./engines.mjs").EnginePage} page
  * @param {Record<string, any>} step
  */
 async function run(page, step) {
   if ("type" in step) {
     await page.click(`#${step.type}`);
-    await page.keyboard.press("Control+A");
-    if (step.text === "") await page.keyboard.press("Backspace");
-    await page.keyboard.type(step.text);
+    await page.press("Control+A");
+    if (step.text === "") await page.press("Backspace");
+    await page.type(step.text);
   } else if ("click" in step) {
     await page.click(`#${step.click}`);
   } else if ("arrow" in step) {
     await page.click(`#${step.arrow}Box .arrows button:nth-child(${step.up ? 1 : 2})`);
   } else if ("key" in step) {
     await page.focus(`#${step.key}`);
-    await page.keyboard.press(step.name === "Up" ? "ArrowUp" : "ArrowDown");
+    await page.press(step.name === "Up" ? "ArrowUp" : "ArrowDown");
   } else if ("focus" in step) {
     await page.focus(step.focus === "StringGrid1" ? "#StringGrid1Table" : `#${step.focus}`);
   } else if ("press" in step) {
-    for (const name of step.press) await page.keyboard.press(keyNamed(name));
+    for (const name of step.press) await page.press(keyNamed(name));
   } else if ("typeText" in step) {
-    await page.keyboard.type(step.typeText);
+    await page.type(step.typeText);
   } else if ("clickCell" in step) {
-    await page.click(cellSelector(step.clickCell), { modifiers: step.shift ? ["Shift"] : [] });
+    await page.click(cellSelector(step.clickCell), { shift: Boolean(step.shift) });
   } else if ("drag" in step) {
     const from = await cellCenter(page, step.drag);
     const to = await cellCenter(page, step.to);
     await page.mouse.move(from.x, from.y);
     await page.mouse.down();
-    await page.mouse.move(to.x, to.y, { steps: 4 });
+    await page.mouse.move(to.x, to.y, 4);
     await page.mouse.up();
   } else if ("cell" in step) {
     await goToCell(page, step.cell);
-    await page.keyboard.press("Backspace");
-    await page.keyboard.type(step.text);
-    await page.keyboard.press("Enter");
+    await page.press("Backspace");
+    await page.type(step.text);
+    await page.press("Enter");
   } else if ("select" in step) {
     const [fromColumn, fromRow] = step.select;
     const [toColumn, toRow] = step.to;
     await goToCell(page, step.select);
     for (let c = fromColumn; c !== toColumn; c += toColumn > fromColumn ? 1 : -1)
-      await page.keyboard.press(toColumn > fromColumn ? "Shift+ArrowRight" : "Shift+ArrowLeft");
+      await page.press(toColumn > fromColumn ? "Shift+ArrowRight" : "Shift+ArrowLeft");
     for (let r = fromRow; r !== toRow; r += toRow > fromRow ? 1 : -1)
-      await page.keyboard.press(toRow > fromRow ? "Shift+ArrowDown" : "Shift+ArrowUp");
+      await page.press(toRow > fromRow ? "Shift+ArrowDown" : "Shift+ArrowUp");
   } else if ("paste" in step) {
+    // The text onto the clipboard by a copy that a listener fills, then Ctrl+V at the cell.
     await goToCell(page, step.paste);
     await page.evaluate((text) => {
-      const data = new DataTransfer();
-      data.setData("text/plain", text);
-      const event = new ClipboardEvent("paste", {
-        clipboardData: data,
-        bubbles: true,
-        cancelable: true,
-      });
-      document.activeElement?.dispatchEvent(event);
+      addEventListener(
+        "copy",
+        (event) => {
+          event.preventDefault();
+          event.clipboardData?.setData("text/plain", text);
+        },
+        { once: true },
+      );
     }, step.text);
+    await page.press("Control+C");
+    await page.press("Control+V");
   } else if ("copy" in step) {
-    const copied = await page.evaluate(() => {
-      const data = new DataTransfer();
-      const event = new ClipboardEvent("copy", {
-        clipboardData: data,
-        bubbles: true,
-        cancelable: true,
-      });
-      document.activeElement?.dispatchEvent(event);
-      return data.getData("text/plain");
+    await page.evaluate(() => {
+      addEventListener(
+        "copy",
+        (event) => {
+          // @ts-ignore: a note for the assertion below
+          window.copied = event.clipboardData?.getData("text/plain");
+        },
+        { once: true },
+      );
     });
-    assert.equal(copied, step.copy, "the copied block");
+    await page.press("Control+C");
+    // @ts-ignore: the note above
+    assert.equal(await page.evaluate(() => window.copied), step.copy, "the copied block");
   } else if ("copyResults" in step) {
     await page.evaluate(() => {
       addEventListener("copy", (event) => {
@@ -158,7 +155,7 @@ async function run(page, step) {
       });
     });
     await page.click("#Edit2", { button: "right" });
-    await page.getByRole("menuitem", { name: "Copy Results" }).click();
+    await page.clickMenuItem("Copy Results");
     // @ts-ignore: the note above
     assert.equal(await page.evaluate(() => window.copied), step.copyResults, "Copy Results");
   } else if ("expect" in step) {
@@ -169,34 +166,45 @@ async function run(page, step) {
   }
 }
 
-/** @param {import("playwright-core").Page} page */
+/** @param {import("./engines.mjs").EnginePage} page */
 const errorBoxOpen = (page) =>
   page.evaluate(() => document.querySelector("#ErrorBox")?.hasAttribute("open"));
 
-for (const scenario of scenarios) {
-  test(scenario.name, async () => {
-    const { page, context, problems } = await openPage(browser, { mark: scenario.mark });
-    try {
-      const steps = scenario.steps;
-      for (let i = 0; i < steps.length; ++i) {
-        const step = steps[i];
-        if ("error" in step) {
-          assert.ok(await errorBoxOpen(page), `step ${i + 1}: an error box`);
-          assert.equal(await page.textContent("#ErrorTitle"), "Kelmora");
-          assert.equal(await page.textContent("#ErrorText"), step.error);
-          await page.click("#ErrorOk");
-          assert.ok(!(await errorBoxOpen(page)), "the box closes with OK");
-          continue;
+for (const engineName of engineNames)
+  describe(engineName, () => {
+    /** @type {import("./engines.mjs").Engine} */
+    let engine;
+    before(async () => {
+      engine = await launchEngine(engineName);
+    });
+    after(async () => {
+      await engine?.close();
+    });
+
+    for (const scenario of scenarios)
+      test(scenario.name, async () => {
+        const page = await engine.open({ mark: scenario.mark });
+        try {
+          const steps = scenario.steps;
+          for (let i = 0; i < steps.length; ++i) {
+            const step = steps[i];
+            if ("error" in step) {
+              assert.ok(await errorBoxOpen(page), `step ${i + 1}: an error box`);
+              assert.equal(await page.textContent("#ErrorTitle"), "Kelmora");
+              assert.equal(await page.textContent("#ErrorText"), step.error);
+              await page.click("#ErrorOk");
+              assert.ok(!(await errorBoxOpen(page)), "the box closes with OK");
+              continue;
+            }
+            await run(page, step);
+            if ((await errorBoxOpen(page)) && !("error" in (steps[i + 1] ?? {})))
+              assert.fail(
+                `step ${i + 1}: unexpected error box: ${await page.textContent("#ErrorText")}`,
+              );
+          }
+          assert.deepEqual(page.problems(), [], "nothing in the console");
+        } finally {
+          await page.close();
         }
-        await run(page, step);
-        if ((await errorBoxOpen(page)) && !("error" in (steps[i + 1] ?? {})))
-          assert.fail(
-            `step ${i + 1}: unexpected error box: ${await page.textContent("#ErrorText")}`,
-          );
-      }
-      assert.deepEqual(problems, [], "nothing in the console");
-    } finally {
-      await context.close();
-    }
+      });
   });
-}
