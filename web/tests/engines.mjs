@@ -1,12 +1,13 @@
 // The browser engines the page is tested in, each behind the same small set of steps: Debian's
-// Chromium (playwright-core over CDP) and Firefox ESR (puppeteer-core over WebDriver BiDi).
-// Neither driver ever downloads a browser. KELMORA_ENGINES (e.g. "firefox" or
-// "chromium,firefox") runs a part of them.
+// Chromium (playwright-core over CDP), Firefox ESR (puppeteer-core over WebDriver BiDi) and
+// WebKitGTK (MiniBrowser over W3C WebDriver, tests/webkit.mjs). No driver ever downloads a
+// browser. KELMORA_ENGINES (e.g. "webkit" or "chromium,firefox") runs a part of them.
 import { chromium } from "playwright-core";
 import puppeteer from "puppeteer-core";
 import { existsSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { singlePage } from "./browser.mjs";
+import { launchWebKit } from "./webkit.mjs";
 
 /**
  * @typedef {{ x: number, y: number, width: number, height: number }} Box
@@ -22,14 +23,14 @@ import { singlePage } from "./browser.mjs";
  * @property {(selector: string) => Promise<Box>} box scrolled into view first
  * @property {(name: string) => Promise<void>} clickMenuItem
  * @property {{ move: (x: number, y: number, steps?: number) => Promise<void>, down: () => Promise<void>, up: () => Promise<void> }} mouse
- * @property {() => string[]} problems console errors and warnings, uncaught errors
+ * @property {() => Promise<string[]>} problems console errors and warnings, uncaught errors
  * @property {() => Promise<void>} close
  *
  * @typedef {{ mark?: string, width?: number, height?: number, language?: string }} OpenOptions
  * @typedef {{ name: string, open: (options?: OpenOptions) => Promise<EnginePage>, close: () => Promise<void> }} Engine
  */
 
-export const engineNames = (process.env.KELMORA_ENGINES ?? "chromium,firefox")
+export const engineNames = (process.env.KELMORA_ENGINES ?? "chromium,firefox,webkit")
   .split(",")
   .map((name) => name.trim())
   .filter(Boolean);
@@ -100,7 +101,7 @@ async function launchChromium() {
           down: () => page.mouse.down(),
           up: () => page.mouse.up(),
         },
-        problems: () => problems,
+        problems: async () => problems,
         close: () => context.close(),
       };
     },
@@ -188,7 +189,7 @@ async function launchFirefox() {
           down: () => page.mouse.down(),
           up: () => page.mouse.up(),
         },
-        problems: () => problems,
+        problems: async () => problems,
         close: () => context.close(),
       };
     },
@@ -199,5 +200,6 @@ async function launchFirefox() {
 export function launchEngine(name) {
   if (name === "chromium") return launchChromium();
   if (name === "firefox") return launchFirefox();
+  if (name === "webkit") return launchWebKit();
   throw new Error(`no engine ${name}`);
 }

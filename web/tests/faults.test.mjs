@@ -32,7 +32,7 @@ for (const engineName of engineNames)
       const page = await engine.open(options);
       try {
         await body(page);
-        assert.deepEqual(page.problems(), [], "nothing in the console");
+        assert.deepEqual(await page.problems(), [], "nothing in the console");
       } finally {
         await page.close();
       }

@@ -202,7 +202,7 @@ for (const engineName of engineNames)
                 `step ${i + 1}: unexpected error box: ${await page.textContent("#ErrorText")}`,
               );
           }
-          assert.deepEqual(page.problems(), [], "nothing in the console");
+          assert.deepEqual(await page.problems(), [], "nothing in the console");
         } finally {
           await page.close();
         }
