@@ -10,7 +10,8 @@ ctest --test-dir build --output-on-failure
 # The core suite with the integer extended format, on aarch64 (qemu), on Windows (wine) and in
 # WebAssembly (Node).
 bash scripts/core-platforms.sh
-# The browser edition in headless Chromium, with the scenarios the desktop window runs too.
+# The browser edition in Chromium, Firefox ESR and WebKitGTK, with the scenarios the desktop
+# window runs too.
 bash scripts/web-test.sh
 # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer, with fuzzing.
 bash scripts/sanitize.sh

@@ -16,6 +16,7 @@ import { launchWebKit } from "./webkit.mjs";
  * @property {(chord: string) => Promise<void>} press a key, with "Shift+", "Control+" before it
  * @property {(text: string) => Promise<void>} type
  * @property {(selector: string, text: string) => Promise<void>} fill a field's text replaced by typing
+ * @property {(selector: string) => Promise<void>} tap a touch at the element's center
  * @property {(selector: string) => Promise<void>} focus
  * @property {<T, A>(fn: (arg: A) => T, arg?: A) => Promise<Awaited<T>>} evaluate
  * @property {(selector: string) => Promise<string | null>} textContent
@@ -26,7 +27,13 @@ import { launchWebKit } from "./webkit.mjs";
  * @property {() => Promise<string[]>} problems console errors and warnings, uncaught errors
  * @property {() => Promise<void>} close
  *
- * @typedef {{ mark?: string, width?: number, height?: number, language?: string }} OpenOptions
+ * @typedef {object} OpenOptions
+ * @property {string} [mark] the page's ?mark=
+ * @property {number} [width] the viewport's, 900 by default
+ * @property {number} [height] 700 by default
+ * @property {string} [language] what navigator.language says, whatever the engine would take
+ * @property {string} [url] another page than the single file from disk
+ * @property {boolean} [touch] a phone's screen: touch events, twice the pixels
  * @typedef {{ name: string, open: (options?: OpenOptions) => Promise<EnginePage>, close: () => Promise<void> }} Engine
  */
 
@@ -36,7 +43,12 @@ export const engineNames = (process.env.KELMORA_ENGINES ?? "chromium,firefox,web
   .filter(Boolean);
 
 /** The single page's address with its options. @param {OpenOptions} options */
-function pageUrl(options) {
+export function pageUrl(options) {
+  if (options.url) {
+    const url = new URL(options.url);
+    if (options.mark) url.searchParams.set("mark", options.mark);
+    return url.href;
+  }
   if (!existsSync(singlePage)) throw new Error(`${singlePage} is missing: build build-web first`);
   const url = new URL(pathToFileURL(singlePage).href);
   if (options.mark) url.searchParams.set("mark", options.mark);
@@ -66,6 +78,7 @@ async function launchChromium() {
       const context = await browser.newContext({
         viewport: { width: options.width ?? 900, height: options.height ?? 700 },
         locale: "en-US",
+        ...(options.touch ? { hasTouch: true, isMobile: true, deviceScaleFactor: 2 } : {}),
       });
       const page = await context.newPage();
       /** @type {string[]} */
@@ -83,6 +96,7 @@ async function launchChromium() {
           page.click(selector, { button, modifiers: shift ? ["Shift"] : [] }),
         press: (chord) => page.keyboard.press(chord),
         type: (text) => page.keyboard.type(text),
+        tap: (selector) => page.tap(selector),
         fill: (selector, text) => page.fill(selector, text),
         focus: (selector) => page.focus(selector),
         evaluate: (fn, arg) => page.evaluate(fn, arg),
@@ -122,7 +136,11 @@ async function launchFirefox() {
     async open(options = {}) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
-      await page.setViewport({ width: options.width ?? 900, height: options.height ?? 700 });
+      await page.setViewport({
+        width: options.width ?? 900,
+        height: options.height ?? 700,
+        ...(options.touch ? { hasTouch: true, isMobile: true, deviceScaleFactor: 2 } : {}),
+      });
       /** @type {string[]} */
       const problems = [];
       page.on("pageerror", (error) => problems.push(`page error: ${String(error)}`));
@@ -149,6 +167,11 @@ async function launchFirefox() {
           return holding(modifiers, () => page.keyboard.press(/** @type {any} */ (key)));
         },
         type: (text) => page.keyboard.type(text),
+        async tap(selector) {
+          const element = await page.$(selector);
+          if (!element) throw new Error(`no ${selector}`);
+          await element.tap();
+        },
         async fill(selector, text) {
           await page.focus(selector);
           await page.$eval(selector, (element) =>

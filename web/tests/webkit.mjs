@@ -44,9 +44,8 @@ function keyCode(key) {
   throw new Error(`no key ${key}`);
 }
 
-/** Records what the console and uncaught errors report, before the page's own scripts run. */
-function prelude(/** @type {string | undefined} */ language) {
-  return `<script>(() => {
+/** Records what the console and uncaught errors report on window.__kelmoraProblems. */
+const recorder = `
   const problems = (window.__kelmoraProblems = []);
   for (const level of ["error", "warn"]) {
     const original = console[level];
@@ -56,10 +55,16 @@ function prelude(/** @type {string | undefined} */ language) {
     };
   }
   addEventListener("error", (event) => problems.push("page error: " + event.message));
-  addEventListener("unhandledrejection", (event) => problems.push("page error: " + String(event.reason)));
-  const language = ${JSON.stringify(language ?? null)};
-  if (language !== null) Object.defineProperty(Navigator.prototype, "language", { get: () => language });
-})();</script>`;
+  addEventListener("unhandledrejection", (event) =>
+    problems.push("page error: " + String(event.reason)));`;
+
+/** The recorder and the language a test asks for, before the page's own scripts run. */
+function prelude(/** @type {string | undefined} */ language) {
+  const setLanguage =
+    language === undefined
+      ? ""
+      : `Object.defineProperty(Navigator.prototype, "language", { get: () => ${JSON.stringify(language)} });`;
+  return `<script>(() => {${recorder}\n${setLanguage}})();</script>`;
 }
 
 const freePort = () =>
@@ -207,7 +212,11 @@ export async function launchWebKit() {
           url = new URL(pathToFileURL(copy).href);
         }
         if (options.mark) url.searchParams.set("mark", options.mark);
-        if (narrow) {
+        if (options.url) {
+          // A served page gets no prelude: what it reports is recorded from its load on.
+          await sessionCall("POST", "/url", { url: url.href });
+          await execute(`() => { ${recorder} }`);
+        } else if (narrow) {
           const frame = join(pages, `frame-${++copies}.html`);
           writeFileSync(
             frame,
@@ -263,6 +272,23 @@ export async function launchWebKit() {
             },
           ]);
           pointerAt = { x, y };
+        },
+        async tap(selector) {
+          const box = await page.box(selector);
+          const x = Math.round(box.x + box.width / 2);
+          const y = Math.round(box.y + box.height / 2);
+          await perform([
+            {
+              type: "pointer",
+              id: "finger",
+              parameters: { pointerType: "touch" },
+              actions: [
+                { type: "pointerMove", x, y, origin: "viewport" },
+                { type: "pointerDown", button: 0 },
+                { type: "pointerUp", button: 0 },
+              ],
+            },
+          ]);
         },
         press: (chord) =>
           perform([{ type: "key", id: "keyboard", actions: chordActions(chord.split("+")) }]),
