@@ -1,6 +1,7 @@
-// The browser edition's figures, in Debian's headless Chromium: the page ready (module compiled,
-// table drawn) over cold loads of the single file, its size raw and gzipped, and Calculate and
-// the plot's redraw with 17 rows and 16 points, observed in the page's user-timing measures.
+// The browser edition's figures: the page ready (module compiled, table drawn) over cold loads of
+// the single file in Chromium, Firefox ESR and WebKitGTK (KELMORA_ENGINES picks some), its size
+// raw and gzipped, and, in Chromium, Calculate and the plot's redraw with 17 rows and 16 points,
+// observed in the page's user-timing measures.
 // Usage: node bench/web_bench.mjs   (after bash scripts/web.sh --build; LOADS=20 by default)
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -8,6 +9,7 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { launch, openPage, singlePage } from "../web/tests/browser.mjs";
+import { engineNames, launchEngine } from "../web/tests/engines.mjs";
 
 const loads = Number(process.env.LOADS ?? 20);
 const median = (values) =>
@@ -19,53 +21,51 @@ console.log(
   `kelmora.html: ${(html.length / 1024).toFixed(1)} KiB, gzipped ${(gzipSync(html, { level: 9 }).length / 1024).toFixed(1)} KiB`,
 );
 
-const browser = await launch();
-const ready = [];
-for (let i = 0; i < loads; ++i) {
-  const { page, context } = await openPage(browser);
-  ready.push(
-    await page.evaluate(
-      () => performance.getEntriesByName("kelmora:ready")[0].startTime,
-    ),
-  );
-  await context.close();
-}
-console.log(
-  `page ready, median of ${loads} cold loads: ${ms(median(ready))} (min ${ms(Math.min(...ready))}, max ${ms(Math.max(...ready))})`,
-);
-
-// The same measure for a page with nothing in it, and for one that only asks the browser for
-// its number format: what this machine's browser takes before the page does anything.
-for (const [name, script] of [
+// The page ready in every engine, each load in a fresh browsing context (a fresh browser in
+// WebKit), beside the same measure for a page with nothing in it and for one that only asks the
+// browser for its number format: what the engine takes before the page does anything. Loads of
+// the three pages alternate, so that a busier moment of the machine falls on all of them.
+const floors = [
   ["an empty page", ""],
   [
     "an empty page asking Intl for the decimal mark",
     "new Intl.NumberFormat(navigator.language).formatToParts(1.5);",
   ],
-]) {
-  const file = join(
-    mkdtempSync(join(tmpdir(), "kelmora-bench-")),
-    "empty.html",
-  );
+].map(([name, script]) => {
+  const file = join(mkdtempSync(join(tmpdir(), "kelmora-bench-")), "empty.html");
   writeFileSync(
     file,
     `<!doctype html><html lang="en"><meta charset="utf-8"><title>empty</title><script type="module">${script}performance.mark("kelmora:ready"); document.documentElement.dataset.ready = "true";</script></html>`,
   );
-  const times = [];
-  for (let i = 0; i < loads; ++i) {
-    const { page, context } = await openPage(browser, {
-      url: pathToFileURL(file).href,
-    });
-    times.push(
-      await page.evaluate(
-        () => performance.getEntriesByName("kelmora:ready")[0].startTime,
-      ),
-    );
-    await context.close();
-  }
-  console.log(`  for comparison, ${name}: ${ms(median(times))}`);
+  return { name, url: pathToFileURL(file).href };
+});
+for (const engineName of engineNames) {
+  const engine = await launchEngine(engineName);
+  const pages = [{ name: "kelmora.html", url: undefined }, ...floors];
+  const times = pages.map(() => []);
+  for (let i = 0; i < loads; ++i)
+    for (const [at, { url }] of pages.entries()) {
+      const page = await engine.open({ url });
+      times[at].push(
+        await page.evaluate(
+          () => performance.getEntriesByName("kelmora:ready")[0].startTime,
+        ),
+      );
+      await page.close();
+    }
+  await engine.close();
+  const [ready, , floor] = times;
+  console.log(
+    `${engineName}: page ready, median of ${loads} cold loads: ${ms(median(ready))} (min ${ms(Math.min(...ready))}, max ${ms(Math.max(...ready))})`,
+  );
+  for (const [at, { name }] of floors.entries())
+    console.log(`  for comparison, ${name}: ${ms(median(times[at + 1]))}`);
+  console.log(
+    `  ready / the Intl page: ${(median(ready) / median(floor)).toFixed(2)}`,
+  );
 }
 
+const browser = await launch();
 const { page, context } = await openPage(browser);
 await page.fill("#SpinEdit2", "17");
 await page.fill("#SpinEdit1", "16");

@@ -35,14 +35,30 @@ const read = (file) => readFileSync(file, "utf8");
 const core = read(coreModule).replace(/export default KelmoraCore;\s*$/, "");
 // The module's bytes inside the page, handed to it directly: no request, not even for a data:
 // address, which the browser would load like any other. They stand in a data block of their
-// own, which the browser reads as plain text, not in the script it must parse as code.
-const bytesBlock = `<script type="text/plain" id="kelmora-core-bytes">${readFileSync(wasm).toString("base64")}</script>`;
+// own, which the browser reads as plain text, not in the script it must parse as code; a small
+// classic script right after it starts their compilation on the engine's own threads while the
+// rest of the page is read and the number format looked up. (Gzipped, the page is smaller but
+// starts later: unpacking waits for the main thread.)
+const bytesBlock = `<script type="text/plain" id="kelmora-core-bytes">${readFileSync(wasm).toString("base64")}</script>
+<script>
+  window.kelmoraCoreCompiling = (() => {
+    const base64 = String(document.getElementById("kelmora-core-bytes")?.textContent);
+    const bytes = Uint8Array.fromBase64
+      ? Uint8Array.fromBase64(base64)
+      : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)); // browsers before 2025
+    return WebAssembly.compile(bytes);
+  })();
+</script>`;
 const embeddedBinary = `async function coreOptions() {
-  const base64 = String(document.getElementById("kelmora-core-bytes")?.textContent);
-  const wasmBinary = Uint8Array.fromBase64
-    ? Uint8Array.fromBase64(base64)
-    : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)); // browsers before 2025
-  return { wasmBinary };
+  const compiled = window.kelmoraCoreCompiling;
+  return {
+    instantiateWasm(imports, receive) {
+      compiled
+        .then((module) => WebAssembly.instantiate(module, imports))
+        .then((instance) => receive(instance));
+      return {};
+    },
+  };
 }
 `;
 const page = modules

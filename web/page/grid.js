@@ -95,8 +95,9 @@ export class StringGrid {
     this.table.setAttribute("aria-activedescendant", currentElement.id);
     const current = `${column} ${row} ${model.isEditing()}`;
     const moved = current !== this.drawnCurrent;
+    // Nothing is scrolled yet on the first drawing, and asking would lay the page out early.
+    if (moved && this.drawnCurrent !== "") currentElement.scrollIntoView({ block: "nearest" });
     this.drawnCurrent = current;
-    if (moved) currentElement.scrollIntoView({ block: "nearest" });
     if (model.isEditing()) {
       if (moved || this.editor.hidden) this.#showEditor(currentElement);
       else if (this.editor.value !== model.cell(column, row))

@@ -160,9 +160,16 @@ export interface PlotData {
   description: string;
 }
 
-/** The module's bytes, when the page already holds them; fetched beside the module otherwise. */
+/**
+ * How the module is made when the page already holds its bytes: the hook instantiates it with
+ * the imports given and hands the instance back. Without it, the .wasm beside the module is
+ * fetched and compiled as it streams in.
+ */
 export interface KelmoraCoreOptions {
-  wasmBinary?: Uint8Array;
+  instantiateWasm?: (
+    imports: WebAssembly.Imports,
+    receive: (instance: WebAssembly.Instance, module?: WebAssembly.Module) => void,
+  ) => object;
 }
 
 export default function KelmoraCore(options?: KelmoraCoreOptions): Promise<KelmoraCoreModule>;

@@ -43,10 +43,9 @@ function fitToViewport() {
 }
 
 async function start() {
-  // The module compiles on another thread while the browser's number format is looked up; the
-  // pause lets its compilation start first.
+  // The module compiles on the engine's own threads while the browser's number format is looked
+  // up.
   const compiling = KelmoraCore(await coreOptions());
-  await new Promise((resolve) => setTimeout(resolve));
   const mark = decimalMark();
   const core = await compiling;
   document.documentElement.dataset.decimalMark = mark;
@@ -110,6 +109,8 @@ async function start() {
   report(session.formShow());
   // The start-up table, no angle yet: drawn once the window is up.
   requestAnimationFrame(() => plot.setInput(session.plotInput()));
+  // Shown and laid out once, now that the views are made and hold the start-up state.
+  document.documentElement.classList.remove("starting");
   fitToViewport();
   addEventListener("resize", fitToViewport);
   fields[0].focus();
