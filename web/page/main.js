@@ -37,7 +37,15 @@ function fitToViewport() {
   const window_ = /** @type {HTMLElement} */ (document.querySelector(".window"));
   const frame = /** @type {HTMLElement} */ (document.querySelector(".window-frame"));
   const scale = Math.min(1, document.documentElement.clientWidth / 406);
-  window_.style.transform = scale < 1 ? `scale(${scale})` : "";
+  // Zoomed, so that the window is laid out at its new size and every 1-px line stays a whole
+  // pixel (a scaled drawing can lose some); transformed where the engine's zoom leaves the
+  // window's boxes at their old size for scripts (WebKit's), which would misplace the editor.
+  window_.style.transform = "";
+  window_.style.zoom = scale < 1 ? String(scale) : "";
+  if (scale < 1 && Math.abs(window_.getBoundingClientRect().width - 406 * scale) > 1) {
+    window_.style.zoom = "";
+    window_.style.transform = `scale(${scale})`;
+  }
   frame.style.width = `${406 * scale}px`;
   frame.style.height = `${627 * scale}px`;
 }

@@ -24,6 +24,7 @@ import { launchWebKit } from "./webkit.mjs";
  * @property {(selector: string) => Promise<Box>} box scrolled into view first
  * @property {(name: string) => Promise<void>} clickMenuItem
  * @property {{ move: (x: number, y: number, steps?: number) => Promise<void>, down: () => Promise<void>, up: () => Promise<void> }} mouse
+ * @property {() => Promise<Buffer>} screenshot the viewport as a PNG image
  * @property {() => Promise<string[]>} problems console errors and warnings, uncaught errors
  * @property {() => Promise<void>} close
  *
@@ -115,6 +116,7 @@ async function launchChromium() {
           down: () => page.mouse.down(),
           up: () => page.mouse.up(),
         },
+        screenshot: () => page.screenshot(),
         problems: async () => problems,
         close: () => context.close(),
       };
@@ -212,6 +214,7 @@ async function launchFirefox() {
           down: () => page.mouse.down(),
           up: () => page.mouse.up(),
         },
+        screenshot: async () => Buffer.from(await page.screenshot()),
         problems: async () => problems,
         close: () => context.close(),
       };

@@ -1,11 +1,27 @@
 // Faults found by trying the page as users do, each pinned here in every engine: copy and paste
 // that follow the grid rather than the document's selection, the grid's scroll box as a tab
 // stop of its own, a language the engine cannot read, the current cell kept out from under the
-// header row, the results' menu inside a narrow screen, and a plot of samples too large to
-// place.
+// header row, the results' menu inside a narrow screen, a plot of samples too large to place,
+// and the window's looks: grid lines that a scaled-down window keeps, a Calculate label drawn
+// black rather than in the system's greyed look.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
+import { PNG } from "pngjs";
 import { engineNames, launchEngine } from "./engines.mjs";
+
+/**
+ * The darkest grey in a box of the page's pixels (0 black, 255 white).
+ * @param {import("pngjs").PNG} image @param {{ x: number, y: number, width: number, height: number }} box
+ */
+function darkest(image, box) {
+  let least = 255;
+  for (let y = Math.floor(box.y); y < Math.ceil(box.y + box.height); ++y)
+    for (let x = Math.floor(box.x); x < Math.ceil(box.x + box.width); ++x) {
+      const at = (y * image.width + x) * 4;
+      least = Math.min(least, (image.data[at] + image.data[at + 1] + image.data[at + 2]) / 3);
+    }
+  return least;
+}
 
 /** @param {[number, number]} at */
 const cell = ([column, row]) => `#StringGrid1-${column}-${row}`;
@@ -147,4 +163,39 @@ for (const engineName of engineNames)
         );
         assert.deepEqual(drawn, []);
       }));
+
+    test("a phone's scaled-down window keeps every grid line; Calculate reads black", async () => {
+      await withPage(
+        async (page) => {
+          // Between one row's cell and the next, across the middle of the x column: a line.
+          const cells = await page.evaluate(() =>
+            Array.from({ length: 11 }, (_, i) => {
+              const { x, y, width, height } = /** @type {Element} */ (
+                document.getElementById(`StringGrid1-1-${i + 1}`)
+              ).getBoundingClientRect();
+              return { x, y, width, height };
+            }),
+          );
+          const image = PNG.sync.read(await page.screenshot());
+          const missing = [];
+          for (const [i, above] of cells.entries()) {
+            const boundary = above.y + above.height;
+            const line = {
+              x: above.x + above.width / 2 - 2,
+              y: boundary - 1.5,
+              width: 4,
+              height: 3,
+            };
+            if (darkest(image, line) > 235) missing.push(i + 1);
+          }
+          assert.deepEqual(missing, [], "rows without their bottom line");
+        },
+        { width: 360, height: 740 },
+      );
+      await withPage(async (page) => {
+        const button = await page.box("#Button1");
+        const image = PNG.sync.read(await page.screenshot());
+        assert.ok(darkest(image, button) < 60, "the label is black");
+      });
+    });
   });

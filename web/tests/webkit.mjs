@@ -367,6 +367,8 @@ export async function launchWebKit() {
             ]);
           },
         },
+        screenshot: async () =>
+          Buffer.from(/** @type {string} */ (await sessionCall("GET", "/screenshot")), "base64"),
         problems: () => execute("() => window.__kelmoraProblems ?? []"),
         async close() {
           if (pressed) await sessionCall("DELETE", "/actions").catch(() => {});

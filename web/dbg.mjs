@@ -1,0 +1,13 @@
+import puppeteer from "puppeteer-core";
+import { PNG } from "pngjs";
+import { writeFileSync } from "node:fs";
+const browser = await puppeteer.launch({ browser: "firefox", executablePath: "/usr/bin/firefox-esr", headless: true, protocol: "webDriverBiDi" });
+const page = await browser.newPage();
+await page.setViewport({ width: 360, height: 740 });
+await page.goto("file://" + (process.argv[2] ?? "/work/main/build-web/kelmora.html"));
+await page.waitForSelector("html[data-ready=true]");
+const img = PNG.sync.read(Buffer.from(await page.screenshot()));
+const out = new PNG({ width: 220, height: 250 });
+PNG.bitblt(img, out, 70, 140, 220, 250, 0, 0);
+writeFileSync("/tmp/ffcrop.png", PNG.sync.write(out));
+await browser.close();
