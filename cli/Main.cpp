@@ -1,6 +1,7 @@
 // kelmora-calc: Kelmora's Calculate for many angles at once, from the command line.
 #include "cli/Options.h"
 #include "cli/Output.h"
+#include "cli/StreamErrors.h"
 #include "cli/TableText.h"
 #include "core/CalcState.h"
 #include "core/Errors.h"
@@ -91,12 +92,10 @@ AngleResult Calculate(WindowSession& window, const Options& options,
 
 int Run(const std::vector<std::string>& arguments) {
     const Options options = ParseOptions(arguments);
-    if (options.help) {
-        std::cout << UsageText();
-        return 0;
-    }
-    if (options.version) {
-        std::cout << kVersion << '\n';
+    if (options.help || options.version) {
+        std::cout << (options.help ? UsageText() : std::string(kVersion) + '\n');
+        std::cout.flush();
+        CheckWritten(std::cout);
         return 0;
     }
     const char mark = options.mark.value_or(EnvironmentDecimalMark());
@@ -104,11 +103,15 @@ int Run(const std::vector<std::string>& arguments) {
     std::optional<std::vector<TableRow>> rows;
     if (options.table && *options.table == "-") {
         rows = ReadTable(std::cin, mark, SampleCapacity);
+        if (const std::string failure = ReadFailure(std::cin); !failure.empty())
+            throw UsageError("cannot read the table -: " + failure);
     } else if (options.table) {
         std::ifstream file(*options.table, std::ios::binary);
         if (!file)
-            throw UsageError("cannot read the table " + *options.table);
+            throw UsageError("cannot read the table " + *options.table + ": " + LastFailure());
         rows = ReadTable(file, mark, SampleCapacity);
+        if (const std::string failure = ReadFailure(file); !failure.empty())
+            throw UsageError("cannot read the table " + *options.table + ": " + failure);
     }
     if (rows && rows->size() < static_cast<std::size_t>(options.samples))
         throw UsageError("the table has " + std::to_string(rows->size()) +
@@ -127,6 +130,7 @@ int Run(const std::vector<std::string>& arguments) {
             std::cerr << "kelmora-calc: line " << line << ": " << result.message << '\n';
         }
         writer.Write(result);
+        CheckWritten(std::cout); // the first failed write ends the run
     };
     if (!options.angles.empty()) {
         for (std::size_t i = 0; i < options.angles.size(); ++i)
@@ -136,11 +140,16 @@ int Run(const std::vector<std::string>& arguments) {
         for (std::size_t number = 1; std::getline(std::cin, line); ++number) {
             if (!line.empty() && line.back() == '\r')
                 line.pop_back(); // CR LF
+            if (number == 1)
+                SkipByteOrderMark(line);
             handle(number, line);
         }
+        if (const std::string failure = ReadFailure(std::cin); !failure.empty())
+            throw StreamError("standard input: " + failure);
     }
     writer.End();
     std::cout.flush();
+    CheckWritten(std::cout);
     return failed ? 1 : 0;
 }
 
@@ -156,6 +165,9 @@ int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const StreamError& error) {
+        std::cerr << "kelmora-calc: " << error.what() << '\n';
+        return 3;
     } catch (const UsageError& error) {
         std::cerr << "kelmora-calc: " << error.what() << "\n"
                   << "Try 'kelmora-calc --help'.\n";

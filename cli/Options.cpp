@@ -18,8 +18,13 @@ std::int32_t CountOf(const std::string& option, const std::string& text) {
 Options ParseOptions(const std::vector<std::string>& arguments) {
     Options options;
     bool onlyAngles = false;
+    bool pointsGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (!onlyAngles && (argument == "-h" || argument == "-v")) {
+            (argument == "-h" ? options.help : options.version) = true;
+            continue;
+        }
         if (onlyAngles || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
             options.angles.push_back(argument); // "-30" is an angle, not an option
             continue;
@@ -51,11 +56,14 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
                 throw UsageError(name + " needs a value");
             value = arguments[++i];
         }
+        if (name == "--help" || name == "--version" || name == "--working")
+            throw UsageError(name + " takes no value");
         if (name == "--samples")
             options.samples = CountOf(name, value);
-        else if (name == "--points")
+        else if (name == "--points") {
             options.points = CountOf(name, value);
-        else if (name == "--table")
+            pointsGiven = true;
+        } else if (name == "--table")
             options.table = value;
         else if (name == "--mark") {
             if (value != "." && value != ",")
@@ -78,6 +86,9 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         return options;
     if (options.samples < 3 || options.samples > 17)
         throw UsageError("--samples must be from 3 to 17, not " + std::to_string(options.samples));
+    // The default points count follows the samples down, as the window's spin boxes do.
+    if (!pointsGiven && options.points > options.samples - 1)
+        options.points = options.samples - 1;
     if (options.points < 2 || options.points > options.samples - 1)
         throw UsageError("--points must be from 2 to " + std::to_string(options.samples - 1) +
                          " (one less than the samples), not " + std::to_string(options.points));
@@ -101,10 +112,12 @@ std::string UsageText() {
            "  --format F       text (aligned columns), tsv or json\n"
            "  --working        the working of each estimate: the rows taken and why, each\n"
            "                   term's products, the term and the running sum\n"
-           "  --help, --version\n"
+           "  -h, --help       this text\n"
+           "  -v, --version    the version\n"
            "\n"
            "Exit status: 0 all computed, 1 some angle failed (message on standard error),\n"
-           "2 a usage error.\n";
+           "2 a usage error or a table that cannot be read, 3 a failed read of standard\n"
+           "input or a failed write.\n";
 }
 
 } // namespace kelmora::cli

@@ -29,7 +29,8 @@ public:
 };
 
 // Reads the command line. Counts outside what the window's spin boxes allow (samples 3 to 17,
-// points 2 to samples - 1) are usage errors, never brought to a bound.
+// points 2 to samples - 1) are usage errors, never brought to a bound; only the default points
+// count is brought within fewer samples.
 Options ParseOptions(const std::vector<std::string>& arguments);
 
 std::string UsageText();

@@ -4,12 +4,19 @@
 
 namespace kelmora::cli {
 
+void SkipByteOrderMark(std::string& firstLine) {
+    if (firstLine.starts_with("\xEF\xBB\xBF"))
+        firstLine.erase(0, 3);
+}
+
 std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t maxRows) {
     std::vector<TableRow> rows;
     std::string line;
     while (rows.size() < maxRows && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back(); // CR LF
+        if (rows.empty())
+            SkipByteOrderMark(line);
         std::vector<std::string> cells = SplitCells(line, 2, decimalMark);
         cells.resize(2);
         rows.push_back({std::move(cells[0]), std::move(cells[1])});

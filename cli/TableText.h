@@ -14,10 +14,13 @@ struct TableRow {
     std::string y;
 };
 
+// Drops the UTF-8 byte-order mark that editors on Windows put before a file's first line.
+void SkipByteOrderMark(std::string& firstLine);
+
 // Reads the rows of a table the way the grid takes a pasted block: lines end at LF or CR LF;
 // a line splits at tabs, or, having none, at ";", or, having neither and the decimal mark
 // being ".", at ","; the first two cells of a line are its x and y (a missing one is empty).
-// Reads at most `maxRows` lines, one at a time.
+// Reads at most `maxRows` lines, one at a time; a byte-order mark before the first is skipped.
 std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t maxRows);
 
 } // namespace kelmora::cli

@@ -1,5 +1,5 @@
-# The manual page names every option that --help names (cases/help.out), so the two cannot
-# drift apart.
+# The manual page names every option and every exit status that --help names (cases/help.out),
+# so the two cannot drift apart.
 file(READ ${HELP} help)
 file(READ ${MAN_PAGE} man)
 string(REPLACE "\\-" "-" man "${man}")
@@ -11,3 +11,20 @@ foreach(option IN LISTS options)
     message(FATAL_ERROR "the manual page does not describe ${option}")
   endif()
 endforeach()
+
+string(FIND "${help}" "Exit status:" at)
+string(SUBSTRING "${help}" ${at} -1 statuses)
+string(REGEX MATCHALL "(: |, |\n)[0-9] " codes "${statuses}")
+string(FIND "${man}" ".SH EXIT STATUS" at)
+string(SUBSTRING "${man}" ${at} -1 exitSection)
+foreach(code IN LISTS codes)
+  string(REGEX REPLACE "[^0-9]" "" code "${code}")
+  string(FIND "${exitSection}" ".B ${code}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the manual page does not describe exit status ${code}")
+  endif()
+endforeach()
+list(LENGTH codes count)
+if(count LESS 4)
+  message(FATAL_ERROR "found ${count} exit statuses in --help, expected 0 to 3")
+endif()

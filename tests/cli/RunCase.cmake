@@ -1,7 +1,14 @@
 # Runs kelmora-calc with a case's arguments (one a line in NAME.args) and standard input
-# (NAME.in, when there is one), and compares standard output, standard error and the exit
-# status with NAME.out, NAME.err and NAME.status (missing: empty output, status 0).
+# (NAME.in, when there is one; NAME.stdin names another file, such as a directory), and compares
+# standard output, standard error and the exit status with NAME.out, NAME.err and NAME.status
+# (missing: empty output, status 0). NAME.stdout names a file standard output goes to instead
+# (such as /dev/full); it is then not compared.
 set(base ${CASES}/${NAME})
+# NAME.posix: the case needs what only POSIX systems report (a directory read as a file).
+if(EXISTS ${base}.posix AND SYSTEM STREQUAL "Windows")
+  message("skipped: ${NAME} needs a POSIX system")
+  return()
+endif()
 set(arguments)
 if(EXISTS ${base}.args)
   file(STRINGS ${base}.args arguments)
@@ -10,9 +17,18 @@ endif()
 set(input /dev/null)
 if(EXISTS ${base}.in)
   set(input ${base}.in)
+elseif(EXISTS ${base}.stdin)
+  file(STRINGS ${base}.stdin input)
 endif()
-execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${arguments}
-  INPUT_FILE ${input} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(EXISTS ${base}.stdout)
+  file(STRINGS ${base}.stdout output)
+  execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${arguments}
+    INPUT_FILE ${input} OUTPUT_FILE ${output} ERROR_VARIABLE err RESULT_VARIABLE status)
+  set(out "")
+else()
+  execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${arguments}
+    INPUT_FILE ${input} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+endif()
 foreach(stream out err)
   set(expected "")
   if(EXISTS ${base}.${stream})
