@@ -1,4 +1,5 @@
 // kelmora-calc: Kelmora's Calculate for many angles at once, from the command line.
+#include "cli/EchoedField.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/StreamErrors.h"
@@ -120,14 +121,15 @@ int Run(const std::vector<std::string>& arguments) {
     window.KeepWorking = options.working;
     const std::optional<std::string> tableFault = SetUpWindow(window, options, rows);
 
-    ResultWriter writer(std::cout, options.format);
+    ResultWriter writer(std::cout, options.format, mark);
     writer.Begin();
     bool failed = false;
     const auto handle = [&](std::size_t line, const std::string& angle) {
         const AngleResult result = Calculate(window, options, tableFault, line, angle);
         if (!result.results) {
             failed = true;
-            std::cerr << "kelmora-calc: line " << line << ": " << result.message << '\n';
+            std::cerr << "kelmora-calc: line " << line << ": "
+                      << EchoedField(result.message, mark, false) << '\n';
         }
         writer.Write(result);
         CheckWritten(std::cout); // the first failed write ends the run

@@ -1,5 +1,7 @@
 #include "cli/Output.h"
 
+#include "cli/EchoedField.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -12,17 +14,27 @@ namespace {
 // The text format's column widths: each caption and two spaces.
 constexpr std::array<std::size_t, 5> kWidths = {15, 20, 10, 11, 12};
 
-std::string Note(const AngleResult& result) {
+std::string Note(const AngleResult& result, char mark, bool tsv) {
     if (!result.results)
-        return result.message;
+        return EchoedField(result.message, mark, tsv);
     return result.readAsZero ? "not a number: read as 0" : "";
 }
 
-std::array<std::string_view, 5> Fields(const AngleResult& result) {
+// The angle as the input gave it, then the four results.
+std::array<std::string, 5> Fields(const AngleResult& result, char mark, bool tsv) {
+    std::string angle = EchoedField(result.angle, mark, tsv);
     if (!result.results)
-        return {result.angle, "", "", "", ""};
+        return {std::move(angle), "", "", "", ""};
     const ResultTexts& r = *result.results;
-    return {result.angle, r.estimate, r.sine, r.error, r.steps};
+    return {std::move(angle), r.estimate, r.sine, r.error, r.steps};
+}
+
+// The columns a text takes on a terminal, counted as its characters (wide and combining
+// characters are not told apart).
+std::size_t Columns(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 // Length of a valid UTF-8 sequence starting at `i`, or 0.
@@ -140,16 +152,18 @@ void ResultWriter::Begin() {
 }
 
 void ResultWriter::Write(const AngleResult& result) {
-    const std::array<std::string_view, 5> fields = Fields(result);
+    const bool tsv = format_ == Format::Tsv;
+    const std::array<std::string, 5> fields = Fields(result, mark_, tsv);
     switch (format_) {
     case Format::Text: {
         std::string line;
         for (std::size_t k = 0; k < fields.size(); ++k) {
             line += fields[k];
             // At least two spaces after every field, even one longer than its column.
-            line.append(fields[k].size() + 2 > kWidths[k] ? 2 : kWidths[k] - fields[k].size(), ' ');
+            const std::size_t columns = Columns(fields[k]);
+            line.append(columns + 2 > kWidths[k] ? 2 : kWidths[k] - columns, ' ');
         }
-        line += Note(result);
+        line += Note(result, mark_, false);
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
         out_ << line << '\n';
@@ -158,9 +172,9 @@ void ResultWriter::Write(const AngleResult& result) {
         break;
     }
     case Format::Tsv:
-        for (const std::string_view field : fields)
+        for (const std::string& field : fields)
             out_ << field << '\t';
-        out_ << Note(result) << '\n';
+        out_ << Note(result, mark_, true) << '\n';
         if (result.working) // as the window's Copy writes it
             out_ << WorkingCopyText(*result.working) << '\n';
         break;

@@ -22,10 +22,12 @@ struct AngleResult {
 };
 
 // Writes the results as they come, in one of the formats; nothing is kept between lines but
-// what the format needs (JSON's opening bracket and commas).
+// what the format needs (JSON's opening bracket and commas). Texts from the input go into text
+// and TSV fields as EchoedField writes them.
 class ResultWriter {
 public:
-    ResultWriter(std::ostream& out, Format format) : out_(out), format_(format) {}
+    ResultWriter(std::ostream& out, Format format, char mark)
+        : out_(out), format_(format), mark_(mark) {}
     void Begin();
     void Write(const AngleResult& result);
     void End();
@@ -33,6 +35,7 @@ public:
 private:
     std::ostream& out_;
     Format format_;
+    char mark_; // tells an angle that is a number from a text that could be a formula
     bool first_ = true;
 };
 

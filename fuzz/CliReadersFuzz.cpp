@@ -1,6 +1,7 @@
 // Whatever a file or a pipe holds (binary bytes, no final line end, CR LF): the table reader
 // keeps every byte of the rows it returns, and the JSON writer always gives a valid string.
 // The first byte picks the decimal mark.
+#include "cli/EchoedField.h"
 #include "cli/Output.h"
 #include "cli/TableText.h"
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 using namespace kelmora::cli;
 
@@ -77,5 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (rows.size() > 19 || !IsJsonString(JsonString(text)))
         std::abort();
+    // An echoed text stays one field on one line and never starts a formula.
+    for (const bool tsv : {false, true}) {
+        const std::string field = EchoedField(text, mark, tsv);
+        if (field.find_first_of("\t\r\n") != std::string::npos)
+            std::abort();
+        if (!field.empty() && std::string_view("=@").find(field.front()) != std::string_view::npos)
+            std::abort();
+    }
     return 0;
 }
