@@ -6,6 +6,7 @@
 #include "cli/TableText.h"
 #include "core/CalcState.h"
 #include "core/Errors.h"
+#include "core/NumberText.h"
 #include "core/ResultTexts.h"
 #include "session/WindowSession.h"
 
@@ -26,6 +27,12 @@ using namespace kelmora::cli;
 
 namespace {
 
+// A table cell that is not a number (exit status 2, no "--help" hint: the command line is right).
+class TableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 constexpr const char* kVersion = "kelmora-calc 1.0.0";
 
 // The decimal mark of the environment's numeric locale (LC_ALL, LC_NUMERIC, LANG), as the
@@ -43,11 +50,25 @@ char EnvironmentDecimalMark() {
     return mark;
 }
 
+// Where the window's reading of the table stopped: the first cell of the rows in use, x before
+// y row by row as Calculate reads them, that is not a number.
+std::string FaultyCell(const WindowSession& window, char mark) {
+    for (std::int32_t row = 1; row <= window.SpinEdit2.Value(); ++row)
+        for (const std::int32_t column : {1, 2})
+            try {
+                ParseNumber(window.StringGrid1.Cell(column, row), mark);
+            } catch (...) {
+                return "table row " + std::to_string(row) + ", " + (column == 1 ? "x" : "y");
+            }
+    return "the table";
+}
+
 // The window as the command line sets it up: the start-up state, the table's rows in the grid
 // (the start-up rows where the table gives none) and the counts in the spin boxes, read once.
-// Empty, or the message of the first cell that is not a number.
-std::optional<std::string> SetUpWindow(WindowSession& window, const Options& options,
-                                       const std::optional<std::vector<TableRow>>& rows) {
+// A cell that is not a number stops the run before any angle: one fault, named once, with its
+// row and column (a usage error, exit status 2).
+void SetUpWindow(WindowSession& window, const Options& options,
+                 const std::optional<std::vector<TableRow>>& rows, char mark) {
     window.FormShow();
     if (rows)
         for (std::size_t r = 0; r < rows->size(); ++r) {
@@ -61,21 +82,17 @@ std::optional<std::string> SetUpWindow(WindowSession& window, const Options& opt
     window.SpinEdit2.SetValue(options.samples);
     if (window.SpinEdit1.Value() != options.points || window.SpinEdit2.Value() != options.samples)
         throw std::logic_error("the counts were not taken as given");
-    const auto message = RunCaught([&] { window.ReadSamples(); });
-    return message ? std::optional(ReportText(*message)) : std::nullopt;
+    if (const auto message = RunCaught([&] { window.ReadSamples(); }))
+        throw TableError(FaultyCell(window, mark) + ": " +
+                         EchoedField(ReportText(*message), mark, false));
 }
 
 // One angle through the window's Calculate over the table already read.
-AngleResult Calculate(WindowSession& window, const Options& options,
-                      const std::optional<std::string>& tableFault, std::size_t line,
+AngleResult Calculate(WindowSession& window, const Options& options, std::size_t line,
                       const std::string& angle) {
     AngleResult result;
     result.line = line;
     result.angle = angle;
-    if (tableFault) {
-        result.message = *tableFault;
-        return result;
-    }
     window.Edit1.SetText(angle);
     const auto message = RunCaught([&] { window.CalculateAngle(); });
     result.readAsZero = window.Edit1.Text() != angle; // the window wrote "0" back
@@ -119,13 +136,13 @@ int Run(const std::vector<std::string>& arguments) {
                          " rows, fewer than the " + std::to_string(options.samples) + " samples");
     WindowSession window(mark);
     window.KeepWorking = options.working;
-    const std::optional<std::string> tableFault = SetUpWindow(window, options, rows);
+    SetUpWindow(window, options, rows, mark);
 
     ResultWriter writer(std::cout, options.format, mark);
     writer.Begin();
     bool failed = false;
     const auto handle = [&](std::size_t line, const std::string& angle) {
-        const AngleResult result = Calculate(window, options, tableFault, line, angle);
+        const AngleResult result = Calculate(window, options, line, angle);
         if (!result.results) {
             failed = true;
             std::cerr << "kelmora-calc: line " << line << ": "
@@ -170,6 +187,9 @@ int main(int argc, char* argv[]) {
     } catch (const StreamError& error) {
         std::cerr << "kelmora-calc: " << error.what() << '\n';
         return 3;
+    } catch (const TableError& error) {
+        std::cerr << "kelmora-calc: " << error.what() << '\n';
+        return 2;
     } catch (const UsageError& error) {
         std::cerr << "kelmora-calc: " << error.what() << "\n"
                   << "Try 'kelmora-calc --help'.\n";

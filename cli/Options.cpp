@@ -116,8 +116,8 @@ std::string UsageText() {
            "  -v, --version    the version\n"
            "\n"
            "Exit status: 0 all computed, 1 some angle failed (message on standard error),\n"
-           "2 a usage error or a table that cannot be read, 3 a failed read of standard\n"
-           "input or a failed write.\n";
+           "2 a usage error or a table that cannot be read (a cell that is not a number),\n"
+           "3 a failed read of standard input or a failed write.\n";
 }
 
 } // namespace kelmora::cli
