@@ -1,5 +1,6 @@
 // kelmora-calc: Kelmora's Calculate for many angles at once, from the command line.
 #include "cli/EchoedField.h"
+#include "cli/LineReader.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/StreamErrors.h"
@@ -27,11 +28,10 @@ using namespace kelmora::cli;
 
 namespace {
 
-// A table cell that is not a number (exit status 2, no "--help" hint: the command line is right).
-class TableError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// The longest angle line read: far more than any number needs, little memory.
+constexpr std::size_t kAngleLineLimit = 1 << 20;
+// What `--table -` reads past the rows it needs, so that the writer before it in a pipe can end.
+constexpr std::streamsize kTableDrainLimit = std::streamsize{64} << 20;
 
 constexpr const char* kVersion = "kelmora-calc 1.0.0";
 
@@ -121,8 +121,12 @@ int Run(const std::vector<std::string>& arguments) {
     std::optional<std::vector<TableRow>> rows;
     if (options.table && *options.table == "-") {
         rows = ReadTable(std::cin, mark, SampleCapacity);
+        std::cin.ignore(kTableDrainLimit); // the rest, as a filter reads it
         if (const std::string failure = ReadFailure(std::cin); !failure.empty())
             throw UsageError("cannot read the table -: " + failure);
+        if (!std::cin.eof())
+            throw TableError("the table on standard input goes on past " +
+                             std::to_string(kTableDrainLimit) + " bytes");
     } else if (options.table) {
         std::ifstream file(*options.table, std::ios::binary);
         if (!file)
@@ -156,7 +160,20 @@ int Run(const std::vector<std::string>& arguments) {
             handle(i + 1, options.angles[i]);
     } else {
         std::string line;
-        for (std::size_t number = 1; std::getline(std::cin, line); ++number) {
+        LineRead read;
+        for (std::size_t number = 1;
+             (read = ReadLine(std::cin, line, kAngleLineLimit)) != LineRead::End; ++number) {
+            if (read == LineRead::TooLong) {
+                failed = true;
+                std::cerr << "kelmora-calc: line " << number << ": longer than " << kAngleLineLimit
+                          << " bytes, not read\n";
+                AngleResult result;
+                result.line = number;
+                result.message = "longer than " + std::to_string(kAngleLineLimit) + " bytes";
+                writer.Write(result);
+                CheckWritten(std::cout);
+                continue;
+            }
             if (!line.empty() && line.back() == '\r')
                 line.pop_back(); // CR LF
             if (number == 1)

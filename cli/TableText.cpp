@@ -1,5 +1,6 @@
 #include "cli/TableText.h"
 
+#include "cli/LineReader.h"
 #include "core/BlockText.h"
 
 namespace kelmora::cli {
@@ -12,7 +13,11 @@ void SkipByteOrderMark(std::string& firstLine) {
 std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t maxRows) {
     std::vector<TableRow> rows;
     std::string line;
-    while (rows.size() < maxRows && std::getline(in, line)) {
+    for (LineRead read; rows.size() < maxRows &&
+                        (read = ReadLine(in, line, TableLineLimit, false)) != LineRead::End;) {
+        if (read == LineRead::TooLong)
+            throw TableError("table row " + std::to_string(rows.size() + 1) + " is longer than " +
+                             std::to_string(TableLineLimit) + " bytes");
         if (!line.empty() && line.back() == '\r')
             line.pop_back(); // CR LF
         if (rows.empty())

@@ -2,11 +2,22 @@
 
 #include "core/CalcState.h"
 
+#include <cstddef>
 #include <istream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace kelmora::cli {
+
+// A table that cannot be used: a line past the length bound, a cell that is not a number.
+class TableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The longest table line read: far more than any row of numbers needs, little memory.
+constexpr std::size_t TableLineLimit = 1 << 20;
 
 // A table row as read from a file: the x and y texts, before they are read as numbers.
 struct TableRow {
@@ -21,6 +32,7 @@ void SkipByteOrderMark(std::string& firstLine);
 // a line splits at tabs, or, having none, at ";", or, having neither and the decimal mark
 // being ".", at ","; the first two cells of a line are its x and y (a missing one is empty).
 // Reads at most `maxRows` lines, one at a time; a byte-order mark before the first is skipped.
+// A line longer than TableLineLimit is a TableError.
 std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t maxRows);
 
 } // namespace kelmora::cli
