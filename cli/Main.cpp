@@ -50,15 +50,27 @@ char EnvironmentDecimalMark() {
     return mark;
 }
 
+bool IsNumber(const std::string& text, char mark) {
+    try {
+        ParseNumber(text, mark);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 // Where the window's reading of the table stopped: the first cell of the rows in use, x before
 // y row by row as Calculate reads them, that is not a number.
-std::string FaultyCell(const WindowSession& window, char mark) {
+// `headerRows`: the table's rows before the grid's first (a skipped header), so that the row
+// named is the table's own.
+std::string FaultyCell(const WindowSession& window, char mark, std::size_t headerRows) {
     for (std::int32_t row = 1; row <= window.SpinEdit2.Value(); ++row)
         for (const std::int32_t column : {1, 2})
             try {
                 ParseNumber(window.StringGrid1.Cell(column, row), mark);
             } catch (...) {
-                return "table row " + std::to_string(row) + ", " + (column == 1 ? "x" : "y");
+                return "table row " + std::to_string(row + headerRows) + ", " +
+                       (column == 1 ? "x" : "y");
             }
     return "the table";
 }
@@ -68,7 +80,8 @@ std::string FaultyCell(const WindowSession& window, char mark) {
 // A cell that is not a number stops the run before any angle: one fault, named once, with its
 // row and column (a usage error, exit status 2).
 void SetUpWindow(WindowSession& window, const Options& options,
-                 const std::optional<std::vector<TableRow>>& rows, char mark) {
+                 const std::optional<std::vector<TableRow>>& rows, std::size_t headerRows,
+                 char mark) {
     window.FormShow();
     if (rows)
         for (std::size_t r = 0; r < rows->size(); ++r) {
@@ -83,7 +96,7 @@ void SetUpWindow(WindowSession& window, const Options& options,
     if (window.SpinEdit1.Value() != options.points || window.SpinEdit2.Value() != options.samples)
         throw std::logic_error("the counts were not taken as given");
     if (const auto message = RunCaught([&] { window.ReadSamples(); }))
-        throw TableError(FaultyCell(window, mark) + ": " +
+        throw TableError(FaultyCell(window, mark, headerRows) + ": " +
                          EchoedField(ReportText(*message), mark, false));
 }
 
@@ -120,7 +133,7 @@ int Run(const std::vector<std::string>& arguments) {
 
     std::optional<std::vector<TableRow>> rows;
     if (options.table && *options.table == "-") {
-        rows = ReadTable(std::cin, mark, SampleCapacity);
+        rows = ReadTable(std::cin, mark, SampleCapacity + 1);
         std::cin.ignore(kTableDrainLimit); // the rest, as a filter reads it
         if (const std::string failure = ReadFailure(std::cin); !failure.empty())
             throw UsageError("cannot read the table -: " + failure);
@@ -131,22 +144,35 @@ int Run(const std::vector<std::string>& arguments) {
         std::ifstream file(*options.table, std::ios::binary);
         if (!file)
             throw UsageError("cannot read the table " + *options.table + ": " + LastFailure());
-        rows = ReadTable(file, mark, SampleCapacity);
+        rows = ReadTable(file, mark, SampleCapacity + 1);
         if (const std::string failure = ReadFailure(file); !failure.empty())
             throw UsageError("cannot read the table " + *options.table + ": " + failure);
     }
+    // A first row with no number is a spreadsheet's header: skipped, and said.
+    std::size_t headerRows = 0;
+    if (rows && !rows->empty() && !IsNumber((*rows)[0].x, mark) && !IsNumber((*rows)[0].y, mark)) {
+        rows->erase(rows->begin());
+        headerRows = 1;
+        std::cerr << "kelmora-calc: the table's first row holds no number: read as a header\n";
+    }
+    if (rows && rows->size() > SampleCapacity)
+        rows->resize(SampleCapacity);
     if (rows && rows->size() < static_cast<std::size_t>(options.samples))
         throw UsageError("the table has " + std::to_string(rows->size()) +
                          " rows, fewer than the " + std::to_string(options.samples) + " samples");
     WindowSession window(mark);
     window.KeepWorking = options.working;
-    SetUpWindow(window, options, rows, mark);
+    SetUpWindow(window, options, rows, headerRows, mark);
 
     ResultWriter writer(std::cout, options.format, mark);
     writer.Begin();
     bool failed = false;
+    std::size_t angles = 0;
+    std::size_t readAsZero = 0;
     const auto handle = [&](std::size_t line, const std::string& angle) {
         const AngleResult result = Calculate(window, options, line, angle);
+        ++angles;
+        readAsZero += result.readAsZero ? 1 : 0;
         if (!result.results) {
             failed = true;
             std::cerr << "kelmora-calc: line " << line << ": "
@@ -186,7 +212,13 @@ int Run(const std::vector<std::string>& arguments) {
     writer.End();
     std::cout.flush();
     CheckWritten(std::cout);
-    return failed ? 1 : 0;
+    // Read as 0, as the window does, and marked on its line; but a run of them is most often a
+    // decimal mark other than the input's, so it is said once, and the run is no success.
+    if (readAsZero > 0)
+        std::cerr << "kelmora-calc: " << readAsZero << " of " << angles
+                  << " angles were not numbers with the decimal mark \"" << mark
+                  << "\" and were read as 0\n";
+    return failed || readAsZero > 0 ? 1 : 0;
 }
 
 } // namespace

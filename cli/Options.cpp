@@ -115,9 +115,9 @@ std::string UsageText() {
            "  -h, --help       this text\n"
            "  -v, --version    the version\n"
            "\n"
-           "Exit status: 0 all computed, 1 some angle failed (message on standard error),\n"
-           "2 a usage error or a table that cannot be read (a cell that is not a number),\n"
-           "3 a failed read of standard input or a failed write.\n";
+           "Exit status: 0 all computed, 1 some angle failed or was read as 0 (said on\n"
+           "standard error), 2 a usage error or a table that cannot be read (a cell that\n"
+           "is not a number), 3 a failed read of standard input or a failed write.\n";
 }
 
 } // namespace kelmora::cli

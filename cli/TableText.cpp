@@ -1,6 +1,7 @@
 #include "cli/TableText.h"
 
 #include "cli/LineReader.h"
+#include "cli/QuotedFields.h"
 #include "core/BlockText.h"
 
 namespace kelmora::cli {
@@ -22,7 +23,10 @@ std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t 
             line.pop_back(); // CR LF
         if (rows.empty())
             SkipByteOrderMark(line);
-        std::vector<std::string> cells = SplitCells(line, 2, decimalMark);
+        // Quotes mean a spreadsheet's export; without them, the grid's paste rules.
+        std::vector<std::string> cells = line.find('"') != std::string::npos
+                                             ? SplitQuotedFields(line, 2)
+                                             : SplitCells(line, 2, decimalMark);
         cells.resize(2);
         rows.push_back({std::move(cells[0]), std::move(cells[1])});
     }

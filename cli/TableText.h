@@ -31,6 +31,7 @@ void SkipByteOrderMark(std::string& firstLine);
 // Reads the rows of a table the way the grid takes a pasted block: lines end at LF or CR LF;
 // a line splits at tabs, or, having none, at ";", or, having neither and the decimal mark
 // being ".", at ","; the first two cells of a line are its x and y (a missing one is empty).
+// A line with quotes is read as a spreadsheet exports it (SplitQuotedFields).
 // Reads at most `maxRows` lines, one at a time; a byte-order mark before the first is skipped.
 // A line longer than TableLineLimit is a TableError.
 std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t maxRows);
