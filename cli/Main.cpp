@@ -175,8 +175,9 @@ int Run(const std::vector<std::string>& arguments) {
         readAsZero += result.readAsZero ? 1 : 0;
         if (!result.results) {
             failed = true;
-            std::cerr << "kelmora-calc: line " << line << ": "
-                      << EchoedField(result.message, mark, false) << '\n';
+            // Where the angle stands: its argument's number, or its line's.
+            std::cerr << "kelmora-calc: " << (options.angles.empty() ? "line " : "argument ")
+                      << line << ": " << EchoedField(result.message, mark, false) << '\n';
         }
         writer.Write(result);
         CheckWritten(std::cout); // the first failed write ends the run

@@ -11,8 +11,10 @@ namespace kelmora::cli {
 
 namespace {
 
-// The text format's column widths: each caption and two spaces.
-constexpr std::array<std::size_t, 5> kWidths = {15, 20, 10, 11, 12};
+// The text format's column widths: each caption and two spaces, or as much as the widest value
+// a table of sines gives ("-0.984808", "-100.0000 %") and two spaces. A longer value (an
+// extrapolation far outside the table) pushes the rest of its line right.
+constexpr std::array<std::size_t, 5> kWidths = {15, 20, 11, 13, 12};
 
 std::string Note(const AngleResult& result, char mark, bool tsv) {
     if (!result.results)
