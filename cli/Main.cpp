@@ -137,7 +137,7 @@ int Run(const std::vector<std::string>& arguments) {
         std::cin.ignore(kTableDrainLimit); // the rest, as a filter reads it
         if (const std::string failure = ReadFailure(std::cin); !failure.empty())
             throw UsageError("cannot read the table -: " + failure);
-        if (!std::cin.eof())
+        if (std::cin.good() && std::cin.peek() != std::char_traits<char>::eof())
             throw TableError("the table on standard input goes on past " +
                              std::to_string(kTableDrainLimit) + " bytes");
     } else if (options.table) {
