@@ -21,6 +21,8 @@ std::size_t BreakingLength(std::string_view text, std::size_t i) {
     return 0;
 }
 
+} // namespace
+
 bool IsNumber(std::string_view text, char mark) {
     try {
         ParseNumber(text, mark);
@@ -29,8 +31,6 @@ bool IsNumber(std::string_view text, char mark) {
         return false; // not a number's text (or one beyond every range)
     }
 }
-
-} // namespace
 
 std::string EchoedField(std::string_view text, char mark, bool tsv) {
     std::string field;

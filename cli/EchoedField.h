@@ -15,4 +15,7 @@ namespace kelmora::cli {
 //   spreadsheet reads it back as it was instead of joining it with the lines after it.
 std::string EchoedField(std::string_view text, char mark, bool tsv);
 
+// Whether the window reads the text as a number with this mark, without an error.
+bool IsNumber(std::string_view text, char mark);
+
 } // namespace kelmora::cli

@@ -50,15 +50,6 @@ char EnvironmentDecimalMark() {
     return mark;
 }
 
-bool IsNumber(const std::string& text, char mark) {
-    try {
-        ParseNumber(text, mark);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 // Where the window's reading of the table stopped: the first cell of the rows in use, x before
 // y row by row as Calculate reads them, that is not a number.
 // `headerRows`: the table's rows before the grid's first (a skipped header), so that the row
