@@ -50,22 +50,6 @@ char EnvironmentDecimalMark() {
     return mark;
 }
 
-// Where the window's reading of the table stopped: the first cell of the rows in use, x before
-// y row by row as Calculate reads them, that is not a number.
-// `headerRows`: the table's rows before the grid's first (a skipped header), so that the row
-// named is the table's own.
-std::string FaultyCell(const WindowSession& window, char mark, std::size_t headerRows) {
-    for (std::int32_t row = 1; row <= window.SpinEdit2.Value(); ++row)
-        for (const std::int32_t column : {1, 2})
-            try {
-                ParseNumber(window.StringGrid1.Cell(column, row), mark);
-            } catch (...) {
-                return "table row " + std::to_string(row + headerRows) + ", " +
-                       (column == 1 ? "x" : "y");
-            }
-    return "the table";
-}
-
 // The window as the command line sets it up: the start-up state, the table's rows in the grid
 // (the start-up rows where the table gives none) and the counts in the spin boxes, read once.
 // A cell that is not a number stops the run before any angle: one fault, named once, with its
@@ -86,9 +70,14 @@ void SetUpWindow(WindowSession& window, const Options& options,
     window.SpinEdit2.SetValue(options.samples);
     if (window.SpinEdit1.Value() != options.points || window.SpinEdit2.Value() != options.samples)
         throw std::logic_error("the counts were not taken as given");
-    if (const auto message = RunCaught([&] { window.ReadSamples(); }))
-        throw TableError(FaultyCell(window, mark, headerRows) + ": " +
-                         EchoedField(ReportText(*message), mark, false));
+    if (const auto message = RunCaught([&] { window.ReadSamples(); })) {
+        // Named as the table numbers its rows (a skipped header counts).
+        std::string where = "the table";
+        if (const auto cell = window.UnreadSample())
+            where = "table row " + std::to_string(cell->second + headerRows) + ", " +
+                    (cell->first == 1 ? "x" : "y");
+        throw TableError(where + ": " + EchoedField(ReportText(*message), mark, false));
+    }
 }
 
 // One angle through the window's Calculate over the table already read.

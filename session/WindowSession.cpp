@@ -95,11 +95,18 @@ void WindowSession::Button1Click() {
 void WindowSession::ReadSamples() {
     ForgetCalculation();
     SampleCount = SpinEdit2.Value();
+    unreadSample_.reset();
     for (std::int32_t r = 1; r <= SampleCount; ++r) {
         // at(): the spin box keeps the count within the table; never read past it regardless.
         const auto at = static_cast<std::size_t>(r - 1);
-        SampleX.at(at) = ParseNumber(StringGrid1.Cell(1, r), decimalMark_);
-        SampleY.at(at) = ParseNumber(StringGrid1.Cell(2, r), decimalMark_);
+        for (const std::int32_t column : {1, 2})
+            try {
+                (column == 1 ? SampleX : SampleY).at(at) =
+                    ParseNumber(StringGrid1.Cell(column, r), decimalMark_);
+            } catch (const Error&) {
+                unreadSample_ = std::pair(column, r);
+                throw;
+            }
     }
     PointsUsed = SpinEdit1.Value();
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace kelmora {
 
@@ -65,6 +66,10 @@ public:
     // SampleY), then the angle from Edit1 over what was read, its results in the fields.
     void ReadSamples();
     void CalculateAngle();
+    // The grid cell (column, row) that stopped the last ReadSamples, if one did.
+    std::optional<std::pair<std::int32_t, std::int32_t>> UnreadSample() const {
+        return unreadSample_;
+    }
     // Whether Calculate keeps the working of its estimate; a caller that never shows it saves
     // the recording.
     bool KeepWorking = true;
@@ -93,6 +98,7 @@ private:
     LagrangeWorking lastWorking_; // its storage kept from one estimate to the next
     bool workingKept_ = false;    // lastWorking_ is the last estimate's
     std::string lastStop_;
+    std::optional<std::pair<std::int32_t, std::int32_t>> unreadSample_;
 };
 
 // The program's whole numbers for a spin box: read as signed 32-bit decimals, written as "%d".
