@@ -2,6 +2,7 @@
 // Chromium (playwright-core over CDP), Firefox ESR (puppeteer-core over WebDriver BiDi) and
 // WebKitGTK (MiniBrowser over W3C WebDriver, tests/webkit.mjs). No driver ever downloads a
 // browser. KELMORA_ENGINES (e.g. "webkit" or "chromium,firefox") runs a part of them.
+import { after, before, describe } from "node:test";
 import { chromium } from "playwright-core";
 import puppeteer from "puppeteer-core";
 import { existsSync } from "node:fs";
@@ -228,4 +229,70 @@ export function launchEngine(name) {
   if (name === "firefox") return launchFirefox();
   if (name === "webkit") return launchWebKit();
   throw new Error(`no engine ${name}`);
+}
+
+/**
+ * One describe block per engine, the engine launched once for it. `define` gets `withPage`,
+ * which opens a page with the options given, runs a test's body on it and closes it.
+ * @param {(steps: { withPage: (body: (page: EnginePage) => Promise<void>, options?: OpenOptions) => Promise<void> }) => void} define
+ */
+export function describeEngines(define) {
+  for (const engineName of engineNames)
+    describe(engineName, () => {
+      /** @type {Engine} */
+      let engine;
+      before(async () => {
+        engine = await launchEngine(engineName);
+      });
+      after(async () => {
+        await engine?.close();
+      });
+      define({
+        async withPage(body, options = {}) {
+          const page = await engine.open(options);
+          try {
+            await body(page);
+          } finally {
+            await page.close();
+          }
+        },
+      });
+    });
+}
+
+/**
+ * Pastes this text at the focus by Ctrl+V, with the text put on the engine's own clipboard by a
+ * Ctrl+C that a listener answers.
+ * @param {EnginePage} page @param {string} text
+ */
+export async function pasteByKeys(page, text) {
+  await page.evaluate((text) => {
+    addEventListener(
+      "copy",
+      (event) => {
+        event.preventDefault();
+        event.clipboardData?.setData("text/plain", text);
+      },
+      { once: true },
+    );
+  }, text);
+  await page.press("Control+C");
+  await page.press("Control+V");
+}
+
+/** What Ctrl+C copies from the focus. @param {EnginePage} page @returns {Promise<string>} */
+export async function copyByKeys(page) {
+  await page.evaluate(() => {
+    addEventListener(
+      "copy",
+      (event) => {
+        // @ts-ignore: a note for the caller
+        window.copied = event.clipboardData?.getData("text/plain");
+      },
+      { once: true },
+    );
+  });
+  await page.press("Control+C");
+  // @ts-ignore: the note above
+  return page.evaluate(() => window.copied);
 }

@@ -4,10 +4,10 @@
 // header row, the results' menu inside a narrow screen, a plot of samples too large to place,
 // and the window's looks: grid lines that a scaled-down window keeps, a Calculate label drawn
 // black rather than in the system's greyed look.
-import { after, before, describe, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { PNG } from "pngjs";
-import { engineNames, launchEngine } from "./engines.mjs";
+import { describeEngines, pasteByKeys } from "./engines.mjs";
 
 /**
  * The darkest grey in a box of the page's pixels (0 black, 255 white).
@@ -30,172 +30,149 @@ const cell = ([column, row]) => `#StringGrid1-${column}-${row}`;
 const value = (page, /** @type {string} */ id) =>
   page.evaluate((id) => /** @type {HTMLInputElement} */ (document.getElementById(id)).value, id);
 
-for (const engineName of engineNames)
-  describe(engineName, () => {
-    /** @type {import("./engines.mjs").Engine} */
-    let engine;
-    before(async () => {
-      engine = await launchEngine(engineName);
-    });
-    after(async () => {
-      await engine?.close();
-    });
-    /** @param {(page: import("./engines.mjs").EnginePage) => Promise<void>} body */
-    const withPage = async (
-      body,
-      /** @type {import("./engines.mjs").OpenOptions} */ options = {},
-    ) => {
-      const page = await engine.open(options);
-      try {
-        await body(page);
-        assert.deepEqual(await page.problems(), [], "nothing in the console");
-      } finally {
-        await page.close();
-      }
-    };
+describeEngines(({ withPage: onPage }) => {
+  /**
+   * A test's body on a fresh page, which must leave nothing in the console.
+   * @param {(page: import("./engines.mjs").EnginePage) => Promise<void>} body
+   * @param {import("./engines.mjs").OpenOptions} [options]
+   */
+  const withPage = (body, options) =>
+    onPage(async (page) => {
+      await body(page);
+      assert.deepEqual(await page.problems(), [], "nothing in the console");
+    }, options);
 
-    test("Ctrl+C and Ctrl+V reach the grid after a drag over other text", () =>
-      withPage(async (page) => {
-        // The document's selection in the title, as a user leaves it after dragging over it.
-        const title = await page.box("#Label1");
-        await page.mouse.move(title.x + 2, title.y + title.height / 2);
-        await page.mouse.down();
-        await page.mouse.move(title.x + title.width - 2, title.y + title.height / 2, 4);
-        await page.mouse.up();
-        assert.notEqual(await page.evaluate(() => String(getSelection())), "");
-        await page.evaluate(() => {
-          addEventListener("copy", (event) => {
-            // @ts-ignore: a note for the assertion below
-            window.copied = event.clipboardData?.getData("text/plain");
-          });
+  test("Ctrl+C and Ctrl+V reach the grid after a drag over other text", () =>
+    withPage(async (page) => {
+      // The document's selection in the title, as a user leaves it after dragging over it.
+      const title = await page.box("#Label1");
+      await page.mouse.move(title.x + 2, title.y + title.height / 2);
+      await page.mouse.down();
+      await page.mouse.move(title.x + title.width - 2, title.y + title.height / 2, 4);
+      await page.mouse.up();
+      assert.notEqual(await page.evaluate(() => String(getSelection())), "");
+      await page.evaluate(() => {
+        addEventListener("copy", (event) => {
+          // @ts-ignore: a note for the assertion below
+          window.copied = event.clipboardData?.getData("text/plain");
         });
-        await page.click(cell([1, 2]));
-        await page.press("Shift+ArrowDown");
-        await page.press("Control+C");
-        // @ts-ignore: the note above
-        assert.equal(await page.evaluate(() => window.copied), " 20\n 40");
-        await page.click(cell([2, 5]));
-        await page.press("Control+V");
-        assert.equal(await page.textContent(cell([2, 5])), " 20");
-        assert.equal(await page.textContent(cell([2, 6])), " 40");
-      }));
+      });
+      await page.click(cell([1, 2]));
+      await page.press("Shift+ArrowDown");
+      await page.press("Control+C");
+      // @ts-ignore: the note above
+      assert.equal(await page.evaluate(() => window.copied), " 20\n 40");
+      await page.click(cell([2, 5]));
+      await page.press("Control+V");
+      assert.equal(await page.textContent(cell([2, 5])), " 20");
+      assert.equal(await page.textContent(cell([2, 6])), " 40");
+    }));
 
-    test("Tab goes from Points Used to the table: its scroll box is no stop", () =>
-      withPage(async (page) => {
-        await page.focus("#SpinEdit1");
-        await page.press("Tab");
-        assert.equal(await page.evaluate(() => document.activeElement?.id), "StringGrid1Table");
-        await page.press("Tab");
-        assert.equal(await page.evaluate(() => document.activeElement?.id), "SpinEdit2");
-      }));
+  test("Tab goes from Points Used to the table: its scroll box is no stop", () =>
+    withPage(async (page) => {
+      await page.focus("#SpinEdit1");
+      await page.press("Tab");
+      assert.equal(await page.evaluate(() => document.activeElement?.id), "StringGrid1Table");
+      await page.press("Tab");
+      assert.equal(await page.evaluate(() => document.activeElement?.id), "SpinEdit2");
+    }));
 
-    for (const language of ["C", "en_US.UTF-8"])
-      test(`a browser language the engine cannot read (${language}) starts with "."`, () =>
-        withPage(
-          async (page) => {
-            assert.equal(await page.evaluate(() => navigator.language), language);
-            assert.equal(
-              await page.evaluate(() => document.documentElement.dataset.decimalMark),
-              ".",
-            );
-            assert.equal(await page.textContent(cell([2, 2])), "0.342020");
-            await page.fill("#Edit1", "30");
-            await page.click("#Button1");
-            assert.equal(await value(page, "Edit2"), "0.502095");
-          },
-          { language },
-        ));
-
-    test("the current cell is never hidden under the header row", () =>
-      withPage(async (page) => {
-        const header = await page.box(cell([1, 0]));
-        /** The top of row 1's cell against the header's bottom, after some keys. */
-        const uncovered = async (/** @type {string[]} */ keys) => {
-          await page.focus("#StringGrid1Table");
-          for (const key of keys) await page.press(key);
-          const first = await page.evaluate(
-            () => document.getElementById("StringGrid1-1-1")?.getBoundingClientRect().top ?? 0,
-          );
-          return first >= header.y + header.height - 1;
-        };
-        assert.ok(await uncovered(["Control+End", "Control+Home"]), "after Ctrl+Home");
-        assert.ok(
-          await uncovered(["Control+End", ...Array(18).fill("ArrowUp")]),
-          "after Up back to row 1",
-        );
-      }));
-
-    test("the results' menu opens inside a narrow screen", () =>
+  for (const language of ["C", "en_US.UTF-8"])
+    test(`a browser language the engine cannot read (${language}) starts with "."`, () =>
       withPage(
         async (page) => {
-          await page.click("#Edit2", { button: "right" });
-          const menu = await page.box('[role="menu"]');
-          assert.ok(
-            menu.x >= 0 && menu.x + menu.width <= 340,
-            `menu from ${menu.x} to ${menu.x + menu.width}`,
+          assert.equal(await page.evaluate(() => navigator.language), language);
+          assert.equal(
+            await page.evaluate(() => document.documentElement.dataset.decimalMark),
+            ".",
           );
+          assert.equal(await page.textContent(cell([2, 2])), "0.342020");
+          await page.fill("#Edit1", "30");
+          await page.click("#Button1");
+          assert.equal(await value(page, "Edit2"), "0.502095");
         },
-        { width: 340, height: 640 },
+        { language },
       ));
 
-    test("samples too large to place leave the plot without NaN", () =>
-      withPage(async (page) => {
-        await page.click(cell([2, 1]));
-        await page.evaluate(() => {
-          addEventListener(
-            "copy",
-            (event) => {
-              event.preventDefault();
-              event.clipboardData?.setData("text/plain", "1e308");
-            },
-            { once: true },
-          );
-        });
-        await page.press("Control+C");
-        await page.press("Control+V");
-        assert.equal(await page.textContent(cell([2, 1])), "1e308");
-        await page.fill("#Edit1", "10");
-        await page.click("#Button1");
-        const drawn = await page.evaluate(() =>
-          [...document.querySelectorAll("#PlotPane svg *")]
-            .flatMap((element) => [...element.attributes].map((a) => a.value))
-            .filter((value) => /NaN|Infinity/.test(value)),
+  test("the current cell is never hidden under the header row", () =>
+    withPage(async (page) => {
+      const header = await page.box(cell([1, 0]));
+      /** The top of row 1's cell against the header's bottom, after some keys. */
+      const uncovered = async (/** @type {string[]} */ keys) => {
+        await page.focus("#StringGrid1Table");
+        for (const key of keys) await page.press(key);
+        const first = await page.evaluate(
+          () => document.getElementById("StringGrid1-1-1")?.getBoundingClientRect().top ?? 0,
         );
-        assert.deepEqual(drawn, []);
-      }));
-
-    test("a phone's scaled-down window keeps every grid line; Calculate reads black", async () => {
-      await withPage(
-        async (page) => {
-          // Between one row's cell and the next, across the middle of the x column: a line.
-          const cells = await page.evaluate(() =>
-            Array.from({ length: 11 }, (_, i) => {
-              const { x, y, width, height } = /** @type {Element} */ (
-                document.getElementById(`StringGrid1-1-${i + 1}`)
-              ).getBoundingClientRect();
-              return { x, y, width, height };
-            }),
-          );
-          const image = PNG.sync.read(await page.screenshot());
-          const missing = [];
-          for (const [i, above] of cells.entries()) {
-            const boundary = above.y + above.height;
-            const line = {
-              x: above.x + above.width / 2 - 2,
-              y: boundary - 1.5,
-              width: 4,
-              height: 3,
-            };
-            if (darkest(image, line) > 235) missing.push(i + 1);
-          }
-          assert.deepEqual(missing, [], "rows without their bottom line");
-        },
-        { width: 360, height: 740 },
+        return first >= header.y + header.height - 1;
+      };
+      assert.ok(await uncovered(["Control+End", "Control+Home"]), "after Ctrl+Home");
+      assert.ok(
+        await uncovered(["Control+End", ...Array(18).fill("ArrowUp")]),
+        "after Up back to row 1",
       );
-      await withPage(async (page) => {
-        const button = await page.box("#Button1");
+    }));
+
+  test("the results' menu opens inside a narrow screen", () =>
+    withPage(
+      async (page) => {
+        await page.click("#Edit2", { button: "right" });
+        const menu = await page.box('[role="menu"]');
+        assert.ok(
+          menu.x >= 0 && menu.x + menu.width <= 340,
+          `menu from ${menu.x} to ${menu.x + menu.width}`,
+        );
+      },
+      { width: 340, height: 640 },
+    ));
+
+  test("samples too large to place leave the plot without NaN", () =>
+    withPage(async (page) => {
+      await page.click(cell([2, 1]));
+      await pasteByKeys(page, "1e308");
+      assert.equal(await page.textContent(cell([2, 1])), "1e308");
+      await page.fill("#Edit1", "10");
+      await page.click("#Button1");
+      const drawn = await page.evaluate(() =>
+        [...document.querySelectorAll("#PlotPane svg *")]
+          .flatMap((element) => [...element.attributes].map((a) => a.value))
+          .filter((value) => /NaN|Infinity/.test(value)),
+      );
+      assert.deepEqual(drawn, []);
+    }));
+
+  test("a phone's scaled-down window keeps every grid line; Calculate reads black", async () => {
+    await withPage(
+      async (page) => {
+        // Between one row's cell and the next, across the middle of the x column: a line.
+        const cells = await page.evaluate(() =>
+          Array.from({ length: 11 }, (_, i) => {
+            const { x, y, width, height } = /** @type {Element} */ (
+              document.getElementById(`StringGrid1-1-${i + 1}`)
+            ).getBoundingClientRect();
+            return { x, y, width, height };
+          }),
+        );
         const image = PNG.sync.read(await page.screenshot());
-        assert.ok(darkest(image, button) < 60, "the label is black");
-      });
+        const missing = [];
+        for (const [i, above] of cells.entries()) {
+          const boundary = above.y + above.height;
+          const line = {
+            x: above.x + above.width / 2 - 2,
+            y: boundary - 1.5,
+            width: 4,
+            height: 3,
+          };
+          if (darkest(image, line) > 235) missing.push(i + 1);
+        }
+        assert.deepEqual(missing, [], "rows without their bottom line");
+      },
+      { width: 360, height: 740 },
+    );
+    await withPage(async (page) => {
+      const button = await page.box("#Button1");
+      const image = PNG.sync.read(await page.screenshot());
+      assert.ok(darkest(image, button) < 60, "the label is black");
     });
   });
+});

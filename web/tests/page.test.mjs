@@ -2,14 +2,14 @@
 // layout and tab order, roles and names, axe's verdict, a phone's width, the plot, the working,
 // and both builds (the single file from disk, the hosted folder from a server) keeping to their
 // own files. Roles and names are axe's reading of the page, the same in every engine.
-import { after, before, describe, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { createServer } from "node:http";
 import { readFileSync } from "node:fs";
 import { extname, join, normalize } from "node:path";
 import { createRequire } from "node:module";
 import { buildDir } from "./browser.mjs";
-import { engineNames, launchEngine } from "./engines.mjs";
+import { copyByKeys, describeEngines, pasteByKeys } from "./engines.mjs";
 
 /** @typedef {import("./engines.mjs").EnginePage} EnginePage */
 
@@ -116,43 +116,6 @@ const downloads = (page) =>
     ),
   );
 
-/**
- * Pastes this text at the focused element by Ctrl+V, with the text put on the engine's clipboard
- * by a copy that a listener fills.
- * @param {EnginePage} page @param {string} text
- */
-async function paste(page, text) {
-  await page.evaluate((text) => {
-    addEventListener(
-      "copy",
-      (event) => {
-        event.preventDefault();
-        event.clipboardData?.setData("text/plain", text);
-      },
-      { once: true },
-    );
-  }, text);
-  await page.press("Control+C");
-  await page.press("Control+V");
-}
-
-/** What Ctrl+C copies from the focused element. @param {EnginePage} page */
-async function copy(page) {
-  await page.evaluate(() => {
-    addEventListener(
-      "copy",
-      (event) => {
-        // @ts-ignore: a note for the test
-        window.copied = event.clipboardData?.getData("text/plain");
-      },
-      { once: true },
-    );
-  });
-  await page.press("Control+C");
-  // @ts-ignore: the note above
-  return page.evaluate(() => window.copied);
-}
-
 /** Waits until the page's answer is truthy and gives it. @template T */
 async function waitFor(/** @type {() => Promise<T>} */ answer, timeout = 5000) {
   const end = Date.now() + timeout;
@@ -190,400 +153,372 @@ function serveSite() {
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
-for (const engineName of engineNames)
-  describe(engineName, () => {
-    /** @type {import("./engines.mjs").Engine} */
-    let engine;
-    before(async () => {
-      engine = await launchEngine(engineName);
-    });
-    after(async () => {
-      await engine?.close();
-    });
-    /**
-     * @param {(page: EnginePage) => Promise<void>} body
-     * @param {import("./engines.mjs").OpenOptions} [options]
-     */
-    const withPage = async (body, options = {}) => {
-      const page = await engine.open(options);
-      try {
-        await body(page);
-      } finally {
-        await page.close();
-      }
-    };
-
-    test("every control stands at its place in the stated layout", () =>
-      withPage(async (page) => {
-        const places = {
-          Edit1: [88, 72, 97, 21],
-          Edit2: [296, 72, 89, 21],
-          Button1: [96, 96, 75, 33],
-          SpinEdit1Box: [344, 32, 41, 22],
-          StringGrid1: [96, 176, 217, 401],
-          SpinEdit2Box: [232, 32, 41, 22],
-          Edit3: [296, 104, 89, 21],
-          Edit4: [296, 136, 89, 21],
-          Edit5: [144, 136, 33, 21],
-          window: [0, 0, 406, 627],
-        };
-        const shown = await page.evaluate(
-          (ids) =>
-            ids.map((id) => {
-              const element = /** @type {Element} */ (
-                id === "window" ? document.querySelector(".window") : document.getElementById(id)
-              );
-              const { x, y, width, height } = element.getBoundingClientRect();
-              return [x, y, width, height];
-            }),
-          Object.keys(places),
-        );
-        Object.keys(places).forEach((id, i) =>
-          assert.deepEqual(shown[i], places[/** @type {keyof places} */ (id)], id),
-        );
-      }));
-
-    test("Tab visits the controls in the window's order, starting in the angle", () =>
-      withPage(async (page) => {
-        const visited = [await page.evaluate(() => document.activeElement?.id)];
-        for (let i = 0; i < 8; ++i) {
-          await page.press("Tab");
-          visited.push(await page.evaluate(() => document.activeElement?.id));
-        }
-        assert.deepEqual(visited, [
-          "Edit1",
-          "Edit2",
-          "Button1",
-          "SpinEdit1",
-          "StringGrid1Table",
-          "SpinEdit2",
-          "Edit3",
-          "Edit4",
-          "Edit5",
-        ]);
-      }));
-
-    test("controls are found by role and name, as a screen reader finds them", () =>
-      withPage(async (page) => {
-        const [samples] = await byRole(page, "spinbutton", "Samples");
-        assert.deepEqual(
-          await page.evaluate(
-            (id) =>
-              ["aria-valuenow", "aria-valuemin", "aria-valuemax"].map((name) =>
-                document.getElementById(id)?.getAttribute(name),
-              ),
-            samples,
-          ),
-          ["5", "3", "17"],
-        );
-        const [points] = await byRole(page, "spinbutton", "Points Used");
-        assert.equal(
-          await page.evaluate(
-            (id) => document.getElementById(id)?.getAttribute("aria-valuenow"),
-            points,
-          ),
-          "3",
-        );
-        const [grid] = await byRole(page, "grid", "Sample table");
-        assert.ok(grid, "the grid");
-        assert.equal((await byRole(page, "columnheader", "y value", `#${grid}`)).length, 1);
-        assert.equal((await byRole(page, "rowheader", "4", `#${grid}`)).length, 1);
-        assert.equal((await byRole(page, "gridcell", "0.984808", `#${grid}`)).length, 2);
-        for (const name of ["Calculated Y Value:", "Sine (x)", "Error", "Iterations"])
-          assert.equal((await byRole(page, "textbox", name)).length, 1, name);
-        const [cell] = await byRole(page, "gridcell", "0.342020");
-        await page.click(`#${cell}`);
-        await page.type("x");
-        assert.equal((await byRole(page, "textbox", "y value, row 1")).length, 1);
-        await page.press("Enter");
-        await page.click((await byRole(page, "button", "Calculate")).map((id) => `#${id}`)[0]);
-        const [box] = await byRole(page, "alertdialog", "Kelmora");
-        assert.ok(box, "the error box");
-        assert.ok(
-          (await page.textContent(`#${box}`))?.includes("'x' is not a valid floating point value."),
-        );
-        const [ok] = await byRole(page, "button", "OK", `#${box}`);
-        await page.click(`#${ok}`);
-        assert.deepEqual(await byRole(page, "alertdialog", "Kelmora"), []);
-      }));
-
-    test("axe finds nothing at start, after a calculation and with the error box open", () =>
-      withPage(async (page) => {
-        assert.deepEqual(await axeViolations(page), [], "at start");
-        await calculate(page, "30");
-        assert.equal(await valueOf(page, "Edit2"), "0.502095");
-        assert.deepEqual(await axeViolations(page), [], "after a calculation");
-        await page.click("#StringGrid1-2-3");
-        await page.type("abc");
-        await page.press("Enter");
-        await page.click("#Button1");
-        assert.equal(
-          await page.textContent("#ErrorText"),
-          "'abc' is not a valid floating point value.",
-        );
-        assert.deepEqual(await axeViolations(page), [], "with the error box open");
-      }));
-
-    test("on a 360-pixel phone the window fits, scaled whole, and works by touch", () =>
-      withPage(
-        async (page) => {
-          const widths = await page.evaluate(() => [
-            document.documentElement.scrollWidth,
-            document.documentElement.clientWidth,
-          ]);
-          assert.ok(widths[0] <= widths[1], `no sideways scrolling: ${widths}`);
-          const edit1 = await page.box("#Edit1");
-          const edit2 = await page.box("#Edit2");
-          assert.ok(edit1.x + edit1.width <= edit2.x, "fields side by side, apart");
-          const scale = widths[1] / 406; // beside a scroll bar where the engine shows one
-          assert.ok(Math.abs(edit1.width - 97 * scale) < 0.5, `scaled as a whole: ${edit1.width}`);
-          await page.tap("#Edit1");
-          await page.type("30");
-          await page.tap("#Button1");
-          assert.equal(await valueOf(page, "Edit2"), "0.502095");
-          await page.tap("#SpinEdit1Box .arrows button");
-          assert.equal(await valueOf(page, "SpinEdit1"), "4");
-          assert.deepEqual(await page.problems(), []);
-        },
-        { width: 360, height: 740, touch: true },
-      ));
-
-    test("the plot follows each calculation and saves as an SVG image", () =>
-      withPage(async (page) => {
-        const described = () =>
-          page.evaluate(() => document.querySelector("#PlotPane svg")?.getAttribute("aria-label"));
-        // The start-up table is drawn in the first frame after the page is ready.
-        assert.match(String(await waitFor(described)), /^largest error over 0 to 80: 0\.\d{4} %$/);
-        await calculate(page, "30");
-        assert.match(
-          String(await described()),
-          /^Estimate 0\.502095 at 30; largest error over 0 to 80: /,
-        );
-        assert.equal(
-          await page.evaluate(() => document.querySelectorAll("#PlotPane .sample.window").length),
-          3,
-        );
-        await page.click("#StringGrid1-1-3");
-        await page.type("20");
-        await page.press("Enter");
-        await calculate(page, "10");
-        assert.equal(await page.textContent("#ErrorText"), "Floating point division by zero.");
-        await page.click("#ErrorOk");
-        assert.equal(
-          await page.textContent("#PlotPane .reason"),
-          "Left out where the interpolation fails: two abscissae in the window are equal",
-        );
-        await catchDownloads(page);
-        await page.click("#SaveImage");
-        const [saved] = await downloads(page);
-        assert.equal(saved.name, "plot.svg");
-        assert.match(saved.text, /^<svg [^>]*xmlns="http:\/\/www\.w3\.org\/2000\/svg"/);
-        assert.deepEqual(await page.problems(), []);
-      }));
-
-    test("the working follows each calculation, reads as a table and copies whole", () =>
-      withPage(async (page) => {
-        await page.click("#WorkingTab");
-        assert.equal(
-          await page.evaluate(() =>
-            document.getElementById("WorkingTab")?.getAttribute("aria-selected"),
-          ),
-          "true",
-        );
-        assert.ok(!(await page.isVisible("#PlotPane")));
-        assert.match(String(await page.textContent("#WorkingReason")), /^Calculate to see/);
-        assert.ok(
-          await page.evaluate(
-            () =>
-              /** @type {HTMLButtonElement} */ (document.getElementById("WorkingCopy")).disabled,
-          ),
-        );
-
-        await calculate(page, "30");
-        assert.equal(
-          await page.textContent("#WorkingReason"),
-          "x = 30 lies between rows 1 and 2; 3 points from row 1",
-        );
-        const [table] = await byRole(page, "table");
-        const texts = (/** @type {string} */ role) => byRole(page, role, undefined, `#${table}`);
-        assert.deepEqual(await texts("rowheader"), ["1", "2", "3"]);
-        assert.deepEqual(await texts("columnheader"), [
-          "Row",
-          "x",
-          "y",
-          "Numerator",
-          "Denominator",
-          "Term",
-          "Sum",
-        ]);
-        const estimate = await valueOf(page, "Edit2");
-        assert.equal(
-          await page.evaluate(
-            (table) =>
-              document.querySelector(`#${table} tbody tr:last-child td:last-child`)?.textContent,
-            table,
-          ),
-          estimate,
-        );
-        assert.equal(await page.textContent("#WorkingSum"), `Sum = ${estimate}, the estimate`);
-        assert.deepEqual(await axeViolations(page), [], "with the working shown");
-
-        await page.evaluate(() =>
-          document.addEventListener("copy", (event) => {
-            // @ts-ignore: a test's note on the window
-            window.copied = event.clipboardData?.getData("text/plain");
+describeEngines(({ withPage }) => {
+  test("every control stands at its place in the stated layout", () =>
+    withPage(async (page) => {
+      const places = {
+        Edit1: [88, 72, 97, 21],
+        Edit2: [296, 72, 89, 21],
+        Button1: [96, 96, 75, 33],
+        SpinEdit1Box: [344, 32, 41, 22],
+        StringGrid1: [96, 176, 217, 401],
+        SpinEdit2Box: [232, 32, 41, 22],
+        Edit3: [296, 104, 89, 21],
+        Edit4: [296, 136, 89, 21],
+        Edit5: [144, 136, 33, 21],
+        window: [0, 0, 406, 627],
+      };
+      const shown = await page.evaluate(
+        (ids) =>
+          ids.map((id) => {
+            const element = /** @type {Element} */ (
+              id === "window" ? document.querySelector(".window") : document.getElementById(id)
+            );
+            const { x, y, width, height } = element.getBoundingClientRect();
+            return [x, y, width, height];
           }),
-        );
-        await page.click("#WorkingCopy");
-        // @ts-ignore: the note above
-        const copied = String(await page.evaluate(() => window.copied)).split("\n");
-        assert.equal(copied[1], "Row\tx\ty\tNumerator\tDenominator\tTerm\tSum");
-        assert.equal(copied[2], "1\t20\t0.34201999999999999\t300\t800\t0.1282575\t0.1282575");
-        assert.equal(copied.at(-1), `Sum = ${estimate}, the estimate`);
+        Object.keys(places),
+      );
+      Object.keys(places).forEach((id, i) =>
+        assert.deepEqual(shown[i], places[/** @type {keyof places} */ (id)], id),
+      );
+    }));
 
-        // Arrow keys move between the views, as tabs do.
-        await page.focus("#WorkingTab");
-        await page.press("ArrowLeft");
-        assert.ok(await page.isVisible("#PlotPane"));
-        assert.ok(!(await page.isVisible("#WorkingPane")));
+  test("Tab visits the controls in the window's order, starting in the angle", () =>
+    withPage(async (page) => {
+      const visited = [await page.evaluate(() => document.activeElement?.id)];
+      for (let i = 0; i < 8; ++i) {
+        await page.press("Tab");
+        visited.push(await page.evaluate(() => document.activeElement?.id));
+      }
+      assert.deepEqual(visited, [
+        "Edit1",
+        "Edit2",
+        "Button1",
+        "SpinEdit1",
+        "StringGrid1Table",
+        "SpinEdit2",
+        "Edit3",
+        "Edit4",
+        "Edit5",
+      ]);
+    }));
+
+  test("controls are found by role and name, as a screen reader finds them", () =>
+    withPage(async (page) => {
+      const [samples] = await byRole(page, "spinbutton", "Samples");
+      assert.deepEqual(
+        await page.evaluate(
+          (id) =>
+            ["aria-valuenow", "aria-valuemin", "aria-valuemax"].map((name) =>
+              document.getElementById(id)?.getAttribute(name),
+            ),
+          samples,
+        ),
+        ["5", "3", "17"],
+      );
+      const [points] = await byRole(page, "spinbutton", "Points Used");
+      assert.equal(
+        await page.evaluate(
+          (id) => document.getElementById(id)?.getAttribute("aria-valuenow"),
+          points,
+        ),
+        "3",
+      );
+      const [grid] = await byRole(page, "grid", "Sample table");
+      assert.ok(grid, "the grid");
+      assert.equal((await byRole(page, "columnheader", "y value", `#${grid}`)).length, 1);
+      assert.equal((await byRole(page, "rowheader", "4", `#${grid}`)).length, 1);
+      assert.equal((await byRole(page, "gridcell", "0.984808", `#${grid}`)).length, 2);
+      for (const name of ["Calculated Y Value:", "Sine (x)", "Error", "Iterations"])
+        assert.equal((await byRole(page, "textbox", name)).length, 1, name);
+      const [cell] = await byRole(page, "gridcell", "0.342020");
+      await page.click(`#${cell}`);
+      await page.type("x");
+      assert.equal((await byRole(page, "textbox", "y value, row 1")).length, 1);
+      await page.press("Enter");
+      await page.click((await byRole(page, "button", "Calculate")).map((id) => `#${id}`)[0]);
+      const [box] = await byRole(page, "alertdialog", "Kelmora");
+      assert.ok(box, "the error box");
+      assert.ok(
+        (await page.textContent(`#${box}`))?.includes("'x' is not a valid floating point value."),
+      );
+      const [ok] = await byRole(page, "button", "OK", `#${box}`);
+      await page.click(`#${ok}`);
+      assert.deepEqual(await byRole(page, "alertdialog", "Kelmora"), []);
+    }));
+
+  test("axe finds nothing at start, after a calculation and with the error box open", () =>
+    withPage(async (page) => {
+      assert.deepEqual(await axeViolations(page), [], "at start");
+      await calculate(page, "30");
+      assert.equal(await valueOf(page, "Edit2"), "0.502095");
+      assert.deepEqual(await axeViolations(page), [], "after a calculation");
+      await page.click("#StringGrid1-2-3");
+      await page.type("abc");
+      await page.press("Enter");
+      await page.click("#Button1");
+      assert.equal(
+        await page.textContent("#ErrorText"),
+        "'abc' is not a valid floating point value.",
+      );
+      assert.deepEqual(await axeViolations(page), [], "with the error box open");
+    }));
+
+  test("on a 360-pixel phone the window fits, scaled whole, and works by touch", () =>
+    withPage(
+      async (page) => {
+        const widths = await page.evaluate(() => [
+          document.documentElement.scrollWidth,
+          document.documentElement.clientWidth,
+        ]);
+        assert.ok(widths[0] <= widths[1], `no sideways scrolling: ${widths}`);
+        const edit1 = await page.box("#Edit1");
+        const edit2 = await page.box("#Edit2");
+        assert.ok(edit1.x + edit1.width <= edit2.x, "fields side by side, apart");
+        const scale = widths[1] / 406; // beside a scroll bar where the engine shows one
+        assert.ok(Math.abs(edit1.width - 97 * scale) < 0.5, `scaled as a whole: ${edit1.width}`);
+        await page.tap("#Edit1");
+        await page.type("30");
+        await page.tap("#Button1");
+        assert.equal(await valueOf(page, "Edit2"), "0.502095");
+        await page.tap("#SpinEdit1Box .arrows button");
+        assert.equal(await valueOf(page, "SpinEdit1"), "4");
         assert.deepEqual(await page.problems(), []);
-      }));
+      },
+      { width: 360, height: 740, touch: true },
+    ));
 
-    test("hostile text is shown on one line and a huge one by its ends, stored as it came", () =>
-      withPage(async (page) => {
-        // A line separator, a paragraph separator, a vertical tab and a right-to-left override,
-        // with a letter and its mark and a joined emoji that must stay whole.
-        const hostile = "1\u20282\u20293\u000b4\u202e56 e\u0301 \u{1F469}\u200d\u{1F4BB}";
-        await page.click("#StringGrid1-2-6");
-        await paste(page, hostile);
-        assert.equal(
-          await page.textContent("#StringGrid1-2-6"),
-          "1\ufffd2\ufffd3\ufffd4\ufffd56 e\u0301 \u{1F469}\u200d\u{1F4BB}",
-        );
-        const box = await page.box("#StringGrid1-2-6");
-        const row = await page.box("#StringGrid1-1-6");
-        assert.ok(box.height === row.height, "one line");
+  test("the plot follows each calculation and saves as an SVG image", () =>
+    withPage(async (page) => {
+      const described = () =>
+        page.evaluate(() => document.querySelector("#PlotPane svg")?.getAttribute("aria-label"));
+      // The start-up table is drawn in the first frame after the page is ready.
+      assert.match(String(await waitFor(described)), /^largest error over 0 to 80: 0\.\d{4} %$/);
+      await calculate(page, "30");
+      assert.match(
+        String(await described()),
+        /^Estimate 0\.502095 at 30; largest error over 0 to 80: /,
+      );
+      assert.equal(
+        await page.evaluate(() => document.querySelectorAll("#PlotPane .sample.window").length),
+        3,
+      );
+      await page.click("#StringGrid1-1-3");
+      await page.type("20");
+      await page.press("Enter");
+      await calculate(page, "10");
+      assert.equal(await page.textContent("#ErrorText"), "Floating point division by zero.");
+      await page.click("#ErrorOk");
+      assert.equal(
+        await page.textContent("#PlotPane .reason"),
+        "Left out where the interpolation fails: two abscissae in the window are equal",
+      );
+      await catchDownloads(page);
+      await page.click("#SaveImage");
+      const [saved] = await downloads(page);
+      assert.equal(saved.name, "plot.svg");
+      assert.match(saved.text, /^<svg [^>]*xmlns="http:\/\/www\.w3\.org\/2000\/svg"/);
+      assert.deepEqual(await page.problems(), []);
+    }));
 
-        // A cell of 998 "a", a joined emoji across the cut, 3,000 "b" and an override: the box
-        // shows both ends, whole clusters, no override, and the whole message under Show
-        // Details.
-        const huge = `${"a".repeat(998)}\u{1F469}\u200d\u{1F4BB}${"b".repeat(3000)}\u202e`;
-        await page.click("#StringGrid1-2-1");
-        await paste(page, huge);
-        await calculate(page, "30");
-        const message = `'${huge}' is not a valid floating point value.`;
-        const shown = String(await page.textContent("#ErrorText"));
-        assert.ok(
-          shown.startsWith(`'${"a".repeat(998)}\u{1F469}\u200d\u{1F4BB}\u2026`),
-          "the head",
-        );
-        assert.ok(shown.endsWith("b\ufffd' is not a valid floating point value."), "the tail");
-        assert.ok(!shown.includes("\u202e"));
-        assert.ok(await page.isVisible("#ErrorDetails"));
-        assert.equal(await page.textContent("#ErrorWhole"), message);
-        // What is stored is what was pasted: the copy gives it back.
-        await page.click("#ErrorOk");
-        await page.click("#StringGrid1-2-6");
-        const copied = await copy(page);
-        assert.equal(copied, hostile);
-        assert.deepEqual(await page.problems(), []);
-      }));
+  test("the working follows each calculation, reads as a table and copies whole", () =>
+    withPage(async (page) => {
+      await page.click("#WorkingTab");
+      assert.equal(
+        await page.evaluate(() =>
+          document.getElementById("WorkingTab")?.getAttribute("aria-selected"),
+        ),
+        "true",
+      );
+      assert.ok(!(await page.isVisible("#PlotPane")));
+      assert.match(String(await page.textContent("#WorkingReason")), /^Calculate to see/);
+      assert.ok(
+        await page.evaluate(
+          () => /** @type {HTMLButtonElement} */ (document.getElementById("WorkingCopy")).disabled,
+        ),
+      );
 
-    for (const build of ["single file from disk", "hosted folder"])
-      test(`the ${build} calculates, asks only for its own files and keeps nothing`, async () => {
-        /** @type {import("node:http").Server | null} */
-        const server = build === "hosted folder" ? await serveSite() : null;
-        const address = server?.address();
-        const url =
-          address && typeof address === "object" ? `http://127.0.0.1:${address.port}/` : undefined;
-        try {
-          await withPage(
-            async (page) => {
-              await calculate(page, "30");
-              assert.equal(await valueOf(page, "Edit2"), "0.502095");
-              const fetched = await page.evaluate(() =>
-                performance.getEntriesByType("resource").map((entry) => entry.name),
-              );
-              const origin = url ? new URL(url).origin : "file://";
-              assert.deepEqual(
-                fetched.filter((r) => !r.startsWith(origin) && !r.startsWith("data:")),
-                [],
-              );
-              if (url)
-                assert.ok(
-                  fetched.some((r) => r.endsWith("/kelmora-core.wasm")),
-                  "the module streams in",
-                );
-              else
-                assert.deepEqual(
-                  fetched.filter((r) => !r.startsWith("data:")),
-                  [],
-                  "one file",
-                );
-              assert.deepEqual(
-                await page.evaluate(() => [
-                  document.cookie,
-                  localStorage.length,
-                  sessionStorage.length,
-                ]),
-                ["", 0, 0],
-              );
-              assert.deepEqual(await page.problems(), []);
-            },
-            { url },
-          );
-        } finally {
-          server?.closeAllConnections();
-          server?.close();
-        }
-      });
+      await calculate(page, "30");
+      assert.equal(
+        await page.textContent("#WorkingReason"),
+        "x = 30 lies between rows 1 and 2; 3 points from row 1",
+      );
+      const [table] = await byRole(page, "table");
+      const texts = (/** @type {string} */ role) => byRole(page, role, undefined, `#${table}`);
+      assert.deepEqual(await texts("rowheader"), ["1", "2", "3"]);
+      assert.deepEqual(await texts("columnheader"), [
+        "Row",
+        "x",
+        "y",
+        "Numerator",
+        "Denominator",
+        "Term",
+        "Sum",
+      ]);
+      const estimate = await valueOf(page, "Edit2");
+      assert.equal(
+        await page.evaluate(
+          (table) =>
+            document.querySelector(`#${table} tbody tr:last-child td:last-child`)?.textContent,
+          table,
+        ),
+        estimate,
+      );
+      assert.equal(await page.textContent("#WorkingSum"), `Sum = ${estimate}, the estimate`);
+      assert.deepEqual(await axeViolations(page), [], "with the working shown");
 
-    test("two window sessions side by side keep their own controls, state and decimal mark", async () => {
-      const server = await serveSite();
-      const address = server.address();
-      const url = address && typeof address === "object" ? `http://127.0.0.1:${address.port}/` : "";
+      await page.evaluate(() =>
+        document.addEventListener("copy", (event) => {
+          // @ts-ignore: a test's note on the window
+          window.copied = event.clipboardData?.getData("text/plain");
+        }),
+      );
+      await page.click("#WorkingCopy");
+      // @ts-ignore: the note above
+      const copied = String(await page.evaluate(() => window.copied)).split("\n");
+      assert.equal(copied[1], "Row\tx\ty\tNumerator\tDenominator\tTerm\tSum");
+      assert.equal(copied[2], "1\t20\t0.34201999999999999\t300\t800\t0.1282575\t0.1282575");
+      assert.equal(copied.at(-1), `Sum = ${estimate}, the estimate`);
+
+      // Arrow keys move between the views, as tabs do.
+      await page.focus("#WorkingTab");
+      await page.press("ArrowLeft");
+      assert.ok(await page.isVisible("#PlotPane"));
+      assert.ok(!(await page.isVisible("#WorkingPane")));
+      assert.deepEqual(await page.problems(), []);
+    }));
+
+  test("hostile text is shown on one line and a huge one by its ends, stored as it came", () =>
+    withPage(async (page) => {
+      // A line separator, a paragraph separator, a vertical tab and a right-to-left override,
+      // with a letter and its mark and a joined emoji that must stay whole.
+      const hostile = "1\u20282\u20293\u000b4\u202e56 e\u0301 \u{1F469}\u200d\u{1F4BB}";
+      await page.click("#StringGrid1-2-6");
+      await pasteByKeys(page, hostile);
+      assert.equal(
+        await page.textContent("#StringGrid1-2-6"),
+        "1\ufffd2\ufffd3\ufffd4\ufffd56 e\u0301 \u{1F469}\u200d\u{1F4BB}",
+      );
+      const box = await page.box("#StringGrid1-2-6");
+      const row = await page.box("#StringGrid1-1-6");
+      assert.ok(box.height === row.height, "one line");
+
+      // A cell of 998 "a", a joined emoji across the cut, 3,000 "b" and an override: the box
+      // shows both ends, whole clusters, no override, and the whole message under Show
+      // Details.
+      const huge = `${"a".repeat(998)}\u{1F469}\u200d\u{1F4BB}${"b".repeat(3000)}\u202e`;
+      await page.click("#StringGrid1-2-1");
+      await pasteByKeys(page, huge);
+      await calculate(page, "30");
+      const message = `'${huge}' is not a valid floating point value.`;
+      const shown = String(await page.textContent("#ErrorText"));
+      assert.ok(shown.startsWith(`'${"a".repeat(998)}\u{1F469}\u200d\u{1F4BB}\u2026`), "the head");
+      assert.ok(shown.endsWith("b\ufffd' is not a valid floating point value."), "the tail");
+      assert.ok(!shown.includes("\u202e"));
+      assert.ok(await page.isVisible("#ErrorDetails"));
+      assert.equal(await page.textContent("#ErrorWhole"), message);
+      // What is stored is what was pasted: the copy gives it back.
+      await page.click("#ErrorOk");
+      await page.click("#StringGrid1-2-6");
+      const copied = await copyByKeys(page);
+      assert.equal(copied, hostile);
+      assert.deepEqual(await page.problems(), []);
+    }));
+
+  for (const build of ["single file from disk", "hosted folder"])
+    test(`the ${build} calculates, asks only for its own files and keeps nothing`, async () => {
+      /** @type {import("node:http").Server | null} */
+      const server = build === "hosted folder" ? await serveSite() : null;
+      const address = server?.address();
+      const url =
+        address && typeof address === "object" ? `http://127.0.0.1:${address.port}/` : undefined;
       try {
         await withPage(
           async (page) => {
-            const shown = await page.evaluate(async () => {
-              const { default: KelmoraCore } = await import("./kelmora-core.js");
-              const core = await KelmoraCore();
-              const dot = new core.WindowSession(".");
-              const comma = new core.WindowSession(",");
-              dot.formShow();
-              comma.formShow();
-              /** @param {import("../page/kelmora-core.js").WindowSession} s @param {string} angle */
-              const calculate = (s, angle) => {
-                s.edit1().setText(angle);
-                return s.button1Click();
-              };
-              const results = (
-                /** @type {import("../page/kelmora-core.js").WindowSession} */ s,
-              ) => [
-                s.edit2().text(),
-                s.stepCount(),
-                s.spinEdit2().text(),
-                s.stringGrid1().cell(2, 2),
-              ];
-              comma.spinEdit2().setValue(9);
-              const first = [calculate(dot, "30"), calculate(comma, "30,0")];
-              dot.stringGrid1().setCell(2, 3, "abc");
-              dot.spinEdit1().stepBy(-1);
-              const fault = calculate(dot, "45");
-              return { first, fault, dot: results(dot), comma: results(comma) };
-            });
-            assert.deepEqual(shown.first, [null, null]);
-            assert.equal(shown.fault, "'abc' is not a valid floating point value.");
-            assert.deepEqual(shown.dot, ["0.502095", 24, "5", "0.342020"]);
-            assert.deepEqual(shown.comma, ["0,502095", 24, "9", "0,342020"]);
-            assert.equal(await valueOf(page, "Edit2"), "", "the page's own session is untouched");
+            await calculate(page, "30");
+            assert.equal(await valueOf(page, "Edit2"), "0.502095");
+            const fetched = await page.evaluate(() =>
+              performance.getEntriesByType("resource").map((entry) => entry.name),
+            );
+            const origin = url ? new URL(url).origin : "file://";
+            assert.deepEqual(
+              fetched.filter((r) => !r.startsWith(origin) && !r.startsWith("data:")),
+              [],
+            );
+            if (url)
+              assert.ok(
+                fetched.some((r) => r.endsWith("/kelmora-core.wasm")),
+                "the module streams in",
+              );
+            else
+              assert.deepEqual(
+                fetched.filter((r) => !r.startsWith("data:")),
+                [],
+                "one file",
+              );
+            assert.deepEqual(
+              await page.evaluate(() => [
+                document.cookie,
+                localStorage.length,
+                sessionStorage.length,
+              ]),
+              ["", 0, 0],
+            );
             assert.deepEqual(await page.problems(), []);
           },
           { url },
         );
       } finally {
-        server.closeAllConnections();
-        server.close();
+        server?.closeAllConnections();
+        server?.close();
       }
     });
+
+  test("two window sessions side by side keep their own controls, state and decimal mark", async () => {
+    const server = await serveSite();
+    const address = server.address();
+    const url = address && typeof address === "object" ? `http://127.0.0.1:${address.port}/` : "";
+    try {
+      await withPage(
+        async (page) => {
+          const shown = await page.evaluate(async () => {
+            const { default: KelmoraCore } = await import("./kelmora-core.js");
+            const core = await KelmoraCore();
+            const dot = new core.WindowSession(".");
+            const comma = new core.WindowSession(",");
+            dot.formShow();
+            comma.formShow();
+            /** @param {import("../page/kelmora-core.js").WindowSession} s @param {string} angle */
+            const calculate = (s, angle) => {
+              s.edit1().setText(angle);
+              return s.button1Click();
+            };
+            const results = (/** @type {import("../page/kelmora-core.js").WindowSession} */ s) => [
+              s.edit2().text(),
+              s.stepCount(),
+              s.spinEdit2().text(),
+              s.stringGrid1().cell(2, 2),
+            ];
+            comma.spinEdit2().setValue(9);
+            const first = [calculate(dot, "30"), calculate(comma, "30,0")];
+            dot.stringGrid1().setCell(2, 3, "abc");
+            dot.spinEdit1().stepBy(-1);
+            const fault = calculate(dot, "45");
+            return { first, fault, dot: results(dot), comma: results(comma) };
+          });
+          assert.deepEqual(shown.first, [null, null]);
+          assert.equal(shown.fault, "'abc' is not a valid floating point value.");
+          assert.deepEqual(shown.dot, ["0.502095", 24, "5", "0.342020"]);
+          assert.deepEqual(shown.comma, ["0,502095", 24, "9", "0,342020"]);
+          assert.equal(await valueOf(page, "Edit2"), "", "the page's own session is untouched");
+          assert.deepEqual(await page.problems(), []);
+        },
+        { url },
+      );
+    } finally {
+      server.closeAllConnections();
+      server.close();
+    }
   });
+});

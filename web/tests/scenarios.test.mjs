@@ -1,10 +1,10 @@
 // The scenarios the desktop window runs too (tests/scenarios/window.json), through the page
 // with the user's keys and clicks, in every engine (tests/engines.mjs). Copy and paste go
 // through the keyboard and the engine's own clipboard.
-import { after, before, describe, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { engineNames, launchEngine } from "./engines.mjs";
+import { copyByKeys, describeEngines, pasteByKeys } from "./engines.mjs";
 
 const { scenarios } = JSON.parse(
   readFileSync(new URL("../../tests/scenarios/window.json", import.meta.url), "utf8"),
@@ -121,32 +121,9 @@ async function run(page, step) {
   } else if ("paste" in step) {
     // The text onto the clipboard by a copy that a listener fills, then Ctrl+V at the cell.
     await goToCell(page, step.paste);
-    await page.evaluate((text) => {
-      addEventListener(
-        "copy",
-        (event) => {
-          event.preventDefault();
-          event.clipboardData?.setData("text/plain", text);
-        },
-        { once: true },
-      );
-    }, step.text);
-    await page.press("Control+C");
-    await page.press("Control+V");
+    await pasteByKeys(page, step.text);
   } else if ("copy" in step) {
-    await page.evaluate(() => {
-      addEventListener(
-        "copy",
-        (event) => {
-          // @ts-ignore: a note for the assertion below
-          window.copied = event.clipboardData?.getData("text/plain");
-        },
-        { once: true },
-      );
-    });
-    await page.press("Control+C");
-    // @ts-ignore: the note above
-    assert.equal(await page.evaluate(() => window.copied), step.copy, "the copied block");
+    assert.equal(await copyByKeys(page), step.copy, "the copied block");
   } else if ("copyResults" in step) {
     await page.evaluate(() => {
       addEventListener("copy", (event) => {
@@ -170,21 +147,11 @@ async function run(page, step) {
 const errorBoxOpen = (page) =>
   page.evaluate(() => document.querySelector("#ErrorBox")?.hasAttribute("open"));
 
-for (const engineName of engineNames)
-  describe(engineName, () => {
-    /** @type {import("./engines.mjs").Engine} */
-    let engine;
-    before(async () => {
-      engine = await launchEngine(engineName);
-    });
-    after(async () => {
-      await engine?.close();
-    });
-
-    for (const scenario of scenarios)
-      test(scenario.name, async () => {
-        const page = await engine.open({ mark: scenario.mark });
-        try {
+describeEngines(({ withPage }) => {
+  for (const scenario of scenarios)
+    test(scenario.name, () =>
+      withPage(
+        async (page) => {
           const steps = scenario.steps;
           for (let i = 0; i < steps.length; ++i) {
             const step = steps[i];
@@ -203,8 +170,8 @@ for (const engineName of engineNames)
               );
           }
           assert.deepEqual(await page.problems(), [], "nothing in the console");
-        } finally {
-          await page.close();
-        }
-      });
-  });
+        },
+        { mark: scenario.mark },
+      ),
+    );
+});
