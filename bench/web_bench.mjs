@@ -1,7 +1,7 @@
 // The browser edition's figures: the page ready (module compiled, table drawn) over cold loads of
 // the single file in Chromium, Firefox ESR and WebKitGTK (KELMORA_ENGINES picks some), its size
 // raw and gzipped, and, in Chromium, Calculate and the plot's redraw with 17 rows and 16 points,
-// observed in the page's user-timing measures.
+// observed in the page's user-timing measures; and when each engine first drew the page.
 // Usage: node bench/web_bench.mjs   (after bash scripts/web.sh --build; LOADS=20 by default)
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -32,17 +32,38 @@ const floors = [
     "new Intl.NumberFormat(navigator.language).formatToParts(1.5);",
   ],
 ].map(([name, script]) => {
-  const file = join(mkdtempSync(join(tmpdir(), "kelmora-bench-")), "empty.html");
+  const file = join(
+    mkdtempSync(join(tmpdir(), "kelmora-bench-")),
+    "empty.html",
+  );
   writeFileSync(
     file,
     `<!doctype html><html lang="en"><meta charset="utf-8"><title>empty</title><script type="module">${script}performance.mark("kelmora:ready"); document.documentElement.dataset.ready = "true";</script></html>`,
   );
   return { name, url: pathToFileURL(file).href };
 });
+/**
+ * When the engine first drew the page's content (paint timing), or null where it does not say.
+ * @returns {Promise<number | null>}
+ */
+function firstContentfulPaint() {
+  return new Promise((resolve) => {
+    if (!PerformanceObserver.supportedEntryTypes?.includes("paint"))
+      return resolve(null);
+    new PerformanceObserver((list) => {
+      const entry = list.getEntriesByName("first-contentful-paint")[0];
+      if (entry) resolve(entry.startTime);
+    }).observe({ type: "paint", buffered: true });
+    setTimeout(() => resolve(null), 2000);
+  });
+}
+
 for (const engineName of engineNames) {
   const engine = await launchEngine(engineName);
   const pages = [{ name: "kelmora.html", url: undefined }, ...floors];
   const times = pages.map(() => []);
+  /** @type {number[]} */
+  const painted = [];
   for (let i = 0; i < loads; ++i)
     for (const [at, { url }] of pages.entries()) {
       const page = await engine.open({ url });
@@ -51,12 +72,21 @@ for (const engineName of engineNames) {
           () => performance.getEntriesByName("kelmora:ready")[0].startTime,
         ),
       );
+      if (at === 0) {
+        const paint = await page.evaluate(firstContentfulPaint);
+        if (paint !== null) painted.push(paint);
+      }
       await page.close();
     }
   await engine.close();
   const [ready, , floor] = times;
   console.log(
     `${engineName}: page ready, median of ${loads} cold loads: ${ms(median(ready))} (min ${ms(Math.min(...ready))}, max ${ms(Math.max(...ready))})`,
+  );
+  console.log(
+    painted.length
+      ? `  its first contentful paint: ${ms(median(painted))} (median of ${painted.length})`
+      : "  its first contentful paint: not reported by this engine",
   );
   for (const [at, { name }] of floors.entries())
     console.log(`  for comparison, ${name}: ${ms(median(times[at + 1]))}`);

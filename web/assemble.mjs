@@ -68,7 +68,13 @@ const page = modules
       .replace(/^export /gm, ""),
   )
   .join("\n");
-const script = `${core}\n${page}`;
+// Every character outside ASCII written as an escape: one such character anywhere (even in a
+// comment) makes the engines hold the whole page, and then the script, as two-byte text, which
+// costs Chromium some 40 ms of parsing at start.
+const script = `${core}\n${page}`.replace(
+  /[^\0-\x7f]/g,
+  (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, "0")}`,
+);
 if (/<\/script/i.test(script)) throw new Error("a script holds </script");
 /** Replaces the one match of `pattern` in `text`, which must be there. */
 function replaceOnce(text, pattern, replacement) {
@@ -86,4 +92,6 @@ html = replaceOnce(
   /<script type="module" src="main\.js"><\/script>/,
   `${bytesBlock}\n<script type="module">\n${script}</script>`,
 );
+if (/[^\0-\x7f]/.test(html))
+  throw new Error("the page's markup or style holds a character outside ASCII");
 writeFileSync(join(outDir, "kelmora.html"), html);

@@ -36,7 +36,9 @@ function byId(id) {
 function fitToViewport() {
   const window_ = /** @type {HTMLElement} */ (document.querySelector(".window"));
   const frame = /** @type {HTMLElement} */ (document.querySelector(".window-frame"));
-  const scale = Math.min(1, document.documentElement.clientWidth / 406);
+  // A query, not a measure, on screens wide enough: it needs no layout at start.
+  const wide = matchMedia("(min-width: 406px)").matches;
+  const scale = wide ? 1 : Math.min(1, document.documentElement.clientWidth / 406);
   // Zoomed, so that the window is laid out at its new size and every 1-px line stays a whole
   // pixel (a scaled drawing can lose some); transformed where the engine's zoom leaves the
   // window's boxes at their old size for scripts (WebKit's), which would misplace the editor.
@@ -115,15 +117,20 @@ async function start() {
     working.show(session.working());
   });
   report(session.formShow());
-  // The start-up table, no angle yet: drawn once the window is up.
-  requestAnimationFrame(() => plot.setInput(session.plotInput()));
-  // Shown and laid out once, now that the views are made and hold the start-up state.
+  // Shown and laid out once, now that the views are made and hold the start-up state: by the
+  // browser, as it draws the first frame, not forced here.
   document.documentElement.classList.remove("starting");
   fitToViewport();
   addEventListener("resize", fitToViewport);
-  fields[0].focus();
-  document.documentElement.dataset.ready = "true";
   performance.mark("kelmora:ready");
+  // The focus, given here, would lay the window out at once; given as the first frame is made,
+  // before anything is drawn, the window is laid out once. The start-up plot follows that frame:
+  // the window comes first.
+  requestAnimationFrame(() => {
+    fields[0].focus();
+    document.documentElement.dataset.ready = "true";
+    setTimeout(() => plot.setInput(session.plotInput()));
+  });
 }
 
 /**
