@@ -98,6 +98,8 @@ AngleResult Calculate(WindowSession& window, const Options& options, std::size_t
     }
     if (options.working)
         result.working = window.LastWorkingTexts();
+    if (options.convergence)
+        result.convergence = window.LastConvergence();
     return result;
 }
 

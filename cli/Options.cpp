@@ -45,6 +45,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.working = true;
             continue;
         }
+        if (argument == "--convergence") {
+            options.convergence = true;
+            continue;
+        }
         // The options that take a value: "--name value" or "--name=value".
         std::string name = argument, value;
         if (const auto equals = argument.find('='); equals != std::string::npos) {
@@ -56,7 +60,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
                 throw UsageError(name + " needs a value");
             value = arguments[++i];
         }
-        if (name == "--help" || name == "--version" || name == "--working")
+        if (name == "--help" || name == "--version" || name == "--working" ||
+            name == "--convergence")
             throw UsageError(name + " takes no value");
         if (name == "--samples")
             options.samples = CountOf(name, value);
@@ -111,7 +116,10 @@ std::string UsageText() {
            "  --mark . or ,    the decimal mark (default: the environment's numeric locale)\n"
            "  --format F       text (aligned columns), tsv or json\n"
            "  --working        the working of each estimate: the rows taken and why, each\n"
-           "                   term's products, the term and the running sum\n"
+           "                   term's products, the term, the running sum and the error\n"
+           "                   bound\n"
+           "  --convergence    each estimate with every points count from 2 to S-1: the\n"
+           "                   estimate, the error, the error bound and the iterations\n"
            "  -h, --help       this text\n"
            "  -v, --version    the version\n"
            "\n"

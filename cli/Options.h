@@ -16,7 +16,8 @@ struct Options {
     std::optional<std::string> table; // a file, or "-" for standard input
     std::optional<char> mark;         // empty: the environment's numeric locale
     Format format = Format::Text;
-    bool working = false; // the terms of each estimate
+    bool working = false;     // the terms of each estimate
+    bool convergence = false; // each estimate with every points count
     bool help = false;
     bool version = false;
     std::vector<std::string> angles; // empty: one per line from standard input

@@ -62,30 +62,47 @@ std::size_t SequenceLength(const std::string& s, std::size_t i) {
     return length;
 }
 
-// The working under its result line, indented: the reason, the rows in aligned columns (numbers
-// to the right) and the sum line.
-void WriteWorkingText(std::ostream& out, const WorkingTexts& working) {
-    std::array<std::size_t, WorkingColumns.size()> widths{};
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-        widths[c] = WorkingColumns[c].size();
-        for (const auto& row : working.rows)
-            widths[c] = std::max(widths[c], row[c].size());
+// A table under its result line, indented, in aligned columns with the texts to the right.
+template <std::size_t N, typename Rows, typename CellsOf>
+void WriteTableText(std::ostream& out, const std::array<std::string_view, N>& columns,
+                    const Rows& rows, CellsOf cellsOf) {
+    std::array<std::size_t, N> widths{};
+    for (std::size_t c = 0; c < N; ++c) {
+        widths[c] = columns[c].size();
+        for (const auto& row : rows)
+            widths[c] = std::max(widths[c], Columns(cellsOf(row)[c]));
     }
     const auto line = [&](const auto& cells) {
         std::string text = "   ";
-        for (std::size_t c = 0; c < widths.size(); ++c)
-            text.append(2 + widths[c] - std::string_view(cells[c]).size(), ' ').append(cells[c]);
+        for (std::size_t c = 0; c < N; ++c)
+            text.append(2 + widths[c] - Columns(cells[c]), ' ').append(cells[c]);
         text.erase(text.find_last_not_of(' ') + 1); // cells the loop never reached
         out << text << '\n';
     };
-    out << "    " << working.reason << '\n';
-    line(WorkingColumns);
-    for (const auto& row : working.rows)
-        line(row);
-    out << "    " << working.sum << '\n';
+    line(columns);
+    for (const auto& row : rows)
+        line(cellsOf(row));
 }
 
-std::string JsonArray(const std::array<std::string, WorkingColumns.size()>& cells) {
+// The working: the reason, the rows, the sum line and the bound line.
+void WriteWorkingText(std::ostream& out, const WorkingTexts& working) {
+    out << "    " << working.reason << '\n';
+    WriteTableText(out, WorkingColumns, working.rows, [](const auto& row) { return row; });
+    out << "    " << working.sum << '\n';
+    if (!working.bound.empty())
+        out << "    " << working.bound << '\n';
+}
+
+// The convergence: the caption, a row per points count, the note when there is one.
+void WriteConvergenceText(std::ostream& out, const ConvergenceTexts& convergence) {
+    out << "    " << convergence.caption << '\n';
+    WriteTableText(out, ConvergenceColumns, convergence.rows,
+                   [](const ConvergenceRow& row) { return row.cells; });
+    if (!convergence.note.empty())
+        out << "    " << convergence.note << '\n';
+}
+
+template <std::size_t N> std::string JsonArray(const std::array<std::string, N>& cells) {
     std::string json = "[";
     for (std::size_t c = 0; c < cells.size(); ++c)
         json.append(c ? ", " : "").append(JsonString(cells[c]));
@@ -102,7 +119,23 @@ void WriteWorkingJson(std::ostream& out, const WorkingTexts& working) {
     out << "], \"exactRows\": [";
     for (std::size_t r = 0; r < working.exactRows.size(); ++r)
         out << (r ? ", " : "") << JsonArray(working.exactRows[r]);
-    out << "], \"sum\": " << JsonString(working.sum) << "}";
+    out << "], \"sum\": " << JsonString(working.sum) << ", \"bound\": " << JsonString(working.bound)
+        << "}";
+}
+
+void WriteConvergenceJson(std::ostream& out, const ConvergenceTexts& convergence) {
+    out << ", \"convergence\": {\"caption\": " << JsonString(convergence.caption)
+        << ", \"columns\": [";
+    for (std::size_t c = 0; c < ConvergenceColumns.size(); ++c)
+        out << (c ? ", \"" : "\"") << ConvergenceColumns[c] << '"';
+    out << "], \"rows\": [";
+    for (std::size_t r = 0; r < convergence.rows.size(); ++r) {
+        const ConvergenceRow& row = convergence.rows[r];
+        out << (r ? ", " : "") << "{\"points\": " << row.points
+            << ", \"inUse\": " << (row.inUse ? "true" : "false")
+            << ", \"cells\": " << JsonArray(row.cells) << "}";
+    }
+    out << "], \"note\": " << JsonString(convergence.note) << "}";
 }
 
 } // namespace
@@ -171,6 +204,8 @@ void ResultWriter::Write(const AngleResult& result) {
         out_ << line << '\n';
         if (result.working)
             WriteWorkingText(out_, *result.working);
+        if (result.convergence)
+            WriteConvergenceText(out_, *result.convergence);
         break;
     }
     case Format::Tsv:
@@ -179,6 +214,8 @@ void ResultWriter::Write(const AngleResult& result) {
         out_ << Note(result, mark_, true) << '\n';
         if (result.working) // as the window's Copy writes it
             out_ << WorkingCopyText(*result.working) << '\n';
+        if (result.convergence)
+            out_ << ConvergenceCopyText(*result.convergence) << '\n';
         break;
     case Format::Json:
         out_ << (first_ ? "\n" : ",\n") << "{\"line\": " << result.line
@@ -194,6 +231,8 @@ void ResultWriter::Write(const AngleResult& result) {
         }
         if (result.working)
             WriteWorkingJson(out_, *result.working);
+        if (result.convergence)
+            WriteConvergenceJson(out_, *result.convergence);
         out_ << "}";
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Options.h"
+#include "core/Convergence.h"
 #include "core/ResultTexts.h"
 #include "core/WorkingTexts.h"
 
@@ -17,8 +18,9 @@ struct AngleResult {
     std::string angle;
     bool readAsZero = false;
     std::optional<ResultTexts> results;
-    std::string message;                 // when there are no results
-    std::optional<WorkingTexts> working; // asked for, and the calculation began
+    std::string message;                         // when there are no results
+    std::optional<WorkingTexts> working;         // asked for, and the calculation began
+    std::optional<ConvergenceTexts> convergence; // asked for, and the angle was read
 };
 
 // Writes the results as they come, in one of the formats; nothing is kept between lines but

@@ -26,41 +26,49 @@ double ErrorBound::Total() const {
     return (interpolation + tableRounding) * kMargin;
 }
 
-ErrorBound SineErrorBound(const SampleArray& xs, std::int32_t first, std::int32_t points,
-                          double x) {
-    CheckWindow(first, points);
+ErrorBound SineErrorBound(std::span<const double> window, double x) {
     ErrorBound bound;
     double product = 1;
-    for (std::int32_t i = 0; i < points; ++i)
-        product *=
-            std::fabs(x - xs[static_cast<std::size_t>(first + i)]) * kRadiansPerDegree / (i + 1);
+    for (std::size_t i = 0; i < window.size(); ++i)
+        product *= std::fabs(x - window[i]) * kRadiansPerDegree / static_cast<double>(i + 1);
     bound.interpolation = product * kMargin;
 
     double basisSum = 0; // sum of |Li(x)|
-    for (std::int32_t i = 0; i < points; ++i) {
-        const double xi = xs[static_cast<std::size_t>(first + i)];
+    for (std::size_t i = 0; i < window.size(); ++i) {
         double basis = 1;
-        for (std::int32_t j = 0; j < points; ++j)
-            if (j != i) {
-                const double xj = xs[static_cast<std::size_t>(first + j)];
-                basis *= (x - xj) / (xi - xj);
-            }
+        for (std::size_t j = 0; j < window.size(); ++j)
+            if (j != i)
+                basis *= (x - window[j]) / (window[i] - window[j]);
         basisSum += std::fabs(basis);
     }
     bound.tableRounding = (0.5e-6 + std::ldexp(1.0, -48)) * basisSum * kMargin;
     return bound;
 }
 
-bool RowsHoldTheSine(const SampleArray& xs, const SampleArray& ys, std::int32_t first,
-                     std::int32_t points) {
+ErrorBound SineErrorBound(const SampleArray& xs, std::int32_t first, std::int32_t points,
+                          double x) {
     CheckWindow(first, points);
-    for (std::int32_t i = first; i < first + points; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        const double sine = SineOfDegrees(xs[at]).ToDouble();
-        if (!(std::fabs(ys[at] - sine) <= 0.5e-6))
+    return SineErrorBound(
+        std::span(xs).subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(points)),
+        x);
+}
+
+bool RowsHoldTheSine(std::span<const double> xs, std::span<const double> ys) {
+    if (xs.size() != ys.size())
+        throw std::invalid_argument("a window's x and y rows differ in number");
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const double sine = SineOfDegrees(xs[i]).ToDouble();
+        if (!(std::fabs(ys[i] - sine) <= 0.5e-6))
             return false;
     }
     return true;
+}
+
+bool RowsHoldTheSine(const SampleArray& xs, const SampleArray& ys, std::int32_t first,
+                     std::int32_t points) {
+    CheckWindow(first, points);
+    const auto from = static_cast<std::size_t>(first), count = static_cast<std::size_t>(points);
+    return RowsHoldTheSine(std::span(xs).subspan(from, count), std::span(ys).subspan(from, count));
 }
 
 } // namespace kelmora

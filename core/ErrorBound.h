@@ -3,6 +3,7 @@
 #include "core/CalcState.h"
 
 #include <cstdint>
+#include <span>
 
 namespace kelmora {
 
@@ -22,10 +23,12 @@ struct ErrorBound {
     double Total() const;
 };
 
+ErrorBound SineErrorBound(std::span<const double> window, double x);
 ErrorBound SineErrorBound(const SampleArray& xs, std::int32_t first, std::int32_t points, double x);
 
 // Whether rows first ... first + points - 1 hold the sine of their angles to within half a
 // unit of the sixth decimal, as the start-up table does: what the bound assumes.
+bool RowsHoldTheSine(std::span<const double> xs, std::span<const double> ys);
 bool RowsHoldTheSine(const SampleArray& xs, const SampleArray& ys, std::int32_t first,
                      std::int32_t points);
 

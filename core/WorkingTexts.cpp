@@ -1,5 +1,6 @@
 #include "core/WorkingTexts.h"
 
+#include "core/BoundTexts.h"
 #include "core/Errors.h"
 #include "core/FloatEnvironment.h"
 #include "core/NumberText.h"
@@ -98,6 +99,7 @@ WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::stri
         const double sum =
             working.terms.empty() || !working.terms.back().sum ? 0.0 : *working.terms.back().sum;
         texts.sum = "Sum = " + FormatNumber("%8.6f", sum, mark) + ", the estimate";
+        texts.bound = DescribeBound(working.xs, working.ys, x, mark).line;
     }
     return texts;
 }
@@ -112,7 +114,10 @@ std::string WorkingCopyText(const WorkingTexts& texts) {
     line(WorkingColumns);
     for (const auto& row : texts.exactRows)
         line(row);
-    return copy.append("\n").append(texts.sum);
+    copy.append("\n").append(texts.sum);
+    if (!texts.bound.empty())
+        copy.append("\n").append(texts.bound);
+    return copy;
 }
 
 } // namespace kelmora

@@ -12,7 +12,7 @@ namespace kelmora {
 
 // The working of one evaluation as every front end shows it: one row per row of the window,
 // with the products as stored, the term added and the running sum; a line saying which rows
-// the window took and why; the sum line (the estimate as its field shows it).
+// the window took and why; the sum line (the estimate as its field shows it) and the bound line.
 inline constexpr std::array<std::string_view, 7> WorkingColumns = {
     "Row", "x", "y", "Numerator", "Denominator", "Term", "Sum"};
 
@@ -22,6 +22,8 @@ struct WorkingTexts {
     // The same rows with 17 significant digits: every stored double reads back as itself.
     std::vector<std::array<std::string, WorkingColumns.size()>> exactRows;
     std::string sum; // "Sum = 0.502095, the estimate", or where the loop stopped
+    // The estimate's error bound (see BoundTexts.h), empty when the loop stopped.
+    std::string bound;
 };
 
 // `stop` is the message of a fault that ended the loop, empty when it ran through.
@@ -29,7 +31,7 @@ WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::stri
                              char mark = '.');
 
 // The whole working for the clipboard or a spreadsheet: the reason, the captions and the exact
-// rows (tab-separated, 17 significant digits), and the sum line, one a line.
+// rows (tab-separated, 17 significant digits), the sum line and the bound line, one a line.
 std::string WorkingCopyText(const WorkingTexts& texts);
 
 } // namespace kelmora

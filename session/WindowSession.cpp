@@ -119,6 +119,7 @@ void WindowSession::CalculateAngle() {
         Edit1.SetText("0");
         XValue = 0;
     }
+    angleRead_ = true;
     workingKept_ = KeepWorking;
     YEstimate = LagrangeInterpolate(PointsUsed, SampleX, XValue, SampleY,
                                     KeepWorking ? &lastWorking_ : nullptr);
@@ -132,6 +133,7 @@ void WindowSession::CalculateAngle() {
 
 void WindowSession::ForgetCalculation() {
     calculated_ = false;
+    angleRead_ = false;
     workingKept_ = false;
     lastStop_.clear();
 }
@@ -174,6 +176,12 @@ std::optional<WorkingTexts> WindowSession::LastWorkingTexts() const {
     if (!workingKept_)
         return std::nullopt;
     return DescribeWorking(lastWorking_, XValue, lastStop_, decimalMark_);
+}
+
+std::optional<ConvergenceTexts> WindowSession::LastConvergence() const {
+    if (!angleRead_)
+        return std::nullopt;
+    return DescribeConvergence(SampleX, SampleY, SampleCount, XValue, PointsUsed, decimalMark_);
 }
 
 PlotInput WindowSession::PlotNow() const {

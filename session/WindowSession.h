@@ -4,6 +4,7 @@
 #include "controls/GridModel.h"
 #include "controls/SpinModel.h"
 #include "core/CalcState.h"
+#include "core/Convergence.h"
 #include "core/Lagrange.h"
 #include "core/WorkingTexts.h"
 #include "plot/PlotData.h"
@@ -84,6 +85,9 @@ public:
     void NoteStopped(const std::string& message); // the front end reports, then notes
     bool Calculated() const { return calculated_; }
     std::optional<WorkingTexts> LastWorkingTexts() const;
+    // How the last Calculate's estimate changes with the points count, over the table and the
+    // angle it read; nothing when it stopped before the angle.
+    std::optional<ConvergenceTexts> LastConvergence() const;
     // The plot's view of the last calculation, or of the table alone before one.
     PlotInput PlotNow() const;
     // The angle and the four results as two tab-separated lines: captions, then values.
@@ -95,6 +99,7 @@ private:
 
     char decimalMark_;
     bool calculated_ = false;
+    bool angleRead_ = false;      // the last Calculate read its table and its angle
     LagrangeWorking lastWorking_; // its storage kept from one estimate to the next
     bool workingKept_ = false;    // lastWorking_ is the last estimate's
     std::string lastStop_;

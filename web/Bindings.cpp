@@ -1,6 +1,7 @@
 // The program's texts and the plot as the page sees them; the window's behaviour is the session's
 // (SessionBindings.cpp) and its controls' (ControlBindings.cpp).
 #include "core/CalcState.h"
+#include "core/Convergence.h"
 #include "core/NumberText.h"
 #include "core/ResultTexts.h"
 #include "core/WorkingTexts.h"
@@ -85,6 +86,10 @@ EMSCRIPTEN_BINDINGS(kelmora_core) {
     // The working table's captions, the row's own first.
     emscripten::function("workingColumns", emscripten::optional_override(
                                                [] { return web::TextList(WorkingColumns); }));
+    // The convergence table's captions, the row's own first.
+    emscripten::function("convergenceColumns", emscripten::optional_override([] {
+                             return web::TextList(ConvergenceColumns);
+                         }));
     // The captions of the angle and the four results, as Copy Results writes them.
     emscripten::function("resultCaptions", emscripten::optional_override(
                                                [] { return web::TextList(ResultCaptions); }));

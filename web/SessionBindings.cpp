@@ -83,6 +83,11 @@ val WorkingNow(const PageSession& session) {
     return texts ? web::WorkingValue(*texts) : val::null();
 }
 
+val ConvergenceNow(const PageSession& session) {
+    const auto texts = session.LastConvergence();
+    return texts ? web::ConvergenceValue(*texts) : val::null();
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(kelmora_session) {
@@ -122,6 +127,7 @@ EMSCRIPTEN_BINDINGS(kelmora_session) {
                       return session.Calculated();
                   }))
         .function("working", &WorkingNow)
+        .function("convergence", &ConvergenceNow)
         .function("plotInput", &PlotInputValue)
         .function("resultsText", optional_override([](const PageSession& session) {
                       return session.ResultsText();

@@ -19,7 +19,9 @@ const modules = [
   "dialog.js",
   "plot.js",
   "resultsmenu.js",
+  "tables.js",
   "working.js",
+  "convergence.js",
   "sideviews.js",
   "main.js",
 ];

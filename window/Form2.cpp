@@ -116,9 +116,10 @@ void TForm2::LayOut() {
     const bool shown = width() >= stated.width() + PlotMinimumWidth;
     scroll_->setGeometry(0, 0, shown ? stated.width() : width(), height());
     LayOutSidePane(shown);
-    const QString view = sideViews_ && sideViews_->currentIndex() == WorkingView
-                             ? QStringLiteral("working")
-                             : QStringLiteral("plot");
+    const int index = sideViews_ ? sideViews_->currentIndex() : PlotView;
+    const QString view = index == WorkingView       ? QStringLiteral("working")
+                         : index == ConvergenceView ? QStringLiteral("convergence")
+                                                    : QStringLiteral("plot");
     PlotHandle->setArrowType(shown ? Qt::LeftArrow : Qt::RightArrow);
     PlotHandle->setToolTip(QString(shown ? "Hide the %1 (%2)" : "Show the %1 (%2)")
                                .arg(view, PlotShortcut().toString(QKeySequence::NativeText)));

@@ -16,6 +16,7 @@ class QScrollArea;
 class QTabBar;
 class QToolButton;
 class WorkingPane;
+class ConvergencePane;
 class PushButton;
 class SpinEdit;
 class StringGrid;
@@ -65,21 +66,24 @@ public:
     static QSize ControlsExtent() { return {385, 577}; }
     static QSize StatedSize() { return {406, 627}; }
 
-    // The side pane beside the controls, with two views, the plot and the working: opened and
-    // closed by the handle in the strip right of the controls or by its shortcut (on the view
-    // last used), or shown by widening the window by hand.
+    // The side pane beside the controls, with three views (the plot, the working and the
+    // convergence over the points count): opened and closed by the handle in the strip right of
+    // the controls or by its shortcut (on the view last used), or shown by widening the window
+    // by hand.
     QToolButton* PlotHandle;
     static constexpr int PlotWidth = 480;
     static constexpr int PlotMinimumWidth = 160;
     static QKeySequence PlotShortcut();
     void TogglePlot();
     bool SidePaneShown() const;
-    bool PlotShown() const;    // the pane open on the plot
-    bool WorkingShown() const; // the pane open on the working
-    PlotPane* Plot();          // created when first needed
-    WorkingPane* Working();    // created when first needed
-    QTabBar* SideViews();      // "Plot" and "Working", above the pane; created when first needed
-    enum SideView { PlotView = 0, WorkingView = 1 };
+    bool PlotShown() const;         // the pane open on the plot
+    bool WorkingShown() const;      // the pane open on the working
+    PlotPane* Plot();               // created when first needed
+    WorkingPane* Working();         // created when first needed
+    ConvergencePane* Convergence(); // created when first needed
+    // "Plot", "Working" and "Convergence", above the pane; created when first needed
+    QTabBar* SideViews();
+    enum SideView { PlotView = 0, WorkingView = 1, ConvergenceView = 2 };
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -103,6 +107,7 @@ private:
     QWidget* client_;
     PlotPane* plot_ = nullptr;
     WorkingPane* working_ = nullptr;
+    ConvergencePane* convergence_ = nullptr;
     QTabBar* sideViews_ = nullptr;
     int widthBeforePlot_ = 0;
     bool formShowRan_ = false;

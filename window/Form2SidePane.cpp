@@ -1,8 +1,10 @@
-// The side pane beside the controls: its handle and shortcut, its two views (the plot and the
-// working), opening and closing it, and what it shows after each calculation.
+// The side pane beside the controls: its handle and shortcut, its three views (the plot, the
+// working and the convergence), opening and closing it, and what it shows after each
+// calculation.
 #include "window/Form2.h"
 
 #include "plot/PlotPane.h"
+#include "window/ConvergencePane.h"
 #include "window/WorkingPane.h"
 
 #include <QScreen>
@@ -11,6 +13,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 QKeySequence TForm2::PlotShortcut() {
     return QKeySequence(Qt::CTRL | Qt::Key_P);
@@ -37,8 +40,10 @@ QTabBar* TForm2::SideViews() {
         sideViews_->setAccessibleName("Side pane views");
         sideViews_->addTab(tr("Plot"));
         sideViews_->addTab(tr("Working"));
-        sideViews_->setToolTip(tr("The plot of the last calculation, or its working: the rows "
-                                  "taken, each term and the running sum"));
+        sideViews_->addTab(tr("Convergence"));
+        sideViews_->setToolTip(tr("The plot of the last calculation; its working: the rows "
+                                  "taken, each term, the running sum and the error bound; or "
+                                  "its convergence: the estimate with every points count"));
         sideViews_->setDrawBase(false);
         sideViews_->hide();
         connect(sideViews_, &QTabBar::currentChanged, this, [this] { LayOut(); });
@@ -64,6 +69,16 @@ WorkingPane* TForm2::Working() {
         working_->SetWorking(session_->LastWorkingTexts());
     }
     return working_;
+}
+
+ConvergencePane* TForm2::Convergence() {
+    if (!convergence_) {
+        convergence_ = new ConvergencePane(this);
+        convergence_->hide();
+        convergence_->SetTopInset(SideViews()->sizeHint().height());
+        convergence_->SetConvergence(session_->LastConvergence());
+    }
+    return convergence_;
 }
 
 bool TForm2::SidePaneShown() const {
@@ -106,23 +121,24 @@ void TForm2::LayOutSidePane(bool shown) {
         return; // never opened: nothing is built
     const QRect area(StatedSize().width(), 0, width() - StatedSize().width(), height());
     QTabBar* views = SideViews();
-    const bool onWorking = views->currentIndex() == WorkingView;
-    if (shown && onWorking)
+    const int view = views->currentIndex();
+    if (shown && view == WorkingView)
         Working();
+    else if (shown && view == ConvergenceView)
+        Convergence();
     else if (shown)
         Plot();
     views->setGeometry(area.left(), 0, std::min(area.width(), views->sizeHint().width()),
                        views->sizeHint().height());
     views->setVisible(shown);
     views->raise();
-    if (plot_) {
-        plot_->setGeometry(area);
-        plot_->setVisible(shown && !onWorking);
-    }
-    if (working_) {
-        working_->setGeometry(area);
-        working_->setVisible(shown && onWorking);
-    }
+    const std::pair<QWidget*, int> panes[] = {
+        {plot_, PlotView}, {working_, WorkingView}, {convergence_, ConvergenceView}};
+    for (const auto& [pane, index] : panes)
+        if (pane) {
+            pane->setGeometry(area);
+            pane->setVisible(shown && view == index);
+        }
 }
 
 void TForm2::UpdateSidePanes() {
@@ -130,4 +146,6 @@ void TForm2::UpdateSidePanes() {
         plot_->SetInput(session_->PlotNow());
     if (working_)
         working_->SetWorking(session_->LastWorkingTexts());
+    if (convergence_)
+        convergence_->SetConvergence(session_->LastConvergence());
 }

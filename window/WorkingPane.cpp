@@ -45,6 +45,14 @@ WorkingPane::WorkingPane(QWidget* parent) : QWidget(parent) {
     Sum->setTextFormat(Qt::PlainText);
     Sum->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    Bound = new QLabel(this);
+    Bound->setObjectName("WorkingBound");
+    Bound->setTextFormat(Qt::PlainText);
+    Bound->setWordWrap(true);
+    Bound->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Bound->setToolTip(tr("How far the estimate can lie from the sine, times 100: from "
+                         "interpolating exact sines, and from the table's six decimals"));
+
     Copy = new QPushButton(tr("Copy"), this);
     Copy->setObjectName("WorkingCopy");
     Copy->setToolTip(tr("The full working for a spreadsheet: tab-separated, 17 significant "
@@ -59,6 +67,7 @@ WorkingPane::WorkingPane(QWidget* parent) : QWidget(parent) {
     layout->addWidget(Reason);
     layout->addWidget(Terms, 1);
     layout->addLayout(bottom);
+    layout->addWidget(Bound);
     SetWorking(std::nullopt);
 }
 
@@ -74,6 +83,7 @@ void WorkingPane::SetWorking(const std::optional<kelmora::WorkingTexts>& working
         Terms->setRowCount(0);
         Reason->setText(tr("Calculate to see the working of the estimate."));
         Sum->clear();
+        Bound->clear();
         copyText_.clear();
         Copy->setEnabled(false);
         return;
@@ -92,6 +102,7 @@ void WorkingPane::SetWorking(const std::optional<kelmora::WorkingTexts>& working
     }
     Terms->setVerticalHeaderLabels(rowHeaders);
     Sum->setText(FromCore(working->sum));
+    Bound->setText(FromCore(working->bound));
     copyText_ = FromCore(WorkingCopyText(*working));
     Copy->setEnabled(true);
 }

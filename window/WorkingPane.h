@@ -11,8 +11,8 @@ class QPushButton;
 class QTableWidget;
 
 // The working of the last estimate beside the controls: which rows the window took and why,
-// a table of the terms (a row header per window row), the sum line, and Copy for the full
-// working with 17 significant digits. Shows only the texts it is given.
+// a table of the terms (a row header per window row), the sum line, the error bound's line,
+// and Copy for the full working with 17 significant digits. Shows only the texts it is given.
 class WorkingPane : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +26,7 @@ public:
     QLabel* Reason;
     QTableWidget* Terms;
     QLabel* Sum;
+    QLabel* Bound;
     QPushButton* Copy;
 
 private:

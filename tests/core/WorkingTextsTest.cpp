@@ -101,15 +101,17 @@ TEST(WorkingTexts, rows_follow_the_window_and_the_sum_line_is_the_estimates_fiel
 TEST(WorkingTexts, the_copy_is_tab_separated_and_reads_back_bit_for_bit) {
     const Worked w(170, 17, 16);
     const std::vector<std::string> lines = Lines(WorkingCopyText(w.texts));
-    ASSERT_EQ(lines.size(), 1 + 1 + 16 + 1u);
+    ASSERT_EQ(lines.size(), 1 + 1 + 16 + 2u);
     EXPECT_EQ(lines[0], w.texts.reason);
     EXPECT_EQ(lines[1], "Row\tx\ty\tNumerator\tDenominator\tTerm\tSum");
-    EXPECT_EQ(lines.back(), "Sum = 0.173648, the estimate");
+    EXPECT_EQ(lines[18], "Sum = 0.173648, the estimate");
+    EXPECT_EQ(lines.back(), w.texts.bound);
+    EXPECT_EQ(lines.back().rfind("Error bound ", 0), 0u) << lines.back();
     // The last row's sum is the estimate, to the last bit.
-    const std::string& last = lines[lines.size() - 2];
+    const std::string& last = lines[17];
     const std::string sum = last.substr(last.rfind('\t') + 1);
     EXPECT_EQ(std::strtod(sum.c_str(), nullptr), w.estimate) << sum;
-    for (std::size_t i = 2; i < lines.size() - 1; ++i)
+    for (std::size_t i = 2; i < 18; ++i)
         EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 6) << lines[i];
 }
 

@@ -1,7 +1,10 @@
 #include "session/WindowSession.h"
 
+#include "core/BoundTexts.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -153,3 +156,71 @@ TEST(WindowSession, the_spin_boxes_keep_the_points_below_the_rows) {
 }
 
 } // namespace
+
+// Every row of the convergence is what Calculate gives with that points count, estimate and
+// iterations text for text, the count in use marked; its error falls and stays under the bound.
+TEST(WindowSession, convergence_rows_are_what_calculate_gives_with_each_count) {
+    for (const char* angle : {"30", "-45.5", "170", "400"}) {
+        WindowSession s;
+        s.FormShow();
+        s.SpinEdit2.SetValue(9);
+        s.SpinEdit1.SetValue(4);
+        s.Edit1.SetText(angle);
+        s.Button1Click();
+        const auto convergence = s.LastConvergence();
+        ASSERT_TRUE(convergence.has_value());
+        ASSERT_EQ(convergence->rows.size(), 7u);
+        EXPECT_TRUE(convergence->note.empty());
+        for (const ConvergenceRow& row : convergence->rows) {
+            WindowSession with;
+            with.FormShow();
+            with.SpinEdit2.SetValue(9);
+            with.SpinEdit1.SetValue(row.points);
+            with.Edit1.SetText(angle);
+            with.Button1Click();
+            EXPECT_EQ(row.cells[1], with.Edit2.Text()) << angle << " " << row.points;
+            EXPECT_EQ(row.cells[4], with.Edit5.Text()) << angle << " " << row.points;
+            EXPECT_EQ(row.inUse, row.points == 4);
+            const double error = std::stod(row.cells[2]), bound = std::stod(row.cells[3]);
+            EXPECT_LE(std::fabs(error), bound) << angle << " " << row.points;
+        }
+        EXPECT_EQ(convergence->rows[2].cells[0], "4 (in use)");
+    }
+}
+
+// The states without a bound: no calculation yet, a table Calculate cannot read, a table that
+// is not the sine's, a fault in the loop.
+TEST(WindowSession, convergence_and_bound_say_when_there_is_none) {
+    WindowSession s;
+    s.FormShow();
+    EXPECT_FALSE(s.LastConvergence().has_value());
+    s.Edit1.SetText("30");
+    s.Button1Click();
+    EXPECT_EQ(s.LastWorkingTexts()->bound,
+              "Error bound 0.265891 %: 0.265829 % from interpolating, 0.000063 % from the "
+              "table's six decimals");
+    EXPECT_EQ(s.LastConvergence()->caption, "At x = 30 over the first 5 rows: points 2 to 4");
+
+    s.StringGrid1.SetCell(2, 5, "0.9"); // row 4's y, not the sine of 80
+    s.Button1Click();
+    EXPECT_EQ(s.LastWorkingTexts()->bound.substr(0, 23),
+              "Error bound 0.265891 %:"); // row 4 not in use
+    const auto edited = s.LastConvergence();
+    EXPECT_EQ(edited->note, NoBoundLine);
+    EXPECT_EQ(edited->rows[1].cells[3], "0.265891 %"); // rows 1 to 3
+    EXPECT_EQ(edited->rows[2].cells[3], "none");       // rows 1 to 4
+    s.SpinEdit1.SetValue(4);
+    s.Button1Click();
+    EXPECT_EQ(s.LastWorkingTexts()->bound, NoBoundLine);
+
+    s.StringGrid1.SetCell(1, 2, "x");
+    EXPECT_TRUE(RunCaught([&] { s.Button1Click(); }).has_value());
+    EXPECT_FALSE(s.LastConvergence().has_value());
+
+    s.StringGrid1.SetCell(1, 2, "40"); // rows 1 and 2 both at 40
+    const auto fault = RunCaught([&] { s.Button1Click(); });
+    ASSERT_TRUE(fault.has_value());
+    s.NoteStopped(*fault);
+    EXPECT_TRUE(s.LastWorkingTexts()->bound.empty());
+    EXPECT_EQ(s.LastConvergence()->rows[1].cells[1], "Stopped: Floating point division by zero.");
+}

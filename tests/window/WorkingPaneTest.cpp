@@ -43,9 +43,7 @@ class WorkingPaneTest : public QObject {
     }
 
 private slots:
-    void init() {
-        form_ = ShowMainWindow();
-    }
+    void init() { form_ = ShowMainWindow(); }
     void cleanup() { form_.reset(); }
 
     void the_working_is_that_of_the_estimate_in_the_field() {
@@ -72,10 +70,13 @@ private slots:
         OpenOnWorking();
         QTest::mouseClick(form_->Working()->Copy, Qt::LeftButton);
         const QStringList lines = QApplication::clipboard()->text().split('\n');
-        QCOMPARE(lines.size(), 1 + 1 + 3 + 1);
+        QCOMPARE(lines.size(), 1 + 1 + 3 + 2);
         QCOMPARE(lines[1], "Row\tx\ty\tNumerator\tDenominator\tTerm\tSum");
         QCOMPARE(lines[2], "1\t20\t0.34201999999999999\t300\t800\t0.1282575\t0.1282575");
-        QCOMPARE(lines.back(), form_->Working()->Sum->text());
+        QCOMPARE(lines[5], form_->Working()->Sum->text());
+        QCOMPARE(lines.back(), form_->Working()->Bound->text());
+        QCOMPARE(lines.back(), "Error bound 0.265891 %: 0.265829 % from interpolating, "
+                               "0.000063 % from the table's six decimals");
     }
 
     void the_handle_and_the_shortcut_open_the_pane_on_the_view_last_used() {

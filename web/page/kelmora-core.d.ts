@@ -84,7 +84,28 @@ export interface Working {
   rows: string[][];
   /** The sum line (the estimate as its field shows it), or where the loop stopped. */
   sum: string;
-  /** Reason, header, rows tab-separated with 17 significant digits, and the sum line. */
+  /** The error bound's line, or why there is none; empty when the loop stopped. */
+  bound: string;
+  /** Reason, header, rows tab-separated with 17 significant digits, the sum and bound lines. */
+  copyText: string;
+}
+
+/** One points count of the convergence. */
+export interface ConvergenceRow {
+  points: number;
+  /** The count Calculate used. */
+  inUse: boolean;
+  /** Points, estimate, error, error bound, iterations. */
+  cells: string[];
+}
+
+/** The estimate at the last angle with every points count, as every front end shows it. */
+export interface Convergence {
+  caption: string;
+  rows: ConvergenceRow[];
+  /** Why a row has no bound; empty when every row has one. */
+  note: string;
+  /** Caption, header, rows tab-separated, and the note. */
   copyText: string;
 }
 
@@ -118,6 +139,7 @@ export interface WindowSession {
   calculated(): boolean;
   /** The working of the last estimate, up to the fault that stopped it; null before one. */
   working(): Working | null;
+  convergence(): Convergence | null;
   plotInput(): PlotInput;
   /** The angle and the four results as two tab-separated lines: captions, then values. */
   resultsText(): string;
@@ -132,6 +154,7 @@ export interface KelmoraCoreModule {
   formatDecimals(value: number, decimals: number, decimalMark: string): string;
   /** The working table's captions, the row's own first. */
   workingColumns(): string[];
+  convergenceColumns(): string[];
   /** The captions of the angle and the four results, as Copy Results writes them. */
   resultCaptions(): string[];
   plot(

@@ -8,6 +8,7 @@ import { ErrorBox } from "./dialog.js";
 import { PlotPane } from "./plot.js";
 import { ResultsMenu } from "./resultsmenu.js";
 import { WorkingPane } from "./working.js";
+import { ConvergencePane } from "./convergence.js";
 import { installSideViews } from "./sideviews.js";
 
 /**
@@ -109,12 +110,17 @@ async function start() {
     /** @type {HTMLElement} */ (document.getElementById("WorkingPane")),
     core.workingColumns(),
   );
+  const convergence = new ConvergencePane(
+    /** @type {HTMLElement} */ (document.getElementById("ConvergencePane")),
+    core.convergenceColumns(),
+  );
   installSideViews(/** @type {HTMLElement} */ (document.querySelector(".side-tabs")));
 
   byId("Button1").addEventListener("click", () => {
     timed("kelmora:calculate", () => report(session.button1Click()));
     timed("kelmora:plot", () => plot.setInput(session.plotInput()));
     working.show(session.working());
+    convergence.show(session.convergence());
   });
   report(session.formShow());
   // Shown and laid out once, now that the views are made and hold the start-up state: by the

@@ -1,4 +1,4 @@
-// The side pane's two views, the plot and the working, as tabs: a click or the arrow keys,
+// The side pane's views (the plot, the working and the convergence) as tabs: a click or the arrow keys,
 // Home and End choose one; Tab goes from the chosen tab into its panel.
 
 /** @param {HTMLElement} tabList */

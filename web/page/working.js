@@ -1,8 +1,9 @@
 // The working of the last estimate, as the core writes it: which rows the window took and why,
-// a table of the terms with a row header per window row, the sum line, and Copy for the full
-// working with 17 significant digits.
+// a table of the terms with a row header per window row, the sum line, the error bound's line,
+// and Copy for the full working with 17 significant digits.
 
 import { copyText } from "./clipboard.js";
+import { headedRow, setColumnHeaders } from "./tables.js";
 
 /** @typedef {import("./kelmora-core.js").Working} Working */
 
@@ -16,15 +17,8 @@ export class WorkingPane {
     this.body = /** @type {HTMLTableSectionElement} */ (pane.querySelector("tbody"));
     this.sum = /** @type {HTMLElement} */ (pane.querySelector("#WorkingSum"));
     this.copy = /** @type {HTMLButtonElement} */ (pane.querySelector("#WorkingCopy"));
-    const head = /** @type {HTMLTableRowElement} */ (pane.querySelector("thead tr"));
-    head.replaceChildren(
-      ...columns.map((caption) => {
-        const cell = document.createElement("th");
-        cell.scope = "col";
-        cell.textContent = caption;
-        return cell;
-      }),
-    );
+    this.bound = /** @type {HTMLElement} */ (pane.querySelector("#WorkingBound"));
+    setColumnHeaders(/** @type {HTMLTableRowElement} */ (pane.querySelector("thead tr")), columns);
     /** @type {Working | null} */
     this.working = null;
     this.copy.addEventListener("click", () => {
@@ -41,22 +35,7 @@ export class WorkingPane {
       ? working.reason
       : "Calculate to see the working of the estimate.";
     this.sum.textContent = working?.sum ?? "";
-    this.body.replaceChildren(
-      ...(working?.rows ?? []).map(([row, ...cells]) => {
-        const line = document.createElement("tr");
-        const header = document.createElement("th");
-        header.scope = "row";
-        header.textContent = row;
-        line.append(
-          header,
-          ...cells.map((text) => {
-            const cell = document.createElement("td");
-            cell.textContent = text;
-            return cell;
-          }),
-        );
-        return line;
-      }),
-    );
+    this.bound.textContent = working?.bound ?? "";
+    this.body.replaceChildren(...(working?.rows ?? []).map(headedRow));
   }
 }

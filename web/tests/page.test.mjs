@@ -379,13 +379,67 @@ describeEngines(({ withPage }) => {
       const copied = String(await page.evaluate(() => window.copied)).split("\n");
       assert.equal(copied[1], "Row\tx\ty\tNumerator\tDenominator\tTerm\tSum");
       assert.equal(copied[2], "1\t20\t0.34201999999999999\t300\t800\t0.1282575\t0.1282575");
-      assert.equal(copied.at(-1), `Sum = ${estimate}, the estimate`);
+      assert.equal(copied.at(-2), `Sum = ${estimate}, the estimate`);
+      assert.equal(copied.at(-1), await page.textContent("#WorkingBound"));
+      assert.equal(
+        copied.at(-1),
+        "Error bound 0.265891 %: 0.265829 % from interpolating, 0.000063 % from the table's six decimals",
+      );
 
       // Arrow keys move between the views, as tabs do.
       await page.focus("#WorkingTab");
       await page.press("ArrowLeft");
       assert.ok(await page.isVisible("#PlotPane"));
       assert.ok(!(await page.isVisible("#WorkingPane")));
+      assert.deepEqual(await page.problems(), []);
+    }));
+
+  test("the convergence shows every points count as Calculate gives it, as a table", () =>
+    withPage(async (page) => {
+      await page.click("#ConvergenceTab");
+      assert.ok(!(await page.isVisible("#PlotPane")));
+      assert.match(String(await page.textContent("#ConvergenceCaption")), /^Calculate to see/);
+
+      await page.fill("#SpinEdit2", "9");
+      await page.fill("#SpinEdit1", "4");
+      await calculate(page, "10");
+      assert.equal(
+        await page.textContent("#ConvergenceCaption"),
+        "At x = 10 over the first 9 rows: points 2 to 8",
+      );
+      const table = "ConvergenceRows";
+      const texts = (/** @type {string} */ role) => byRole(page, role, undefined, `#${table}`);
+      assert.deepEqual(await texts("rowheader"), ["2", "3", "4 (in use)", "5", "6", "7", "8"]);
+      assert.deepEqual(await texts("columnheader"), [
+        "Points",
+        "Estimate",
+        "Error",
+        "Error bound",
+        "Iterations",
+      ]);
+      const inUse = await page.evaluate(
+        (table) =>
+          [...document.querySelectorAll(`#${table} tr.in-use td`)].map((cell) => cell.textContent),
+        table,
+      );
+      assert.deepEqual(inUse, [
+        await valueOf(page, "Edit2"),
+        "0.025088 %",
+        "0.058076 %",
+        await valueOf(page, "Edit5"),
+      ]);
+      assert.equal(await page.textContent("#ConvergenceNote"), "");
+      assert.deepEqual(await axeViolations(page), [], "with the convergence shown");
+
+      // A row in use that is not the sine's: no bound, and the note says why.
+      await page.fill("#Edit1", "50");
+      await page.click("#StringGrid1-2-4");
+      await pasteByKeys(page, "0.9");
+      await page.click("#Button1");
+      assert.equal(
+        await page.textContent("#ConvergenceNote"),
+        "No error bound: the rows in use do not hold the sine to six decimals",
+      );
       assert.deepEqual(await page.problems(), []);
     }));
 

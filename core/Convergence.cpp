@@ -1,0 +1,78 @@
+#include "core/Convergence.h"
+
+#include "core/BoundTexts.h"
+#include "core/Errors.h"
+#include "core/FloatEnvironment.h"
+#include "core/Lagrange.h"
+#include "core/NumberText.h"
+#include "core/ResultTexts.h"
+#include "core/Sine.h"
+
+#include <algorithm>
+#include <span>
+
+namespace kelmora {
+
+namespace {
+
+std::string Angle(double x, char mark) {
+    std::string angle = FormatTrimmed(x, 6, mark);
+    if (angle.find('E') != std::string::npos) // beyond 10^18: the digits that matter
+        angle = FormatSignificant(x, 6, mark);
+    return angle;
+}
+
+} // namespace
+
+ConvergenceTexts DescribeConvergence(const SampleArray& xs, const SampleArray& ys,
+                                     std::int32_t sampleCount, double x, std::int32_t pointsInUse,
+                                     char mark) {
+    const StandardFloatEnvironment environment;
+    ConvergenceTexts texts;
+    const std::int32_t samples = std::clamp(sampleCount, 0, SampleCapacity);
+    texts.caption = "At x = " + Angle(x, mark) + " over the first " + FormatNumber("%d", samples) +
+                    " rows: points 2 to " + FormatNumber("%d", samples - 1);
+    const Extended sine = SineOfDegrees(x);
+    for (std::int32_t points = 2; points <= samples - 1; ++points) {
+        ConvergenceRow row;
+        row.points = points;
+        row.inUse = points == pointsInUse;
+        row.cells[0] = FormatNumber("%d", points) + (row.inUse ? " (in use)" : "");
+        std::int32_t steps = 0;
+        try {
+            const double estimate = LagrangeEvaluate(points, xs, x, ys, samples, steps);
+            row.cells[1] = FormatResults(x, estimate, steps, mark).estimate;
+            row.cells[2] = FormatWorkingNumber((Extended(estimate) - sine) * 100.0, mark) + " %";
+            const auto first =
+                static_cast<std::size_t>(LagrangeWindowStart(points, xs, x, samples));
+            const auto count = static_cast<std::size_t>(points);
+            const BoundTexts bound = DescribeBound(std::span(xs).subspan(first, count),
+                                                   std::span(ys).subspan(first, count), x, mark);
+            row.cells[3] = bound.holds ? bound.total : "none";
+            if (!bound.holds)
+                texts.note = NoBoundLine;
+        } catch (const Error& error) {
+            row.cells[1] = "Stopped: " + ReportText(error.message());
+        }
+        row.cells[4] = FormatNumber("%d", steps);
+        texts.rows.push_back(std::move(row));
+    }
+    return texts;
+}
+
+std::string ConvergenceCopyText(const ConvergenceTexts& texts) {
+    std::string copy = texts.caption;
+    const auto line = [&copy](const auto& cells) {
+        copy.append("\n");
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            copy.append(c ? "\t" : "").append(cells[c]);
+    };
+    line(ConvergenceColumns);
+    for (const ConvergenceRow& row : texts.rows)
+        line(row.cells);
+    if (!texts.note.empty())
+        copy.append("\n").append(texts.note);
+    return copy;
+}
+
+} // namespace kelmora
