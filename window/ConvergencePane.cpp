@@ -1,6 +1,7 @@
 #include "window/ConvergencePane.h"
 
 #include "widgets/TextBridge.h"
+#include "window/FittedTable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -25,7 +26,7 @@ ConvergencePane::ConvergencePane(QWidget* parent) : QWidget(parent) {
     Caption->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // The first column's texts are the row headers.
-    Rows = new QTableWidget(0, static_cast<int>(ConvergenceColumns.size()) - 1, this);
+    Rows = new FittedTable(0, static_cast<int>(ConvergenceColumns.size()) - 1, this);
     Rows->setObjectName("ConvergenceRows");
     Rows->setAccessibleName("Estimate by points count");
     Rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -34,8 +35,6 @@ ConvergencePane::ConvergencePane(QWidget* parent) : QWidget(parent) {
     for (std::size_t c = 1; c < ConvergenceColumns.size(); ++c)
         captions.append(FromCore(std::string(ConvergenceColumns[c])));
     Rows->setHorizontalHeaderLabels(captions);
-    Rows->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Rows->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Rows->setToolTip(tr("The estimate at this angle with every points count, each made as "
                         "Calculate makes it: the error falls as points are added until the "
                         "table's six decimals dominate, and never exceeds its bound"));
@@ -95,6 +94,7 @@ void ConvergencePane::SetConvergence(const std::optional<kelmora::ConvergenceTex
         }
     }
     Rows->setVerticalHeaderLabels(rowHeaders);
+    Rows->Refit();
     Note->setText(FromCore(convergence->note));
     copyText_ = FromCore(ConvergenceCopyText(*convergence));
     Copy->setEnabled(true);

@@ -2,13 +2,14 @@
 
 #include "core/Convergence.h"
 
+#include "window/FittedTable.h"
+
 #include <QWidget>
 
 #include <optional>
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 // How the last estimate changes with the points count, beside the controls: a caption, a table
 // with a row per count (its row header the count, the count in use marked and in bold) and
@@ -25,7 +26,7 @@ public:
     void SetTopInset(int inset);
 
     QLabel* Caption;
-    QTableWidget* Rows;
+    FittedTable* Rows;
     QLabel* Note;
     QPushButton* Copy;
 

@@ -1,6 +1,7 @@
 #include "window/WorkingPane.h"
 
 #include "widgets/TextBridge.h"
+#include "window/FittedTable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -25,7 +26,7 @@ WorkingPane::WorkingPane(QWidget* parent) : QWidget(parent) {
     Reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // The first column's texts are the row headers.
-    Terms = new QTableWidget(0, static_cast<int>(WorkingColumns.size()) - 1, this);
+    Terms = new FittedTable(0, static_cast<int>(WorkingColumns.size()) - 1, this);
     Terms->setObjectName("WorkingTerms");
     Terms->setAccessibleName("Terms of the estimate");
     Terms->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -34,8 +35,6 @@ WorkingPane::WorkingPane(QWidget* parent) : QWidget(parent) {
     for (std::size_t c = 1; c < WorkingColumns.size(); ++c)
         captions.append(FromCore(std::string(WorkingColumns[c])));
     Terms->setHorizontalHeaderLabels(captions);
-    Terms->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Terms->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Terms->setToolTip(tr("Each row of the window: its x and y, the products of the term's "
                          "numerator and denominator as stored, the term added and the running "
                          "sum"));
@@ -101,6 +100,7 @@ void WorkingPane::SetWorking(const std::optional<kelmora::WorkingTexts>& working
         }
     }
     Terms->setVerticalHeaderLabels(rowHeaders);
+    Terms->Refit();
     Sum->setText(FromCore(working->sum));
     Bound->setText(FromCore(working->bound));
     copyText_ = FromCore(WorkingCopyText(*working));

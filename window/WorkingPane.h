@@ -2,13 +2,14 @@
 
 #include "core/WorkingTexts.h"
 
+#include "window/FittedTable.h"
+
 #include <QWidget>
 
 #include <optional>
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 // The working of the last estimate beside the controls: which rows the window took and why,
 // a table of the terms (a row header per window row), the sum line, the error bound's line,
@@ -24,7 +25,7 @@ public:
     void SetTopInset(int inset);
 
     QLabel* Reason;
-    QTableWidget* Terms;
+    FittedTable* Terms;
     QLabel* Sum;
     QLabel* Bound;
     QPushButton* Copy;
