@@ -6,11 +6,14 @@
 #include "widgets/SpinArrows.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StringGrid.h"
+#include "window/ConvergencePane.h"
+#include "window/WorkingPane.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 
 class ScenarioTest : public QObject {
     Q_OBJECT
@@ -99,6 +102,22 @@ class ScenarioTest : public QObject {
                 return QJsonArray{editor->cursorPosition(), editor->cursorPosition()};
             return QJsonArray{editor->selectionStart(), editor->selectionEnd()};
         }
+        if (name.startsWith("convergence row ")) {
+            const QTableWidget* rows = form_->Convergence()->Rows;
+            const int row = name.section(u' ', 2).toInt();
+            if (row >= rows->rowCount())
+                return QJsonValue();
+            QJsonArray texts{rows->verticalHeaderItem(row)->text()};
+            for (int c = 0; c < rows->columnCount(); ++c)
+                texts.append(rows->item(row, c)->text());
+            return texts;
+        }
+        if (name.startsWith("Working"))
+            form_->Working(); // made when first shown: made now, it shows the last calculation
+        if (name.startsWith("Convergence"))
+            form_->Convergence();
+        if (const auto* label = qobject_cast<QLabel*>(Control(name)))
+            return label->text();
         return Field(name)->text();
     }
 

@@ -69,7 +69,12 @@ function shown(page, name) {
     if (name === "editing") return !editor.hidden;
     if (name === "editor") return editor.value;
     if (name === "selection") return [editor.selectionStart, editor.selectionEnd];
-    return /** @type {HTMLInputElement} */ (document.getElementById(name)).value;
+    if (name.startsWith("convergence row ")) {
+      const row = document.querySelectorAll("#ConvergenceRows tbody tr")[Number(parts[2])];
+      return row && [...row.children].map((cell) => cell.textContent);
+    }
+    const control = /** @type {HTMLElement} */ (document.getElementById(name));
+    return control instanceof HTMLInputElement ? control.value : control.textContent;
   }, name);
 }
 
