@@ -35,7 +35,9 @@ void ChooseRange(const PlotInput& input, PlotData& data) {
     data.xMax = std::min(high + margin, most);
 }
 
-std::vector<double> Abscissae(const PlotInput& input, const PlotData& data, int columns) {
+} // namespace
+
+std::vector<double> PlotAbscissae(const PlotInput& input, const PlotData& data, int columns) {
     std::vector<double> xs;
     const int n = std::max(columns, 2);
     // Measured from the nearer end, in halves of the span: finite for any finite range.
@@ -51,6 +53,8 @@ std::vector<double> Abscissae(const PlotInput& input, const PlotData& data, int 
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     return xs;
 }
+
+namespace {
 
 void AddToRun(std::vector<PlotRun>& runs, bool startNew, PlotPoint point) {
     if (startNew || runs.empty())
@@ -72,7 +76,7 @@ PlotData ComputePlot(const PlotInput& input, int columns) {
     const std::int32_t points = std::min(input.points, count);
     bool broken = true;
     std::int32_t lastWindow = -1;
-    for (double x : Abscissae(input, data, columns)) {
+    for (double x : PlotAbscissae(input, data, columns)) {
         Extended sine;
         try {
             sine = SineOfDegrees(x);

@@ -39,5 +39,9 @@ struct PlotData {
 
 PlotData ComputePlot(const PlotInput& input, int columns);
 
+// Where the curves are sampled: once per pixel column of the range, and at every sample abscissa
+// and the calculation's angle; ascending.
+std::vector<double> PlotAbscissae(const PlotInput& input, const PlotData& data, int columns);
+
 // "Estimate 0.502095 at 30; largest error over 0 to 80: 1.4329 %", for screen readers.
 std::string DescribePlot(const PlotInput& input, const PlotData& data);

@@ -6,6 +6,7 @@
 #include "widgets/TextBridge.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
@@ -127,6 +128,29 @@ PlotPane::PlotPane(QWidget* parent) : QWidget(parent) {
     setContextMenuPolicy(Qt::DefaultContextMenu);
     setToolTip("The sine, the samples and the estimate curve of the last calculation; "
                "right-click to copy or save the image");
+    BasisToggle = new QCheckBox(FromCore(std::string(BasisToggleCaption)), this);
+    BasisToggle->setObjectName("BasisToggle");
+    BasisToggle->setToolTip("Draws L0 ... Ln-1 of the window the angle chose, each 1 at its own "
+                            "row and 0 at the others: the estimate is the sum of the rows' y "
+                            "times these");
+    BasisToggle->setAutoFillBackground(true);
+    connect(BasisToggle, &QCheckBox::toggled, this, [this] { Invalidate(); });
+    PlaceToggle();
+}
+
+void PlotPane::PlaceToggle() {
+    BasisToggle->adjustSize();
+    BasisToggle->move(width() - kRight - BasisToggle->width(), topInset_ + 2);
+}
+
+const PlotBasis& PlotPane::Basis() {
+    if (!basisValid_) {
+        basis_ = BasisToggle->isChecked()
+                     ? ComputeBasis(input_, Data(), std::max(width() - kLeft - kRight, 2))
+                     : PlotBasis{};
+        basisValid_ = true;
+    }
+    return basis_;
 }
 
 void PlotPane::SetInput(const PlotInput& input) {
@@ -136,13 +160,17 @@ void PlotPane::SetInput(const PlotInput& input) {
 
 void PlotPane::Invalidate() {
     dataValid_ = false;
+    basisValid_ = false;
     if (isVisible()) // a closed pane catches up when it is shown again
         Describe();
     update();
 }
 
 void PlotPane::Describe() {
-    setAccessibleDescription(FromCore(DescribePlot(input_, Data())));
+    std::string description = DescribePlot(input_, Data());
+    if (!Basis().description.empty())
+        description += ". " + Basis().description;
+    setAccessibleDescription(FromCore(description));
 }
 
 void PlotPane::showEvent(QShowEvent* event) {
@@ -160,11 +188,13 @@ const PlotData& PlotPane::Data() {
 
 void PlotPane::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    PlaceToggle();
     Invalidate();
 }
 
 void PlotPane::SetTopInset(int inset) {
     topInset_ = inset;
+    PlaceToggle();
     update();
 }
 
@@ -210,6 +240,16 @@ void PlotPane::paintEvent(QPaintEvent*) {
     DrawRuns(painter, data.estimate, x, yMain);
     painter.setPen(QPen(sineColour, 1, Qt::DashLine)); // over the estimate, which hugs it
     DrawRuns(painter, {data.sine}, x, yMain);
+    const PlotBasis& basis = Basis();
+    for (std::size_t i = 0; i < basis.curves.size(); ++i) {
+        const QColor colour(QString::fromStdString(basis.colours[i]));
+        painter.setPen(QPen(colour, 1.5));
+        DrawRuns(painter, basis.curves[i], x, yMain);
+        const QPointF at(x.Map(basis.rows[i].x), yMain.Map(basis.rows[i].y));
+        painter.setBrush(colour);
+        painter.drawPolygon(QPolygonF(
+            {at + QPointF(0, -4), at + QPointF(4, 0), at + QPointF(0, 4), at + QPointF(-4, 0)}));
+    }
     // Samples: those of the calculation's window larger and filled.
     for (std::size_t k = 0; k < count; ++k) {
         const QPointF at(x.Map(samples[k].x), yMain.Map(samples[k].y));
@@ -266,7 +306,7 @@ QImage PlotPane::Render() {
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(palette().color(QPalette::Base));
-    render(&image);
+    render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground); // not the toggle
     return image;
 }
 
@@ -274,6 +314,10 @@ void PlotPane::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction("Copy Image", this, [this] { CopyImage(); });
     menu.addAction("Save Image As\u2026", this, [this] { SaveImageAs(); });
+    menu.addSeparator();
+    QAction* basis = menu.addAction(BasisToggle->text(), BasisToggle, &QCheckBox::setChecked);
+    basis->setCheckable(true);
+    basis->setChecked(BasisToggle->isChecked());
     menu.exec(event->globalPos());
 }
 

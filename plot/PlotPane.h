@@ -1,12 +1,16 @@
 #pragma once
 
+#include "plot/PlotBasis.h"
 #include "plot/PlotData.h"
 
 #include <QWidget>
 
+class QCheckBox;
+
 // The plot beside the controls: the sine, the samples, the estimate curve of the last
-// calculation and its error beneath. Drawn with QPainter in the window's palette; reads only
-// the copy it is given.
+// calculation and its error beneath, and, when its toggle is on, the basis polynomials of the
+// calculation's window. Drawn with QPainter in the window's palette; reads only the copy it is
+// given.
 class PlotPane : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +22,9 @@ public:
     const PlotInput& Input() const { return input_; }
     // The curves for the current width (computed when first needed).
     const PlotData& Data();
+    // Off at first; kept while the window lives.
+    QCheckBox* BasisToggle;
+    const PlotBasis& Basis();
 
     // The pane drawn into an image at the screen's pixel density.
     QImage Render();
@@ -35,10 +42,13 @@ protected:
 private:
     void Invalidate();
     void Describe();
+    void PlaceToggle();
     void SaveImageAs();
 
     PlotInput input_;
     PlotData data_;
     bool dataValid_ = false;
+    PlotBasis basis_;
+    bool basisValid_ = false;
     int topInset_ = 0;
 };

@@ -3,13 +3,18 @@
 #include "plot/PlotPane.h"
 #include "tests/GuiTest.h"
 #include "widgets/PushButton.h"
+#include "widgets/SpinEdit.h"
 #include "widgets/StringGrid.h"
 
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <QCheckBox>
+
 #include <cmath>
+#include <map>
+#include <set>
 
 // The plot beside the controls: opening and closing leave the stated window as it was, and
 // the curves are those of the last calculation.
@@ -177,6 +182,44 @@ private slots:
         QVERIFY(points > 100);
         form_->Plot()->repaint();
         QCOMPARE(reports.texts, QStringList{"Floating point overflow."});
+    }
+
+    // Off at first; on, one curve per window row, each 1 at its own row and 0 at the others,
+    // together 1 everywhere (the estimate is the rows' y weighted by them); kept across
+    // calculations, and in the saved image.
+    void the_basis_polynomials_follow_the_window_when_asked() {
+        form_->TogglePlot();
+        PlotPane* plot = form_->Plot();
+        QVERIFY(!plot->BasisToggle->isChecked());
+        Calculate("30");
+        QVERIFY(plot->Basis().curves.empty());
+        const QImage without = plot->Render();
+        plot->BasisToggle->click();
+        const PlotBasis& basis = plot->Basis();
+        QCOMPARE(basis.curves.size(), std::size_t{3});
+        QCOMPARE(basis.description, "Basis polynomials L0 to L2 of rows 1 to 3");
+        QVERIFY(plot->accessibleDescription().endsWith(". " +
+                                                       QString::fromStdString(basis.description)));
+        QCOMPARE(std::set<std::string>(basis.colours.begin(), basis.colours.end()).size(), 3u);
+        std::map<double, double> sums; // sum of every Li at each sampled x
+        for (std::size_t i = 0; i < 3; ++i)
+            for (const PlotRun& run : basis.curves[i])
+                for (const PlotPoint& p : run) {
+                    sums[p.x] += p.y;
+                    for (std::size_t row = 0; row < 3; ++row)
+                        if (p.x == 20.0 * (row + 1))
+                            QCOMPARE(p.y, row == i ? 1.0 : 0.0);
+                }
+        QVERIFY(sums.size() > 100);
+        for (const auto& [x, sum] : sums)
+            QVERIFY2(std::fabs(sum - 1) < 1e-9, qPrintable(QString::number(x)));
+        QVERIFY(plot->Render() != without);
+
+        form_->SpinEdit2->SetValue(9);
+        form_->SpinEdit1->SetValue(5);
+        Calculate("170");
+        QVERIFY(plot->BasisToggle->isChecked());
+        QCOMPARE(plot->Basis().description, "Basis polynomials L0 to L4 of rows 4 to 8");
     }
 
     void the_image_goes_to_the_clipboard_and_to_a_file() {
