@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "core/ResultTexts.h"
 #include "core/WorkingTexts.h"
+#include "plot/PlotBasis.h"
 #include "plot/PlotData.h"
 #include "web/JsValues.h"
 
@@ -45,10 +46,25 @@ val Runs(const std::vector<PlotRun>& runs) {
     return all;
 }
 
+// The window's basis polynomials as the page draws them: {curves: [[run, ...] per Li], rows:
+// run of (xi, 1), colours, description}.
+val BasisValue(const PlotBasis& basis) {
+    val curves = val::array();
+    for (const std::vector<PlotRun>& runs : basis.curves)
+        curves.call<void>("push", Runs(runs));
+    val result = val::object();
+    result.set("curves", curves);
+    result.set("rows", Points(basis.rows));
+    result.set("colours", web::TextList(basis.colours));
+    result.set("description", basis.description);
+    return result;
+}
+
 // The plot's curves for a copy of a calculation (x and estimate null before any), sampled over
-// `columns` pixel columns, and its description for screen readers.
+// `columns` pixel columns, and its description for screen readers; with `withBasis`, the
+// window's basis polynomials too.
 val Plot(const val& xs, const val& ys, std::int32_t sampleCount, std::int32_t points, const val& x,
-         const val& estimate, std::int32_t columns, const std::string& mark) {
+         const val& estimate, std::int32_t columns, const std::string& mark, bool withBasis) {
     PlotInput input;
     for (std::int32_t i = 0; i < SampleCapacity; ++i) {
         input.xs.at(static_cast<std::size_t>(i)) = xs[i].as<double>();
@@ -74,6 +90,7 @@ val Plot(const val& xs, const val& ys, std::int32_t sampleCount, std::int32_t po
     result.set("inWindow", inWindow);
     result.set("faultReason", data.faultReason);
     result.set("description", DescribePlot(input, data));
+    result.set("basis", BasisValue(withBasis ? ComputeBasis(input, data, columns) : PlotBasis{}));
     return result;
 }
 
@@ -83,6 +100,8 @@ EMSCRIPTEN_BINDINGS(kelmora_core) {
     emscripten::function("formatDecimals", &WriteDecimals);
     emscripten::function("plot", &Plot);
     emscripten::constant("sampleCapacity", SampleCapacity);
+    emscripten::function("basisToggleCaption", emscripten::optional_override(
+                                                   [] { return std::string(BasisToggleCaption); }));
     // The working table's captions, the row's own first.
     emscripten::function("workingColumns", emscripten::optional_override(
                                                [] { return web::TextList(WorkingColumns); }));

@@ -166,7 +166,10 @@ export interface KelmoraCoreModule {
     estimate: number | null,
     columns: number,
     decimalMark: string,
+    withBasis: boolean,
   ): PlotData;
+  /** The plot's toggle for the basis polynomials. */
+  basisToggleCaption(): string;
 }
 
 /** A curve as x, y, x, y, ...; a list of runs is broken where the window moves or a fault is. */
@@ -180,6 +183,19 @@ export interface PlotData {
   error: Run[];
   inWindow: boolean[];
   faultReason: string;
+  description: string;
+  /** Empty unless asked for and there is an angle. */
+  basis: PlotBasis;
+}
+
+/** The basis polynomials of the angle's window: Li is 1 at its own row, 0 at the others. */
+export interface PlotBasis {
+  /** Per Li, its runs. */
+  curves: Run[][];
+  /** (xi, 1) per Li. */
+  rows: Run;
+  /** Per Li, "#rrggbb". */
+  colours: string[];
   description: string;
 }
 

@@ -106,6 +106,11 @@ export class PlotPane {
     this.reason = /** @type {HTMLElement} */ (pane.querySelector(".reason"));
     /** @type {PlotInput | null} */
     this.input = null;
+    // Off at first; kept while the page is open.
+    this.basisToggle = /** @type {HTMLInputElement} */ (pane.querySelector("#BasisToggle"));
+    /** @type {HTMLElement} */ (pane.querySelector("#BasisToggleCaption")).textContent =
+      core.basisToggleCaption();
+    this.basisToggle.addEventListener("change", () => this.draw());
     const style = document.createElement("style");
     style.textContent = PLOT_STYLE.replaceAll(/^(\S)/gm, "#PlotPane $1");
     document.head.append(style);
@@ -132,9 +137,13 @@ export class PlotPane {
       input.estimate,
       Math.max(width - LEFT - RIGHT, 2),
       input.decimalMark,
+      this.basisToggle.checked,
     );
     this.svg.setAttribute("viewBox", `0 0 ${width} ${height}`);
-    this.svg.setAttribute("aria-label", data.description);
+    this.svg.setAttribute(
+      "aria-label",
+      data.basis.description ? `${data.description}. ${data.basis.description}` : data.description,
+    );
     this.reason.textContent = data.faultReason;
     const usable = Math.max(height - BOTTOM - TOP - GAP, 40);
     const main = { left: LEFT, top: TOP, width: width - LEFT - RIGHT, height: usable * 0.68 };
@@ -176,6 +185,20 @@ export class PlotPane {
       ...data.estimate.map((run) => node("path", { d: pathOf(run, x, yMain), class: "estimate" })),
       node("path", { d: pathOf(data.sine, x, yMain), class: "sine" }),
     );
+    data.basis.curves.forEach((runs, i) => {
+      const colour = data.basis.colours[i];
+      const [rx, ry] = [x.map(data.basis.rows[2 * i]), yMain.map(data.basis.rows[2 * i + 1])];
+      clipMain.append(
+        ...runs.map((run) =>
+          node("path", { d: pathOf(run, x, yMain), class: "basis", stroke: colour }),
+        ),
+        node("path", {
+          d: `M${rx},${ry - 4}L${rx + 4},${ry}L${rx},${ry + 4}L${rx - 4},${ry}Z`,
+          class: "basis-row",
+          fill: colour,
+        }),
+      );
+    });
     for (let k = 0; k < count; ++k)
       clipMain.append(
         node("circle", {
@@ -341,4 +364,5 @@ text { font: 11px "Liberation Sans", Arial, sans-serif; fill: #000; }
 .at-sine { fill: none; stroke: #000; stroke-width: 1.5; }
 .zero { stroke: #a0a0a0; }
 .error { fill: none; stroke: rgb(200, 60, 60); stroke-width: 1.5; }
+.basis { fill: none; stroke-width: 1.5; }
 `;

@@ -322,6 +322,40 @@ describeEngines(({ withPage }) => {
       assert.deepEqual(await page.problems(), []);
     }));
 
+  test("the basis polynomials are drawn when asked, kept, and saved with the image", () =>
+    withPage(async (page) => {
+      const basis = () =>
+        page.evaluate(() => ({
+          curves: [...document.querySelectorAll("#PlotPane path.basis")].map((path) =>
+            path.getAttribute("stroke"),
+          ),
+          rows: document.querySelectorAll("#PlotPane .basis-row").length,
+          described: document.querySelector("#PlotPane svg")?.getAttribute("aria-label"),
+        }));
+      assert.equal(
+        String(await page.textContent("label.basis-toggle")).trim(),
+        "Basis polynomials",
+      );
+      await calculate(page, "30");
+      assert.deepEqual((await basis()).curves, []);
+      await page.click("#BasisToggle");
+      const on = await basis();
+      assert.equal(on.rows, 3);
+      assert.equal(new Set(on.curves).size, 3, "each in its own colour");
+      assert.match(String(on.described), /\. Basis polynomials L0 to L2 of rows 1 to 3$/);
+
+      await page.fill("#SpinEdit2", "9");
+      await page.fill("#SpinEdit1", "5");
+      await calculate(page, "170");
+      assert.match(String((await basis()).described), /L0 to L4 of rows 4 to 8$/);
+      await catchDownloads(page);
+      await page.click("#SaveImage");
+      const [saved] = await downloads(page);
+      assert.equal(saved.text.match(/class="basis-row"/g)?.length, 5);
+      assert.deepEqual(await axeViolations(page), [], "with the basis polynomials");
+      assert.deepEqual(await page.problems(), []);
+    }));
+
   test("the working follows each calculation, reads as a table and copies whole", () =>
     withPage(async (page) => {
       await page.click("#WorkingTab");
