@@ -133,14 +133,15 @@ PlotPane::PlotPane(QWidget* parent) : QWidget(parent) {
     BasisToggle->setToolTip("Draws L0 ... Ln-1 of the window the angle chose, each 1 at its own "
                             "row and 0 at the others: the estimate is the sum of the rows' y "
                             "times these");
-    BasisToggle->setAutoFillBackground(true);
     connect(BasisToggle, &QCheckBox::toggled, this, [this] { Invalidate(); });
     PlaceToggle();
 }
 
 void PlotPane::PlaceToggle() {
+    // In the strip above the drawing, right of the view tabs.
     BasisToggle->adjustSize();
-    BasisToggle->move(width() - kRight - BasisToggle->width(), topInset_ + 2);
+    BasisToggle->move(width() - kRight - BasisToggle->width(),
+                      std::max((topInset_ - BasisToggle->height()) / 2, 0));
 }
 
 const PlotBasis& PlotPane::Basis() {
@@ -244,6 +245,7 @@ void PlotPane::paintEvent(QPaintEvent*) {
     for (std::size_t i = 0; i < basis.curves.size(); ++i) {
         const QColor colour(QString::fromStdString(basis.colours[i]));
         painter.setPen(QPen(colour, 1.5));
+        painter.setBrush(Qt::NoBrush);
         DrawRuns(painter, basis.curves[i], x, yMain);
         const QPointF at(x.Map(basis.rows[i].x), yMain.Map(basis.rows[i].y));
         painter.setBrush(colour);

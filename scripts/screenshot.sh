@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Refreshes docs/screenshot.png (the window after a calculation at 30 degrees, drawn headless),
-# docs/screenshot-plot.png (the same with the plot open) and docs/screenshot-working.png (with
-# the working open).
+# docs/screenshot-plot.png (the same with the plot open), docs/screenshot-working.png (with the
+# working open), docs/screenshot-convergence.png and docs/screenshot-basis.png (at 50 degrees over
+# 17 rows with 6 points: the convergence, and the plot with its basis polynomials).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -9,5 +10,6 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target kelmora_screenshot
 mkdir -p docs
 QT_QPA_PLATFORM=offscreen ./build/tools/kelmora_screenshot docs/screenshot.png \
-  docs/screenshot-plot.png docs/screenshot-working.png
-echo "wrote docs/screenshot.png, docs/screenshot-plot.png and docs/screenshot-working.png"
+  docs/screenshot-plot.png docs/screenshot-working.png docs/screenshot-convergence.png \
+  docs/screenshot-basis.png
+echo "wrote docs/screenshot.png and docs/screenshot-{plot,working,convergence,basis}.png"

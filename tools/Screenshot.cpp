@@ -1,10 +1,15 @@
 // Renders the main window after a calculation at 30 degrees to a PNG, headless; with a second
-// file, the window again with the plot open; with a third, with the working open.
-// usage: kelmora_screenshot FILE.png [PLOT.png [WORKING.png]]
+// file, the window again with the plot open; with a third, with the working open; with a fourth
+// and a fifth, after a calculation at 50 degrees over 17 rows with 6 points, the convergence and
+// the plot with its basis polynomials.
+// usage: kelmora_screenshot FILE.png [PLOT.png [WORKING.png [CONVERGENCE.png BASIS.png]]]
+#include "plot/PlotPane.h"
 #include "widgets/PushButton.h"
+#include "widgets/SpinEdit.h"
 #include "window/Form2.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -34,5 +39,20 @@ int main(int argc, char* argv[]) {
         return 0;
     window.SideViews()->setCurrentIndex(TForm2::WorkingView);
     QTest::qWait(100);
-    return window.grab().save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    if (!window.grab().save(QString::fromLocal8Bit(argv[3])))
+        return 1;
+    if (argc < 6)
+        return 0;
+    window.SpinEdit2->SetValue(17);
+    window.SpinEdit1->SetValue(6);
+    window.Edit1->setText("50");
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    window.SideViews()->setCurrentIndex(TForm2::ConvergenceView);
+    QTest::qWait(100);
+    if (!window.grab().save(QString::fromLocal8Bit(argv[4])))
+        return 1;
+    window.SideViews()->setCurrentIndex(TForm2::PlotView);
+    window.Plot()->BasisToggle->setChecked(true);
+    QTest::qWait(100);
+    return window.grab().save(QString::fromLocal8Bit(argv[5])) ? 0 : 1;
 }
