@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "core/ResultTexts.h"
 #include "core/Sine.h"
+#include "core/TabSeparated.h"
 
 #include <algorithm>
 #include <span>
@@ -62,14 +63,9 @@ ConvergenceTexts DescribeConvergence(const SampleArray& xs, const SampleArray& y
 
 std::string ConvergenceCopyText(const ConvergenceTexts& texts) {
     std::string copy = texts.caption;
-    const auto line = [&copy](const auto& cells) {
-        copy.append("\n");
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            copy.append(c ? "\t" : "").append(cells[c]);
-    };
-    line(ConvergenceColumns);
+    AppendTabSeparatedLine(copy, ConvergenceColumns);
     for (const ConvergenceRow& row : texts.rows)
-        line(row.cells);
+        AppendTabSeparatedLine(copy, row.cells);
     if (!texts.note.empty())
         copy.append("\n").append(texts.note);
     return copy;

@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "core/FloatEnvironment.h"
 #include "core/NumberText.h"
+#include "core/TabSeparated.h"
 
 #include <optional>
 
@@ -106,14 +107,9 @@ WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::stri
 
 std::string WorkingCopyText(const WorkingTexts& texts) {
     std::string copy = texts.reason;
-    const auto line = [&copy](const auto& cells) {
-        copy.append("\n");
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            copy.append(c ? "\t" : "").append(cells[c]);
-    };
-    line(WorkingColumns);
+    AppendTabSeparatedLine(copy, WorkingColumns);
     for (const auto& row : texts.exactRows)
-        line(row);
+        AppendTabSeparatedLine(copy, row);
     copy.append("\n").append(texts.sum);
     if (!texts.bound.empty())
         copy.append("\n").append(texts.bound);

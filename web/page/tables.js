@@ -1,31 +1,65 @@
-// The side pane's tables: captions as column headers, each row's first text as its row header,
-// so that a screen reader names every cell by both.
+// The side pane's tables of texts from the core: a line above, the table (captions as column
+// headers, each row's first text its row header, so that a screen reader names every cell by
+// both), a line and Copy below.
 
-/** @param {HTMLTableRowElement} head @param {string[]} captions */
-export function setColumnHeaders(head, captions) {
-  head.replaceChildren(
-    ...captions.map((caption) => {
-      const cell = document.createElement("th");
-      cell.scope = "col";
-      cell.textContent = caption;
-      return cell;
-    }),
-  );
-}
+import { copyText } from "./clipboard.js";
 
-/** @param {string[]} texts the row header's text, then the cells' */
-export function headedRow([header, ...cells]) {
-  const line = document.createElement("tr");
-  const headerCell = document.createElement("th");
-  headerCell.scope = "row";
-  headerCell.textContent = header;
-  line.append(
-    headerCell,
-    ...cells.map((text) => {
-      const cell = document.createElement("td");
-      cell.textContent = text;
-      return cell;
-    }),
-  );
-  return line;
+export class TableView {
+  /**
+   * @param {HTMLElement} pane the panel that holds the table
+   * @param {{caption: string, foot: string, copy: string}} ids its lines' and its button's
+   * @param {string[]} columns the table's captions, the row's own first
+   */
+  constructor(pane, ids, columns) {
+    this.caption = /** @type {HTMLElement} */ (pane.querySelector(`#${ids.caption}`));
+    this.body = /** @type {HTMLTableSectionElement} */ (pane.querySelector("tbody"));
+    this.foot = /** @type {HTMLElement} */ (pane.querySelector(`#${ids.foot}`));
+    this.copy = /** @type {HTMLButtonElement} */ (pane.querySelector(`#${ids.copy}`));
+    /** @type {HTMLTableRowElement} */ (pane.querySelector("thead tr")).replaceChildren(
+      ...columns.map((caption) => {
+        const cell = document.createElement("th");
+        cell.scope = "col";
+        cell.textContent = caption;
+        return cell;
+      }),
+    );
+    this.copyText = "";
+    this.copy.addEventListener("click", () => copyText(this.copyText));
+  }
+
+  /** Before there is anything to show. @param {string} invitation */
+  showNothing(invitation) {
+    this.show(invitation, [], "", "");
+    this.copy.disabled = true;
+  }
+
+  /**
+   * @param {string} caption @param {string[][]} rows each row's header first
+   * @param {string} foot @param {string} copy what Copy puts on the clipboard
+   * @param {boolean[]} [marked] the rows drawn marked
+   */
+  show(caption, rows, foot, copy, marked = []) {
+    this.caption.textContent = caption;
+    this.foot.textContent = foot;
+    this.copyText = copy;
+    this.copy.disabled = false;
+    this.body.replaceChildren(
+      ...rows.map(([header, ...cells], r) => {
+        const line = document.createElement("tr");
+        line.classList.toggle("in-use", Boolean(marked[r]));
+        const headerCell = document.createElement("th");
+        headerCell.scope = "row";
+        headerCell.textContent = header;
+        line.append(
+          headerCell,
+          ...cells.map((text) => {
+            const cell = document.createElement("td");
+            cell.textContent = text;
+            return cell;
+          }),
+        );
+        return line;
+      }),
+    );
+  }
 }

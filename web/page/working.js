@@ -2,8 +2,7 @@
 // a table of the terms with a row header per window row, the sum line, the error bound's line,
 // and Copy for the full working with 17 significant digits.
 
-import { copyText } from "./clipboard.js";
-import { headedRow, setColumnHeaders } from "./tables.js";
+import { TableView } from "./tables.js";
 
 /** @typedef {import("./kelmora-core.js").Working} Working */
 
@@ -13,29 +12,19 @@ export class WorkingPane {
    * @param {string[]} columns the table's captions, the row's own first
    */
   constructor(pane, columns) {
-    this.reason = /** @type {HTMLElement} */ (pane.querySelector("#WorkingReason"));
-    this.body = /** @type {HTMLTableSectionElement} */ (pane.querySelector("tbody"));
-    this.sum = /** @type {HTMLElement} */ (pane.querySelector("#WorkingSum"));
-    this.copy = /** @type {HTMLButtonElement} */ (pane.querySelector("#WorkingCopy"));
+    this.view = new TableView(
+      pane,
+      { caption: "WorkingReason", foot: "WorkingSum", copy: "WorkingCopy" },
+      columns,
+    );
     this.bound = /** @type {HTMLElement} */ (pane.querySelector("#WorkingBound"));
-    setColumnHeaders(/** @type {HTMLTableRowElement} */ (pane.querySelector("thead tr")), columns);
-    /** @type {Working | null} */
-    this.working = null;
-    this.copy.addEventListener("click", () => {
-      if (this.working) copyText(this.working.copyText);
-    });
     this.show(null);
   }
 
   /** @param {Working | null} working nothing before a calculation has begun */
   show(working) {
-    this.working = working;
-    this.copy.disabled = !working;
-    this.reason.textContent = working
-      ? working.reason
-      : "Calculate to see the working of the estimate.";
-    this.sum.textContent = working?.sum ?? "";
+    if (working) this.view.show(working.reason, working.rows, working.sum, working.copyText);
+    else this.view.showNothing("Calculate to see the working of the estimate.");
     this.bound.textContent = working?.bound ?? "";
-    this.body.replaceChildren(...(working?.rows ?? []).map(headedRow));
   }
 }
