@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 using namespace kelmora;
 
@@ -43,9 +42,12 @@ std::string Colour(std::size_t i, std::size_t n) {
         break;
     }
     const double m = lightness - c / 2;
-    const auto channel = [m](double v) { return static_cast<int>(std::lround((v + m) * 255)); };
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(r), channel(g), channel(b));
+    std::string text = "#";
+    for (const double v : {r, g, b}) {
+        const auto channel = static_cast<int>(std::lround((v + m) * 255));
+        text += "0123456789abcdef"[channel / 16];
+        text += "0123456789abcdef"[channel % 16];
+    }
     return text;
 }
 
