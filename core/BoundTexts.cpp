@@ -4,6 +4,8 @@
 #include "core/FloatEnvironment.h"
 #include "core/NumberText.h"
 
+#include <cmath>
+
 namespace kelmora {
 
 namespace {
@@ -21,14 +23,21 @@ BoundTexts DescribeBound(std::span<const double> xs, std::span<const double> ys,
     texts.holds = !xs.empty() && RowsHoldTheSine(xs, ys);
     if (!texts.holds) {
         texts.line = NoBoundLine;
+        texts.cell = "none";
         return texts;
     }
     const ErrorBound bound = SineErrorBound(xs, x);
+    if (!std::isfinite(bound.Total())) {
+        texts.line = BoundOverflowLine;
+        texts.cell = "overflow";
+        return texts;
+    }
     texts.total = Percent(bound.Total(), mark);
     texts.interpolation = Percent(bound.interpolation, mark);
     texts.tableRounding = Percent(bound.tableRounding, mark);
     texts.line = "Error bound " + texts.total + ": " + texts.interpolation +
                  " from interpolating, " + texts.tableRounding + " from the table's six decimals";
+    texts.cell = texts.total;
     return texts;
 }
 

@@ -17,10 +17,15 @@ struct BoundTexts {
     // "Error bound 0.000123 %: 0.00012 % from interpolating, 0.000003 % from the table's six
     // decimals", or the line saying why there is none.
     std::string line;
+    std::string cell; // the bound in a table: total, "none" (not the sine's) or "overflow"
 };
 
 inline constexpr const char* NoBoundLine =
     "No error bound: the rows in use do not hold the sine to six decimals";
+// Far outside the rows (10^150 degrees, say) the bound exceeds every number the format holds,
+// though the estimate itself may not.
+inline constexpr const char* BoundOverflowLine =
+    "No error bound: it lies beyond the range of numbers";
 
 BoundTexts DescribeBound(std::span<const double> xs, std::span<const double> ys, double x,
                          char mark = '.');

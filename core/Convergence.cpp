@@ -49,9 +49,9 @@ ConvergenceTexts DescribeConvergence(const SampleArray& xs, const SampleArray& y
             const auto count = static_cast<std::size_t>(points);
             const BoundTexts bound = DescribeBound(std::span(xs).subspan(first, count),
                                                    std::span(ys).subspan(first, count), x, mark);
-            row.cells[3] = bound.holds ? bound.total : "none";
-            if (!bound.holds)
-                texts.note = NoBoundLine;
+            row.cells[3] = bound.cell;
+            if (bound.total.empty())
+                texts.note = bound.line;
         } catch (const Error& error) {
             row.cells[1] = "Stopped: " + ReportText(error.message());
         }

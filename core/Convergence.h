@@ -27,7 +27,7 @@ struct ConvergenceRow {
 struct ConvergenceTexts {
     std::string caption; // "At x = 30 over the first 5 rows: points 2 to 4"
     std::vector<ConvergenceRow> rows;
-    std::string note; // why a row has no bound, empty when every row has one
+    std::string note; // why a row has no bound (the last such row's reason), empty when none
 };
 
 ConvergenceTexts DescribeConvergence(const SampleArray& xs, const SampleArray& ys,

@@ -213,6 +213,17 @@ TEST(WindowSession, convergence_and_bound_say_when_there_is_none) {
     s.Button1Click();
     EXPECT_EQ(s.LastWorkingTexts()->bound, NoBoundLine);
 
+    s.StringGrid1.SetCell(2, 5, "0.984808");
+    s.SpinEdit1.SetValue(3);
+    s.Edit1.SetText("1e150"); // the estimate is a number; its bound is beyond every number
+    s.Button1Click();
+    EXPECT_EQ(s.Edit2.Text(), "-1.30567500000000048E296");
+    EXPECT_EQ(s.LastWorkingTexts()->bound, BoundOverflowLine);
+    EXPECT_EQ(s.LastConvergence()->rows[1].cells[3], "overflow");
+    EXPECT_EQ(s.LastConvergence()->rows[2].cells[1], "Stopped: Floating point overflow.");
+    EXPECT_EQ(s.LastConvergence()->note, BoundOverflowLine);
+
+    s.Edit1.SetText("30");
     s.StringGrid1.SetCell(1, 2, "x");
     EXPECT_TRUE(RunCaught([&] { s.Button1Click(); }).has_value());
     EXPECT_FALSE(s.LastConvergence().has_value());
