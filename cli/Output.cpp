@@ -87,7 +87,8 @@ void WriteTableText(std::ostream& out, const std::array<std::string_view, N>& co
 // The working: the reason, the rows, the sum line and the bound line.
 void WriteWorkingText(std::ostream& out, const WorkingTexts& working) {
     out << "    " << working.reason << '\n';
-    WriteTableText(out, WorkingColumns, working.rows, [](const auto& row) { return row; });
+    WriteTableText(
+        out, WorkingColumns, working.rows, [](const auto& row) -> const auto& { return row; });
     out << "    " << working.sum << '\n';
     if (!working.bound.empty())
         out << "    " << working.bound << '\n';
@@ -96,8 +97,9 @@ void WriteWorkingText(std::ostream& out, const WorkingTexts& working) {
 // The convergence: the caption, a row per points count, the note when there is one.
 void WriteConvergenceText(std::ostream& out, const ConvergenceTexts& convergence) {
     out << "    " << convergence.caption << '\n';
-    WriteTableText(out, ConvergenceColumns, convergence.rows,
-                   [](const ConvergenceRow& row) { return row.cells; });
+    WriteTableText(
+        out, ConvergenceColumns, convergence.rows,
+        [](const ConvergenceRow& row) -> const auto& { return row.cells; });
     if (!convergence.note.empty())
         out << "    " << convergence.note << '\n';
 }

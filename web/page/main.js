@@ -37,8 +37,9 @@ function byId(id) {
 function fitToViewport() {
   const window_ = /** @type {HTMLElement} */ (document.querySelector(".window"));
   const frame = /** @type {HTMLElement} */ (document.querySelector(".window-frame"));
-  // A query, not a measure, on screens wide enough: it needs no layout at start.
-  const wide = matchMedia("(min-width: 406px)").matches;
+  // A query, not a measure, on screens wide enough even beside a scroll bar: it needs no layout
+  // at start.
+  const wide = matchMedia("(min-width: 440px)").matches;
   const scale = wide ? 1 : Math.min(1, document.documentElement.clientWidth / 406);
   // Zoomed, so that the window is laid out at its new size and every 1-px line stays a whole
   // pixel (a scaled drawing can lose some); transformed where the engine's zoom leaves the
