@@ -32,6 +32,8 @@ int main(int argc, char* argv[]) {
     if (argc < 3)
         return 0;
     window.TogglePlot();
+    // The pane's default width, however narrow the headless screen.
+    window.resize(TForm2::StatedSize().width() + TForm2::PlotWidth, window.height());
     QTest::qWait(100);
     if (!window.grab().save(QString::fromLocal8Bit(argv[2])))
         return 1;

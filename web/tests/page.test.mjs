@@ -463,6 +463,15 @@ describeEngines(({ withPage }) => {
         await valueOf(page, "Edit5"),
       ]);
       assert.equal(await page.textContent("#ConvergenceNote"), "");
+      assert.ok(
+        await page.evaluate(() => {
+          const box = /** @type {HTMLElement} */ (
+            document.querySelector("#ConvergencePane .working-terms")
+          );
+          return box.scrollWidth <= box.clientWidth;
+        }),
+        "every column in view",
+      );
       assert.deepEqual(await axeViolations(page), [], "with the convergence shown");
 
       // A row in use that is not the sine's: no bound, and the note says why.
