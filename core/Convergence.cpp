@@ -14,25 +14,15 @@
 
 namespace kelmora {
 
-namespace {
-
-std::string Angle(double x, char mark) {
-    std::string angle = FormatTrimmed(x, 6, mark);
-    if (angle.find('E') != std::string::npos) // beyond 10^18: the digits that matter
-        angle = FormatSignificant(x, 6, mark);
-    return angle;
-}
-
-} // namespace
-
 ConvergenceTexts DescribeConvergence(const SampleArray& xs, const SampleArray& ys,
                                      std::int32_t sampleCount, double x, std::int32_t pointsInUse,
                                      char mark) {
     const StandardFloatEnvironment environment;
     ConvergenceTexts texts;
     const std::int32_t samples = std::clamp(sampleCount, 0, SampleCapacity);
-    texts.caption = "At x = " + Angle(x, mark) + " over the first " + FormatNumber("%d", samples) +
-                    " rows: points 2 to " + FormatNumber("%d", samples - 1);
+    texts.caption = "At x = " + FormatAngle(x, mark) + " over the first " +
+                    FormatNumber("%d", samples) + " rows: points 2 to " +
+                    FormatNumber("%d", samples - 1);
     const Extended sine = SineOfDegrees(x);
     for (std::int32_t points = 2; points <= samples - 1; ++points) {
         ConvergenceRow row;

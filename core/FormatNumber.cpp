@@ -263,6 +263,11 @@ std::string FormatDecimals(double value, int decimals, char mark) {
     return Unpadded(value, decimals, mark);
 }
 
+std::string FormatAngle(double value, char mark) {
+    const std::string text = FormatTrimmed(value, 6, mark);
+    return text.find('E') == std::string::npos ? text : FormatSignificant(value, 6, mark);
+}
+
 std::string FormatTrimmed(double value, int decimals, char mark) {
     std::string text = FormatDecimals(value, decimals, mark);
     if (text.find(mark) != std::string::npos && text.find('E') == std::string::npos) {

@@ -42,6 +42,10 @@ std::string FormatDecimals(double value, int decimals, char mark = '.');
 // The same with trailing zeros and a bare mark dropped: "30", "0.5".
 std::string FormatTrimmed(double value, int decimals, char mark = '.');
 
+// An angle in a line of text: trimmed to six places, or beyond 10^18 the six significant digits
+// that matter ("1E150").
+std::string FormatAngle(double value, char mark = '.');
+
 // A number in a calculation's working: six places as the patterns round them, or, where six
 // places would show only zeros for a value that is not zero, as many as three significant
 // digits need (the exponent form "1.23E-25" beyond 18 places).

@@ -27,10 +27,7 @@ std::string Reason(const LagrangeWorking& w, double x, char mark) {
             return std::nullopt;
         return w.xs[static_cast<std::size_t>(i)];
     };
-    std::string angle = FormatTrimmed(x, 6, mark);
-    if (angle.find('E') != std::string::npos) // beyond 10^18: the digits that matter
-        angle = FormatSignificant(x, 6, mark);
-    std::string text = "x = " + angle;
+    std::string text = "x = " + FormatAngle(x, mark);
     const std::string window = std::to_string(points) + (points == 1 ? " point" : " points");
     if (stop > 0 && stop >= w.first + points) { // above every row searched
         return text + " lies after every row in use; the last " + window + ", from row " +
