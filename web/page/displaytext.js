@@ -39,9 +39,10 @@ export function shortenedAtClusters(text, head, tail) {
   return `${text.slice(0, headEnd)}\u2026${text.slice(tailStart)}`;
 }
 
-// Line and paragraph separators and the other control characters, and the bidirectional
-// controls, which could make "12" read as "21".
-const breaksOrTurns = /[\p{Cc}\u2028\u2029\u202A-\u202E\u2066-\u2069\u200E\u200F\u061C]/gu;
+// Line and paragraph separators and the other control characters (Unicode's Cc: U+0000-U+001F
+// and U+007F-U+009F, spelled out so that the pattern needs no Unicode property tables at start),
+// and the bidirectional controls, which could make "12" read as "21".
+const breaksOrTurns = /[\0-\x1f\x7f-\x9f\u2028\u2029\u202A-\u202E\u2066-\u2069\u200E\u200F\u061C]/g;
 
 /** One line: each such character shown as the replacement character, which every font has.
  * @param {string} text */

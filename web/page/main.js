@@ -104,21 +104,39 @@ async function start() {
     if (message !== null) errorBox.show(message);
   }
 
-  new ResultsMenu(fields, () => session.resultsText());
-  const plot = new PlotPane(/** @type {HTMLElement} */ (document.getElementById("PlotPane")), core);
-  byId("SaveImage").addEventListener("click", () => plot.saveImage());
-  const working = new WorkingPane(
-    /** @type {HTMLElement} */ (document.getElementById("WorkingPane")),
-    core.workingColumns(),
-  );
-  const convergence = new ConvergencePane(
-    /** @type {HTMLElement} */ (document.getElementById("ConvergencePane")),
-    core.convergenceColumns(),
-  );
-  installSideViews(/** @type {HTMLElement} */ (document.querySelector(".side-tabs")));
+  /**
+   * The views beside the window (the results' menu, the plot, the working and the convergence),
+   * made once, as the first frame is drawn (or at a Calculate before it): the window's own
+   * controls come first.
+   * @type {{ plot: PlotPane, working: WorkingPane, convergence: ConvergencePane } | undefined}
+   */
+  let besides;
+  function besideViews() {
+    if (besides) return besides;
+    new ResultsMenu(fields, () => session.resultsText());
+    const plot = new PlotPane(
+      /** @type {HTMLElement} */ (document.getElementById("PlotPane")),
+      core,
+    );
+    byId("SaveImage").addEventListener("click", () => plot.saveImage());
+    besides = {
+      plot,
+      working: new WorkingPane(
+        /** @type {HTMLElement} */ (document.getElementById("WorkingPane")),
+        core.workingColumns(),
+      ),
+      convergence: new ConvergencePane(
+        /** @type {HTMLElement} */ (document.getElementById("ConvergencePane")),
+        core.convergenceColumns(),
+      ),
+    };
+    installSideViews(/** @type {HTMLElement} */ (document.querySelector(".side-tabs")));
+    return besides;
+  }
 
   byId("Button1").addEventListener("click", () => {
     timed("kelmora:calculate", () => report(session.button1Click()));
+    const { plot, working, convergence } = besideViews();
     timed("kelmora:plot", () => plot.setInput(session.plotInput()));
     working.show(session.working());
     convergence.show(session.convergence());
@@ -134,6 +152,7 @@ async function start() {
   // before anything is drawn, the window is laid out once. The start-up plot follows that frame:
   // the window comes first.
   requestAnimationFrame(() => {
+    const { plot } = besideViews();
     fields[0].focus();
     document.documentElement.dataset.ready = "true";
     setTimeout(() => plot.setInput(session.plotInput()));

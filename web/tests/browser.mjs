@@ -8,11 +8,21 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 export const buildDir =
   process.env.KELMORA_WEB_BUILD ?? join(dirname(fileURLToPath(import.meta.url)), "../../build-web");
 export const singlePage = join(buildDir, "kelmora.html");
-const executablePath = process.env.KELMORA_CHROMIUM ?? "/usr/bin/chromium";
+export const chromiumPath = process.env.KELMORA_CHROMIUM ?? "/usr/bin/chromium";
+/**
+ * Chromium's switches for every test and the benchmark. Each new context opens a browser window,
+ * and Chromium preloads that window's address-bar popup, a page of its own that keeps a core busy
+ * while the test's page loads (doubling the spread of start-up times on two cores).
+ */
+export const chromiumArgs = [
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-features=PreloadTopChromeWebUI,WebUIOmniboxPopup,WebUIOmniboxFullPopup,WebUIOmniboxAimPopup",
+];
 
 export async function launch() {
   if (!existsSync(singlePage)) throw new Error(`${singlePage} is missing: build build-web first`);
-  return chromium.launch({ executablePath, args: ["--no-sandbox", "--disable-gpu"] });
+  return chromium.launch({ executablePath: chromiumPath, args: chromiumArgs });
 }
 
 /**

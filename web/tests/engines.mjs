@@ -7,7 +7,7 @@ import { chromium } from "playwright-core";
 import puppeteer from "puppeteer-core";
 import { existsSync } from "node:fs";
 import { pathToFileURL } from "node:url";
-import { singlePage } from "./browser.mjs";
+import { chromiumArgs, chromiumPath, singlePage } from "./browser.mjs";
 import { launchWebKit } from "./webkit.mjs";
 
 /**
@@ -70,8 +70,8 @@ const splitChord = (chord) => {
 /** @returns {Promise<Engine>} */
 async function launchChromium() {
   const browser = await chromium.launch({
-    executablePath: process.env.KELMORA_CHROMIUM ?? "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu"],
+    executablePath: chromiumPath,
+    args: chromiumArgs,
   });
   return {
     name: "chromium",
