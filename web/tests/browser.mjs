@@ -11,8 +11,8 @@ export const singlePage = join(buildDir, "kelmora.html");
 export const chromiumPath = process.env.KELMORA_CHROMIUM ?? "/usr/bin/chromium";
 /**
  * Chromium's switches for every test and the benchmark. Each new context opens a browser window,
- * and Chromium preloads that window's address-bar popup, a page of its own that keeps a core busy
- * while the test's page loads (doubling the spread of start-up times on two cores).
+ * and Chromium preloads that window's address-bar popup, a page of its own that keeps one of the
+ * machine's cores busy while the test's page loads.
  */
 export const chromiumArgs = [
   "--no-sandbox",
