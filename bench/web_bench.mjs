@@ -23,23 +23,35 @@ console.log(
 
 // The page ready in every engine, each load in a fresh browsing context (a fresh browser in
 // WebKit), beside the same measure for a page with nothing in it and for one that only asks the
-// browser for its number format: what the engine takes before the page does anything. Loads of
-// the three pages alternate, so that a busier moment of the machine falls on all of them.
+// browser for its number format: what the engine takes before the page does anything; and for
+// the page's own file with none of its scripts run, asking the same: what reading its bytes
+// costs, apart from the work its scripts do. Loads of the pages alternate, so that a busier
+// moment of the machine falls on all of them.
+const askIntl = "new Intl.NumberFormat(navigator.language).formatToParts(1.5);";
+const markReady = `<script type="module">${askIntl}performance.mark("kelmora:ready"); document.documentElement.dataset.ready = "true";</script>`;
+const inert = html
+  .toString("latin1")
+  .replace(/<script(?: type="module")?>/g, '<script type="text/plain">')
+  // Still laid out as the page is before its start (not at all), but a pixel high: the drivers
+  // wait for a page they can see.
+  .replace('class="starting"', 'class="starting" style="min-height: 1px"')
+  .replace("</body>", `${markReady}</body>`);
 const floors = [
-  ["an empty page", ""],
+  [
+    "an empty page",
+    `<!doctype html><html lang="en"><meta charset="utf-8"><title>empty</title><script type="module">performance.mark("kelmora:ready"); document.documentElement.dataset.ready = "true";</script></html>`,
+  ],
   [
     "an empty page asking Intl for the decimal mark",
-    "new Intl.NumberFormat(navigator.language).formatToParts(1.5);",
+    `<!doctype html><html lang="en"><meta charset="utf-8"><title>empty</title>${markReady}</html>`,
   ],
-].map(([name, script]) => {
+  ["the page's file asking the same, none of its scripts run", inert],
+].map(([name, text]) => {
   const file = join(
     mkdtempSync(join(tmpdir(), "kelmora-bench-")),
-    "empty.html",
+    "floor.html",
   );
-  writeFileSync(
-    file,
-    `<!doctype html><html lang="en"><meta charset="utf-8"><title>empty</title><script type="module">${script}performance.mark("kelmora:ready"); document.documentElement.dataset.ready = "true";</script></html>`,
-  );
+  writeFileSync(file, text, "latin1");
   return { name, url: pathToFileURL(file).href };
 });
 /**
@@ -79,7 +91,7 @@ for (const engineName of engineNames) {
       await page.close();
     }
   await engine.close();
-  const [ready, , floor] = times;
+  const [ready, , floor, bytes] = times;
   console.log(
     `${engineName}: page ready, median of ${loads} cold loads: ${ms(median(ready))} (min ${ms(Math.min(...ready))}, max ${ms(Math.max(...ready))})`,
   );
@@ -91,7 +103,7 @@ for (const engineName of engineNames) {
   for (const [at, { name }] of floors.entries())
     console.log(`  for comparison, ${name}: ${ms(median(times[at + 1]))}`);
   console.log(
-    `  ready / the Intl page: ${(median(ready) / median(floor)).toFixed(2)}`,
+    `  ready / the Intl page: ${(median(ready) / median(floor)).toFixed(2)} (the page's bytes alone: ${(median(bytes) / median(floor)).toFixed(2)})`,
   );
 }
 

@@ -96,4 +96,7 @@ html = replaceOnce(
 );
 if (/[^\0-\x7f]/.test(html))
   throw new Error("the page's markup or style holds a character outside ASCII");
+// All ASCII, so any ASCII-compatible encoding reads it alike; the single-byte one spares the
+// engines the UTF-8 decoding of the whole file before its parse (some 5 ms in Chromium).
+html = replaceOnce(html, /<meta charset="utf-8" \/>/, '<meta charset="windows-1252" />');
 writeFileSync(join(outDir, "kelmora.html"), html);
