@@ -27,24 +27,23 @@ console.log(
 // the page's own file with none of its scripts run, asking the same: what reading its bytes
 // costs, apart from the work its scripts do. Loads of the pages alternate, so that a busier
 // moment of the machine falls on all of them.
+/** A module script that marks the page ready, after `ask`. @param {string} ask */
+const readyScript = (ask) =>
+  `<script type="module">${ask}performance.mark("kelmora:ready"); document.documentElement.dataset.ready = "true";</script>`;
+/** @param {string} ask */
+const emptyPage = (ask) =>
+  `<!doctype html><html lang="en"><meta charset="utf-8"><title>empty</title>${readyScript(ask)}</html>`;
 const askIntl = "new Intl.NumberFormat(navigator.language).formatToParts(1.5);";
-const markReady = `<script type="module">${askIntl}performance.mark("kelmora:ready"); document.documentElement.dataset.ready = "true";</script>`;
 const inert = html
   .toString("latin1")
   .replace(/<script(?: type="module")?>/g, '<script type="text/plain">')
   // Still laid out as the page is before its start (not at all), but a pixel high: the drivers
   // wait for a page they can see.
   .replace('class="starting"', 'class="starting" style="min-height: 1px"')
-  .replace("</body>", `${markReady}</body>`);
+  .replace("</body>", `${readyScript(askIntl)}</body>`);
 const floors = [
-  [
-    "an empty page",
-    `<!doctype html><html lang="en"><meta charset="utf-8"><title>empty</title><script type="module">performance.mark("kelmora:ready"); document.documentElement.dataset.ready = "true";</script></html>`,
-  ],
-  [
-    "an empty page asking Intl for the decimal mark",
-    `<!doctype html><html lang="en"><meta charset="utf-8"><title>empty</title>${markReady}</html>`,
-  ],
+  ["an empty page", emptyPage("")],
+  ["an empty page asking Intl for the decimal mark", emptyPage(askIntl)],
   ["the page's file asking the same, none of its scripts run", inert],
 ].map(([name, text]) => {
   const file = join(
