@@ -7,15 +7,13 @@
 #include "core/WorkingTexts.h"
 #include "plot/PlotBasis.h"
 #include "plot/PlotData.h"
-#include "web/JsValues.h"
+#include "web/Methods.h"
 
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <limits>
+#include <vector>
 
-#include <string>
-
-using emscripten::val;
 using namespace kelmora;
+using namespace kelmora::web;
 
 namespace {
 
@@ -23,93 +21,112 @@ char MarkOf(const std::string& mark) {
     return mark == "," ? ',' : '.';
 }
 
-std::string WriteDecimals(double value, std::int32_t decimals, const std::string& mark) {
-    return FormatDecimals(value, decimals, MarkOf(mark));
-}
-
-// A curve as one Float64Array of x, y, x, y, ...: one copy instead of a call per number.
-val Points(const PlotRun& run) {
+// A curve as one Float64Array of x, y, x, y, ...
+void WritePoints(TapeWriter& out, const PlotRun& run) {
     std::vector<double> flat;
     flat.reserve(run.size() * 2);
     for (const PlotPoint& p : run) {
         flat.push_back(p.x);
         flat.push_back(p.y);
     }
-    return val::global("Float64Array")
-        .new_(val(emscripten::typed_memory_view(flat.size(), flat.data())));
+    out.Numbers(flat);
 }
 
-val Runs(const std::vector<PlotRun>& runs) {
-    val all = val::array();
+void WriteRuns(TapeWriter& out, const std::vector<PlotRun>& runs) {
+    out.BeginList();
     for (const PlotRun& run : runs)
-        all.call<void>("push", Points(run));
-    return all;
+        WritePoints(out, run);
+    out.End();
 }
 
 // The window's basis polynomials as the page draws them: {curves: [[run, ...] per Li], rows:
 // run of (xi, 1), colours, description}.
-val BasisValue(const PlotBasis& basis) {
-    val curves = val::array();
+void WriteBasis(TapeWriter& out, const PlotBasis& basis) {
+    out.BeginRecord();
+    out.Key("curves");
+    out.BeginList();
     for (const std::vector<PlotRun>& runs : basis.curves)
-        curves.call<void>("push", Runs(runs));
-    val result = val::object();
-    result.set("curves", curves);
-    result.set("rows", Points(basis.rows));
-    result.set("colours", web::TextList(basis.colours));
-    result.set("description", basis.description);
-    return result;
+        WriteRuns(out, runs);
+    out.End();
+    out.Key("rows");
+    WritePoints(out, basis.rows);
+    out.Key("colours");
+    out.TextList(basis.colours);
+    out.Key("description");
+    out.Text(basis.description);
+    out.End();
 }
 
 // The plot's curves for a copy of a calculation (x and estimate null before any), sampled over
 // `columns` pixel columns, and its description for screen readers; with `withBasis`, the
 // window's basis polynomials too.
-val Plot(const val& xs, const val& ys, std::int32_t sampleCount, std::int32_t points, const val& x,
-         const val& estimate, std::int32_t columns, const std::string& mark, bool withBasis) {
+void Plot(void*, TapeReader& in, TapeWriter& out) {
     PlotInput input;
-    for (std::int32_t i = 0; i < SampleCapacity; ++i) {
-        input.xs.at(static_cast<std::size_t>(i)) = xs[i].as<double>();
-        input.ys.at(static_cast<std::size_t>(i)) = ys[i].as<double>();
-    }
-    input.sampleCount = sampleCount;
-    input.points = points;
-    input.decimalMark = MarkOf(mark);
-    if (!x.isNull())
-        input.x = x.as<double>();
-    if (!estimate.isNull())
-        input.estimate = estimate.as<double>();
+    input.xs.fill(std::numeric_limits<double>::quiet_NaN());
+    input.ys.fill(std::numeric_limits<double>::quiet_NaN());
+    in.Numbers(input.xs);
+    in.Numbers(input.ys);
+    input.sampleCount = in.Int();
+    input.points = in.Int();
+    if (!in.TakeNull())
+        input.x = in.Number();
+    if (!in.TakeNull())
+        input.estimate = in.Number();
+    const std::int32_t columns = in.Int();
+    input.decimalMark = MarkOf(in.Text());
+    const bool withBasis = in.Bool();
     const PlotData data = ComputePlot(input, columns);
-    val result = val::object();
-    result.set("xMin", data.xMin);
-    result.set("xMax", data.xMax);
-    result.set("estimate", Runs(data.estimate));
-    result.set("sine", Points(data.sine));
-    result.set("error", Runs(data.error));
-    val inWindow = val::array();
+
+    out.BeginRecord();
+    out.Key("xMin");
+    out.Number(data.xMin);
+    out.Key("xMax");
+    out.Number(data.xMax);
+    out.Key("estimate");
+    WriteRuns(out, data.estimate);
+    out.Key("sine");
+    WritePoints(out, data.sine);
+    out.Key("error");
+    WriteRuns(out, data.error);
+    out.Key("inWindow");
+    out.BeginList();
     for (bool in : data.inWindow)
-        inWindow.call<void>("push", in);
-    result.set("inWindow", inWindow);
-    result.set("faultReason", data.faultReason);
-    result.set("description", DescribePlot(input, data));
-    result.set("basis", BasisValue(withBasis ? ComputeBasis(input, data, columns) : PlotBasis{}));
-    return result;
+        out.Bool(in);
+    out.End();
+    out.Key("faultReason");
+    out.Text(data.faultReason);
+    out.Key("description");
+    out.Text(DescribePlot(input, data));
+    out.Key("basis");
+    WriteBasis(out, withBasis ? ComputeBasis(input, data, columns) : PlotBasis{});
+    out.End();
 }
+
+const Method methods[] = {
+    {MethodKind::Function, "", "formatDecimals",
+     [](void*, TapeReader& in, TapeWriter& out) {
+         const double value = in.Number();
+         const std::int32_t decimals = in.Int();
+         out.Text(FormatDecimals(value, decimals, MarkOf(in.Text())));
+     }},
+    {MethodKind::Function, "", "plot", &Plot},
+    {MethodKind::Constant, "", "sampleCapacity",
+     [](void*, TapeReader&, TapeWriter& out) { out.Number(SampleCapacity); }},
+    {MethodKind::Function, "", "basisToggleCaption",
+     [](void*, TapeReader&, TapeWriter& out) { out.Text(BasisToggleCaption); }},
+    // The working table's captions, the row's own first.
+    {MethodKind::Function, "", "workingColumns",
+     [](void*, TapeReader&, TapeWriter& out) { out.TextList(WorkingColumns); }},
+    // The convergence table's captions, the row's own first.
+    {MethodKind::Function, "", "convergenceColumns",
+     [](void*, TapeReader&, TapeWriter& out) { out.TextList(ConvergenceColumns); }},
+    // The captions of the angle and the four results, as Copy Results writes them.
+    {MethodKind::Function, "", "resultCaptions",
+     [](void*, TapeReader&, TapeWriter& out) { out.TextList(ResultCaptions); }},
+};
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(kelmora_core) {
-    emscripten::function("formatDecimals", &WriteDecimals);
-    emscripten::function("plot", &Plot);
-    emscripten::constant("sampleCapacity", SampleCapacity);
-    emscripten::function("basisToggleCaption", emscripten::optional_override(
-                                                   [] { return std::string(BasisToggleCaption); }));
-    // The working table's captions, the row's own first.
-    emscripten::function("workingColumns", emscripten::optional_override(
-                                               [] { return web::TextList(WorkingColumns); }));
-    // The convergence table's captions, the row's own first.
-    emscripten::function("convergenceColumns", emscripten::optional_override([] {
-                             return web::TextList(ConvergenceColumns);
-                         }));
-    // The captions of the angle and the four results, as Copy Results writes them.
-    emscripten::function("resultCaptions", emscripten::optional_override(
-                                               [] { return web::TextList(ResultCaptions); }));
+std::span<const Method> kelmora::web::CoreMethods() {
+    return methods;
 }

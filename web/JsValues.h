@@ -3,52 +3,53 @@
 // The program's values as the page's JavaScript receives them.
 #include "core/Convergence.h"
 #include "core/WorkingTexts.h"
-
-#include <emscripten/val.h>
-
-#include <string>
-#include <string_view>
+#include "web/Tape.h"
 
 namespace kelmora::web {
 
-template <typename Texts> emscripten::val TextList(const Texts& texts) {
-    emscripten::val list = emscripten::val::array();
-    for (const auto& text : texts)
-        list.call<void>("push", std::string(text));
-    return list;
-}
-
 // The working as the page shows it: {reason, rows: [[Row, x, y, ...]], sum, bound, copyText}.
-inline emscripten::val WorkingValue(const WorkingTexts& texts) {
-    emscripten::val rows = emscripten::val::array();
+inline void WriteWorking(TapeWriter& out, const WorkingTexts& texts) {
+    out.BeginRecord();
+    out.Key("reason");
+    out.Text(texts.reason);
+    out.Key("rows");
+    out.BeginList();
     for (const auto& row : texts.rows)
-        rows.call<void>("push", TextList(row));
-    emscripten::val result = emscripten::val::object();
-    result.set("reason", texts.reason);
-    result.set("rows", rows);
-    result.set("sum", texts.sum);
-    result.set("bound", texts.bound);
-    result.set("copyText", WorkingCopyText(texts));
-    return result;
+        out.TextList(row);
+    out.End();
+    out.Key("sum");
+    out.Text(texts.sum);
+    out.Key("bound");
+    out.Text(texts.bound);
+    out.Key("copyText");
+    out.Text(WorkingCopyText(texts));
+    out.End();
 }
 
 // The convergence as the page shows it: {caption, rows: [{points, inUse, cells}], note,
 // copyText}.
-inline emscripten::val ConvergenceValue(const ConvergenceTexts& texts) {
-    emscripten::val rows = emscripten::val::array();
+inline void WriteConvergence(TapeWriter& out, const ConvergenceTexts& texts) {
+    out.BeginRecord();
+    out.Key("caption");
+    out.Text(texts.caption);
+    out.Key("rows");
+    out.BeginList();
     for (const ConvergenceRow& row : texts.rows) {
-        emscripten::val line = emscripten::val::object();
-        line.set("points", row.points);
-        line.set("inUse", row.inUse);
-        line.set("cells", TextList(row.cells));
-        rows.call<void>("push", line);
+        out.BeginRecord();
+        out.Key("points");
+        out.Number(row.points);
+        out.Key("inUse");
+        out.Bool(row.inUse);
+        out.Key("cells");
+        out.TextList(row.cells);
+        out.End();
     }
-    emscripten::val result = emscripten::val::object();
-    result.set("caption", texts.caption);
-    result.set("rows", rows);
-    result.set("note", texts.note);
-    result.set("copyText", ConvergenceCopyText(texts));
-    return result;
+    out.End();
+    out.Key("note");
+    out.Text(texts.note);
+    out.Key("copyText");
+    out.Text(ConvergenceCopyText(texts));
+    out.End();
 }
 
 } // namespace kelmora::web

@@ -3,18 +3,15 @@
 #include "core/Errors.h"
 #include "session/WindowSession.h"
 #include "web/JsValues.h"
+#include "web/Methods.h"
 
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
-
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-using emscripten::allow_raw_pointers;
-using emscripten::optional_override;
-using emscripten::val;
 using namespace kelmora;
+using namespace kelmora::web;
 
 namespace {
 
@@ -38,101 +35,148 @@ private:
     std::vector<std::string> reports_;
 };
 
-PageSession* NewSession(const std::string& mark) {
-    return new PageSession(MarkOf(mark));
+PageSession& Session(void* self) {
+    return Self<PageSession>(self);
 }
 
 // Runs a handler: null, or the error box's text of the error that ended it.
-val Run(const std::function<void()>& handler) {
+void WriteRun(TapeWriter& out, const std::function<void()>& handler) {
     const auto message = RunCaught(handler);
-    return message ? val(ReportText(*message)) : val::null();
+    if (message)
+        out.Text(ReportText(*message));
+    else
+        out.Null();
 }
 
-val Calculate(PageSession& session) {
+void Calculate(void* self, TapeReader&, TapeWriter& out) {
+    PageSession& session = Session(self);
     const auto message = RunCaught([&] { session.Button1Click(); });
-    if (!message)
-        return val::null();
+    if (!message) {
+        out.Null();
+        return;
+    }
     session.NoteStopped(*message);
-    return val(ReportText(*message));
-}
-
-val Samples(const SampleArray& samples) {
-    val list = val::array();
-    for (double value : samples)
-        list.call<void>("push", value);
-    return list;
+    out.Text(ReportText(*message));
 }
 
 // What the plot draws: the table read by the last calculation and its angle and estimate (null
 // before one), or the table alone.
-val PlotInputValue(const PageSession& session) {
-    const PlotInput input = session.PlotNow();
-    val result = val::object();
-    result.set("xs", Samples(input.xs));
-    result.set("ys", Samples(input.ys));
-    result.set("sampleCount", input.sampleCount);
-    result.set("points", input.points);
-    result.set("x", input.x ? val(*input.x) : val::null());
-    result.set("estimate", input.estimate ? val(*input.estimate) : val::null());
-    result.set("decimalMark", std::string(1, input.decimalMark));
-    return result;
+void WritePlotInput(void* self, TapeReader&, TapeWriter& out) {
+    const PlotInput input = Session(self).PlotNow();
+    out.BeginRecord();
+    out.Key("xs");
+    out.BeginList();
+    for (double value : input.xs)
+        out.Number(value);
+    out.End();
+    out.Key("ys");
+    out.BeginList();
+    for (double value : input.ys)
+        out.Number(value);
+    out.End();
+    out.Key("sampleCount");
+    out.Number(input.sampleCount);
+    out.Key("points");
+    out.Number(input.points);
+    out.Key("x");
+    if (input.x)
+        out.Number(*input.x);
+    else
+        out.Null();
+    out.Key("estimate");
+    if (input.estimate)
+        out.Number(*input.estimate);
+    else
+        out.Null();
+    out.Key("decimalMark");
+    out.Text(std::string(1, input.decimalMark));
+    out.End();
 }
 
-val WorkingNow(const PageSession& session) {
-    const auto texts = session.LastWorkingTexts();
-    return texts ? web::WorkingValue(*texts) : val::null();
-}
+constexpr MethodKind method = MethodKind::Method;
 
-val ConvergenceNow(const PageSession& session) {
-    const auto texts = session.LastConvergence();
-    return texts ? web::ConvergenceValue(*texts) : val::null();
-}
+const Method methods[] = {
+    {MethodKind::Constructor, "WindowSession", "WindowSession",
+     [](void*, TapeReader& in, TapeWriter& out) {
+         out.Object("WindowSession", new PageSession(MarkOf(in.Text())));
+     }},
+    {method, "WindowSession", "decimalMark",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         out.Text(std::string(1, Session(self).DecimalMark()));
+     }},
+    {method, "WindowSession", "setDecimalMark",
+     [](void* self, TapeReader& in, TapeWriter& out) {
+         Session(self).SetDecimalMark(MarkOf(in.Text()));
+         out.Null();
+     }},
+    {method, "WindowSession", "edit1",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         out.Object("EditModel", &Session(self).Edit1);
+     }},
+    {method, "WindowSession", "edit2",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         out.Object("EditModel", &Session(self).Edit2);
+     }},
+    {method, "WindowSession", "edit3",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         out.Object("EditModel", &Session(self).Edit3);
+     }},
+    {method, "WindowSession", "edit4",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         out.Object("EditModel", &Session(self).Edit4);
+     }},
+    {method, "WindowSession", "edit5",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         out.Object("EditModel", &Session(self).Edit5);
+     }},
+    {method, "WindowSession", "spinEdit1",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         out.Object("SpinModel", &Session(self).SpinEdit1);
+     }},
+    {method, "WindowSession", "spinEdit2",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         out.Object("SpinModel", &Session(self).SpinEdit2);
+     }},
+    {method, "WindowSession", "stringGrid1",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         out.Object("GridModel", &Session(self).StringGrid1);
+     }},
+    {method, "WindowSession", "formShow",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         WriteRun(out, [&] { Session(self).FormShow(); });
+     }},
+    {method, "WindowSession", "button1Click", &Calculate},
+    {method, "WindowSession", "takeReports",
+     [](void* self, TapeReader&, TapeWriter& out) { out.TextList(Session(self).TakeReports()); }},
+    {method, "WindowSession", "calculated",
+     [](void* self, TapeReader&, TapeWriter& out) { out.Bool(Session(self).Calculated()); }},
+    {method, "WindowSession", "working",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         const auto texts = Session(self).LastWorkingTexts();
+         if (texts)
+             WriteWorking(out, *texts);
+         else
+             out.Null();
+     }},
+    {method, "WindowSession", "convergence",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         const auto texts = Session(self).LastConvergence();
+         if (texts)
+             WriteConvergence(out, *texts);
+         else
+             out.Null();
+     }},
+    {method, "WindowSession", "plotInput", &WritePlotInput},
+    {method, "WindowSession", "resultsText",
+     [](void* self, TapeReader&, TapeWriter& out) { out.Text(Session(self).ResultsText()); }},
+    {method, "WindowSession", "sampleCount",
+     [](void* self, TapeReader&, TapeWriter& out) { out.Number(Session(self).SampleCount); }},
+    {method, "WindowSession", "stepCount",
+     [](void* self, TapeReader&, TapeWriter& out) { out.Number(Session(self).StepCount); }},
+};
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(kelmora_session) {
-    emscripten::class_<PageSession>("WindowSession")
-        .constructor(&NewSession, allow_raw_pointers())
-        .function("decimalMark", optional_override([](const PageSession& session) {
-                      return std::string(1, session.DecimalMark());
-                  }))
-        .function("setDecimalMark",
-                  optional_override([](PageSession& session, const std::string& mark) {
-                      session.SetDecimalMark(MarkOf(mark));
-                  }))
-        .function("edit1", optional_override([](PageSession& s) { return &s.Edit1; }),
-                  allow_raw_pointers())
-        .function("edit2", optional_override([](PageSession& s) { return &s.Edit2; }),
-                  allow_raw_pointers())
-        .function("edit3", optional_override([](PageSession& s) { return &s.Edit3; }),
-                  allow_raw_pointers())
-        .function("edit4", optional_override([](PageSession& s) { return &s.Edit4; }),
-                  allow_raw_pointers())
-        .function("edit5", optional_override([](PageSession& s) { return &s.Edit5; }),
-                  allow_raw_pointers())
-        .function("spinEdit1", optional_override([](PageSession& s) { return &s.SpinEdit1; }),
-                  allow_raw_pointers())
-        .function("spinEdit2", optional_override([](PageSession& s) { return &s.SpinEdit2; }),
-                  allow_raw_pointers())
-        .function("stringGrid1", optional_override([](PageSession& s) { return &s.StringGrid1; }),
-                  allow_raw_pointers())
-        .function("formShow", optional_override([](PageSession& session) {
-                      return Run([&] { session.FormShow(); });
-                  }))
-        .function("button1Click", &Calculate)
-        .function("takeReports", optional_override([](PageSession& session) {
-                      return web::TextList(session.TakeReports());
-                  }))
-        .function("calculated", optional_override([](const PageSession& session) {
-                      return session.Calculated();
-                  }))
-        .function("working", &WorkingNow)
-        .function("convergence", &ConvergenceNow)
-        .function("plotInput", &PlotInputValue)
-        .function("resultsText", optional_override([](const PageSession& session) {
-                      return session.ResultsText();
-                  }))
-        .function("sampleCount",
-                  optional_override([](const PageSession& s) { return s.SampleCount; }))
-        .function("stepCount", optional_override([](const PageSession& s) { return s.StepCount; }));
+std::span<const Method> kelmora::web::SessionMethods() {
+    return methods;
 }

@@ -12,6 +12,7 @@ mkdirSync(site, { recursive: true });
 // The page's modules in the order they depend on one another; main.js last.
 const modules = [
   "corebinary.js",
+  "corebinding.js",
   "displaytext.js",
   "clipboard.js",
   "spin.js",

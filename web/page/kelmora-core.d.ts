@@ -1,5 +1,5 @@
-// The core module built from web/*Bindings.cpp: the window's session and its controls' models as
-// classes, the plot and the program's captions as functions.
+// The core module built from web/*Bindings.cpp, as web/page/corebinding.js binds it: the window's
+// session and its controls' models as classes, the plot and the program's captions as functions.
 
 /** The marked block, both corners included. */
 export interface CellRange {
@@ -211,4 +211,15 @@ export interface KelmoraCoreOptions {
   ) => object;
 }
 
-export default function KelmoraCore(options?: KelmoraCoreOptions): Promise<KelmoraCoreModule>;
+/** The module as it comes, before the page binds it: its memory and its three exports. */
+export interface CoreExports {
+  HEAPU8: Uint8Array;
+  /** The table of what it offers, as a tape. */
+  _kelmora_methods(): number;
+  /** Where the next call's arguments go, `size` bytes. */
+  _kelmora_arguments(size: number): number;
+  /** Calls a method on the object at `self` (0 for none); its result, as a tape. */
+  _kelmora_call(method: number, self: number): number;
+}
+
+export default function KelmoraCore(options?: KelmoraCoreOptions): Promise<CoreExports>;

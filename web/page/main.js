@@ -2,6 +2,7 @@
 // and handlers, from the core module) with the page's controls as views of it.
 import KelmoraCore from "./kelmora-core.js";
 import { coreOptions } from "./corebinary.js";
+import { bindCore } from "./corebinding.js";
 import { SpinEdit } from "./spin.js";
 import { StringGrid } from "./grid.js";
 import { ErrorBox } from "./dialog.js";
@@ -59,7 +60,7 @@ async function start() {
   // up.
   const compiling = KelmoraCore(await coreOptions());
   const mark = decimalMark();
-  const core = await compiling;
+  const core = bindCore(await compiling);
   document.documentElement.dataset.decimalMark = mark;
 
   // The window's behaviour is the session's; the page's controls are views of its models.

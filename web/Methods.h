@@ -1,0 +1,35 @@
+#pragma once
+
+// What the module offers the page, as a table the page turns into its classes and functions
+// (web/page/corebinding.js): each entry reads its arguments from one tape and writes its result
+// to another.
+#include "web/Tape.h"
+
+#include <span>
+
+namespace kelmora::web {
+
+enum class MethodKind {
+    Constructor, // of `owner`: gives the new object
+    Method,      // of `owner`: called on one of its objects
+    Function,    // of the module
+    Constant,    // of the module: read once, when the page binds the module
+};
+
+struct Method {
+    MethodKind kind;
+    const char* owner; // the class; empty for the module's own
+    const char* name;
+    void (*call)(void* self, TapeReader& arguments, TapeWriter& result);
+};
+
+std::span<const Method> CoreMethods();
+std::span<const Method> ControlMethods();
+std::span<const Method> SessionMethods();
+
+// The object `self` points at, of the class an entry belongs to.
+template <typename T> T& Self(void* self) {
+    return *static_cast<T*>(self);
+}
+
+} // namespace kelmora::web

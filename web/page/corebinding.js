@@ -1,0 +1,190 @@
+// The core module's classes and functions as the page calls them, made from the table the module
+// gives (web/Methods.h). A call writes its arguments as one tape of tagged values into the
+// module's memory, and reads its result from another (web/Tape.h): numbers bit for bit, texts
+// as UTF-8. A hand-made binding, not a generated one: it costs the page next to nothing at start.
+
+/** @typedef {import("./kelmora-core.js").KelmoraCoreModule} KelmoraCoreModule */
+/** @typedef {import("./kelmora-core.js").CoreExports} CoreExports */
+
+// The tape's tags, as the module writes and reads them.
+const TapeTag = Object.freeze({
+  null: 0,
+  false: 1,
+  true: 2,
+  number: 3,
+  text: 4,
+  list: 5,
+  record: 6,
+  end: 7,
+  numbers: 8,
+  object: 9,
+  error: 10,
+});
+
+/** Where an object of one of the module's classes lives in its memory. */
+const coreAddress = Symbol("address");
+
+/**
+ * The module's table made into the page's classes, functions and constants.
+ * @param {CoreExports} exports
+ * @returns {KelmoraCoreModule}
+ */
+export function bindCore(exports) {
+  const arguments_ = new ArgumentTape();
+  const decoder = new TextDecoder();
+  /** @type {Map<string, Record<string, any>>} */
+  const prototypes = new Map();
+  /** @param {string} owner */
+  function prototypeOf(owner) {
+    let prototype = prototypes.get(owner);
+    if (!prototype) prototypes.set(owner, (prototype = {}));
+    return prototype;
+  }
+
+  /**
+   * The value the tape holds at `at`, in the module's memory as it is now.
+   * @param {number} at
+   */
+  function readResult(at) {
+    const bytes = exports.HEAPU8;
+    const data = new DataView(bytes.buffer);
+    const word = () => {
+      const value = data.getUint32(at, true);
+      at += 4;
+      return value;
+    };
+    const text = () => {
+      const length = word();
+      const value = decoder.decode(bytes.subarray(at, at + length));
+      at += length;
+      return value;
+    };
+    /** @returns {any} */
+    function value() {
+      switch (bytes[at++]) {
+        case TapeTag.null:
+          return null;
+        case TapeTag.false:
+          return false;
+        case TapeTag.true:
+          return true;
+        case TapeTag.number: {
+          const number = data.getFloat64(at, true);
+          at += 8;
+          return number;
+        }
+        case TapeTag.text:
+          return text();
+        case TapeTag.list: {
+          const list = [];
+          while (bytes[at] !== TapeTag.end) list.push(value());
+          ++at;
+          return list;
+        }
+        case TapeTag.record: {
+          /** @type {Record<string, any>} */
+          const record = {};
+          while (bytes[at] !== TapeTag.end) record[value()] = value();
+          ++at;
+          return record;
+        }
+        case TapeTag.numbers: {
+          const numbers = new Float64Array(word());
+          for (let i = 0; i < numbers.length; ++i, at += 8) numbers[i] = data.getFloat64(at, true);
+          return numbers;
+        }
+        case TapeTag.object: {
+          const object = Object.create(prototypeOf(text()));
+          object[coreAddress] = word();
+          return object;
+        }
+        case TapeTag.error:
+          throw new Error(text());
+        default:
+          throw new Error("The core's answer cannot be read.");
+      }
+    }
+    return value();
+  }
+
+  /**
+   * @param {number} method @param {number} self @param {unknown[]} values
+   */
+  function call(method, self, values) {
+    const tape = arguments_.write(values);
+    exports.HEAPU8.set(tape, exports._kelmora_arguments(tape.length));
+    return readResult(exports._kelmora_call(method, self));
+  }
+
+  /** @type {Record<string, any>} */
+  const core = {};
+  /** @type {[string, string, string][]} */
+  const table = readResult(exports._kelmora_methods());
+  table.forEach(([kind, owner, name], method) => {
+    if (kind === "constructor")
+      // Called with new: the object it returns is the new object.
+      core[owner] = function (/** @type {unknown[]} */ ...values) {
+        return call(method, 0, values);
+      };
+    else if (kind === "method")
+      prototypeOf(owner)[name] = /** @this {any} */ function (/** @type {unknown[]} */ ...values) {
+        return call(method, this[coreAddress], values);
+      };
+    else if (kind === "constant") core[name] = call(method, 0, []);
+    else core[name] = (/** @type {unknown[]} */ ...values) => call(method, 0, values);
+  });
+  return /** @type {KelmoraCoreModule} */ (core);
+}
+
+/** A call's arguments as the module reads them, written into one growing buffer. */
+class ArgumentTape {
+  bytes = new Uint8Array(1024);
+  data = new DataView(this.bytes.buffer);
+  length = 0;
+  encoder = new TextEncoder();
+
+  /** @param {unknown[]} values @returns {Uint8Array} */
+  write(values) {
+    this.length = 0;
+    for (const value of values) this.value(value);
+    return this.bytes.subarray(0, this.length);
+  }
+
+  /** @param {number} count */
+  room(count) {
+    if (this.length + count <= this.bytes.length) return;
+    const larger = new Uint8Array(Math.max(2 * this.bytes.length, this.length + count));
+    larger.set(this.bytes.subarray(0, this.length));
+    this.bytes = larger;
+    this.data = new DataView(larger.buffer);
+  }
+
+  /** @param {number} tag */
+  tag(tag) {
+    this.room(1);
+    this.bytes[this.length++] = tag;
+  }
+
+  /** @param {unknown} value */
+  value(value) {
+    if (value === null || value === undefined) this.tag(TapeTag.null);
+    else if (typeof value === "boolean") this.tag(value ? TapeTag.true : TapeTag.false);
+    else if (typeof value === "number") {
+      this.tag(TapeTag.number);
+      this.room(8);
+      this.data.setFloat64(this.length, value, true);
+      this.length += 8;
+    } else if (typeof value === "string") {
+      // Any text is at most three bytes a UTF-16 unit in UTF-8.
+      this.room(5 + 3 * value.length);
+      this.bytes[this.length] = TapeTag.text;
+      const { written } = this.encoder.encodeInto(value, this.bytes.subarray(this.length + 5));
+      this.data.setUint32(this.length + 1, written, true);
+      this.length += 5 + written;
+    } else if (Array.isArray(value)) {
+      this.tag(TapeTag.list);
+      for (const item of value) this.value(item);
+      this.tag(TapeTag.end);
+    } else throw new TypeError(`The core takes no ${typeof value} here.`);
+  }
+}
