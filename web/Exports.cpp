@@ -5,7 +5,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <exception>
+#include <string>
 #include <vector>
 
 using namespace kelmora::web;
@@ -45,33 +47,40 @@ TapeWriter result;
 
 extern "C" {
 
-// The table, as a list of [kind, owner, name]; a method's number is its place in it.
+// The table as one text, a line per entry: "kind owner name" (no owner: "kind - name"); an
+// entry's number is its line's. One text costs the page one decoding at start, not three an entry.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kelmora_methods() {
-    result.Clear();
-    result.BeginList();
+    std::string table;
     for (const Method& method : Methods()) {
-        result.BeginList();
-        result.Text(KindName(method.kind));
-        result.Text(method.owner);
-        result.Text(method.name);
-        result.End();
+        if (!table.empty())
+            table += '\n';
+        table += KindName(method.kind);
+        table += ' ';
+        table += *method.owner ? method.owner : "-";
+        table += ' ';
+        table += method.name;
     }
-    result.End();
+    result.Clear();
+    result.Text(table);
     return result.Data();
 }
 
-// Where the page writes the next call's arguments, `size` bytes.
+// Where the page writes a call's arguments: room for at least `size` bytes, kept until a larger
+// room is asked for.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* kelmora_arguments(std::uint32_t size) {
-    arguments.resize(size);
+    if (arguments.size() < size)
+        arguments.resize(size);
     return arguments.data();
 }
 
-// Calls method number `method` on `self` with the arguments written last; the result's tape
-// stays valid until the next call.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* kelmora_call(std::uint32_t method, void* self) {
+// Calls method number `method` on `self` with the `size` bytes of arguments written last; the
+// result's tape stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kelmora_call(std::uint32_t method, void* self,
+                                                      std::uint32_t size) {
     result.Clear();
     try {
-        TapeReader reader(arguments);
+        TapeReader reader(
+            std::span(arguments).first(std::min<std::size_t>(size, arguments.size())));
         Methods().at(method).call(self, reader, result);
     } catch (const std::exception& error) {
         result.Clear();

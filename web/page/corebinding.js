@@ -32,6 +32,10 @@ const coreAddress = Symbol("address");
 export function bindCore(exports) {
   const arguments_ = new ArgumentTape();
   const decoder = new TextDecoder();
+  let data = new DataView(exports.HEAPU8.buffer);
+  // Where calls' arguments go in the module's memory, and how many bytes fit there.
+  let argumentsAt = 0;
+  let argumentsRoom = 0;
   /** @type {Map<string, Record<string, any>>} */
   const prototypes = new Map();
   /** @param {string} owner */
@@ -47,16 +51,27 @@ export function bindCore(exports) {
    */
   function readResult(at) {
     const bytes = exports.HEAPU8;
-    const data = new DataView(bytes.buffer);
+    if (data.buffer !== bytes.buffer) data = new DataView(bytes.buffer); // the memory grew
     const word = () => {
       const value = data.getUint32(at, true);
       at += 4;
       return value;
     };
     const text = () => {
-      const length = word();
-      const value = decoder.decode(bytes.subarray(at, at + length));
-      at += length;
+      const end = word() + at;
+      let value = "";
+      // Most texts are a few ASCII characters: read here, they spare a call into the browser.
+      if (end - at <= 32)
+        for (let i = at; i < end; ++i) {
+          const byte = bytes[i];
+          if (byte > 0x7f) {
+            value = decoder.decode(bytes.subarray(at, end));
+            break;
+          }
+          value += String.fromCharCode(byte);
+        }
+      else value = decoder.decode(bytes.subarray(at, end));
+      at = end;
       return value;
     };
     /** @returns {any} */
@@ -112,15 +127,20 @@ export function bindCore(exports) {
    */
   function call(method, self, values) {
     const tape = arguments_.write(values);
-    exports.HEAPU8.set(tape, exports._kelmora_arguments(tape.length));
-    return readResult(exports._kelmora_call(method, self));
+    if (tape.length > argumentsRoom) {
+      argumentsRoom = Math.max(tape.length, 2 * argumentsRoom, 1024);
+      argumentsAt = exports._kelmora_arguments(argumentsRoom);
+    }
+    exports.HEAPU8.set(tape, argumentsAt);
+    return readResult(exports._kelmora_call(method, self, tape.length));
   }
 
   /** @type {Record<string, any>} */
   const core = {};
-  /** @type {[string, string, string][]} */
+  /** @type {string} */
   const table = readResult(exports._kelmora_methods());
-  table.forEach(([kind, owner, name], method) => {
+  table.split("\n").forEach((line, method) => {
+    const [kind, owner, name] = line.split(" ");
     if (kind === "constructor")
       // Called with new: the object it returns is the new object.
       core[owner] = function (/** @type {unknown[]} */ ...values) {

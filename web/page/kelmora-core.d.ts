@@ -214,12 +214,12 @@ export interface KelmoraCoreOptions {
 /** The module as it comes, before the page binds it: its memory and its three exports. */
 export interface CoreExports {
   HEAPU8: Uint8Array;
-  /** The table of what it offers, as a tape. */
+  /** The table of what it offers, as a tape holding one text. */
   _kelmora_methods(): number;
-  /** Where the next call's arguments go, `size` bytes. */
+  /** Where calls' arguments go: room for at least `size` bytes, kept until a larger is asked. */
   _kelmora_arguments(size: number): number;
-  /** Calls a method on the object at `self` (0 for none); its result, as a tape. */
-  _kelmora_call(method: number, self: number): number;
+  /** Calls a method on the object at `self` (0 for none) with `size` bytes of arguments. */
+  _kelmora_call(method: number, self: number, size: number): number;
 }
 
 export default function KelmoraCore(options?: KelmoraCoreOptions): Promise<CoreExports>;

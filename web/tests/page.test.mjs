@@ -581,7 +581,8 @@ describeEngines(({ withPage }) => {
         async (page) => {
           const shown = await page.evaluate(async () => {
             const { default: KelmoraCore } = await import("./kelmora-core.js");
-            const core = await KelmoraCore();
+            const { bindCore } = await import("./corebinding.js");
+            const core = bindCore(await KelmoraCore());
             const dot = new core.WindowSession(".");
             const comma = new core.WindowSession(",");
             dot.formShow();
