@@ -3,6 +3,7 @@
 // works opened from disk.
 // Usage: node assemble.mjs PAGE_DIR CORE_JS OUT_DIR
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { basename, dirname, join } from "node:path";
 
 const [pageDir, coreModule, outDir] = process.argv.slice(2);
@@ -66,11 +67,50 @@ const embeddedBinary = `async function coreOptions() {
 `;
 const page = modules
   .map((file) =>
-    (file === "corebinary.js" ? embeddedBinary : read(join(pageDir, file)))
-      .replace(/^import .* from "\.\/.*";\n/gm, "")
-      .replace(/^export /gm, ""),
+    compact(
+      (file === "corebinary.js" ? embeddedBinary : read(join(pageDir, file)))
+        .replace(/^import .* from "\.\/.*";\n/gm, "")
+        .replace(/^export /gm, ""),
+    ),
   )
   .join("\n");
+/**
+ * The page's code without its comments and indentation: a fifth less for the engine to read at
+ * start (the hosted folder keeps the files as written). Literals are kept exactly; a comment that
+ * spans lines leaves a line break, so that no statement runs into the next.
+ * @param {string} code
+ */
+function compact(code) {
+  // Debian's acorn, which emcc uses too; found through NODE_PATH, as emcc finds it.
+  const acorn = createRequire(import.meta.url)("acorn");
+  const options = { ecmaVersion: "latest", sourceType: "module" };
+  /** @type {{ start: number, end: number }[]} */
+  const comments = [];
+  acorn.parse(code, { ...options, onComment: comments });
+  let bare = "";
+  let at = 0;
+  for (const { start, end } of comments) {
+    bare += code.slice(at, start) + (code.slice(start, end).includes("\n") ? "\n" : " ");
+    at = end;
+  }
+  bare += code.slice(at);
+  /** @type {{ type: unknown, start: number, end: number }[]} */
+  const tokens = [];
+  acorn.parse(bare, { ...options, onToken: tokens });
+  const literals = tokens.filter(
+    ({ type }) => type === acorn.tokTypes.template || type === acorn.tokTypes.string,
+  );
+  const inLiteral = (/** @type {number} */ offset) =>
+    literals.some(({ start, end }) => start < offset && offset < end);
+  const lines = [];
+  let offset = 0;
+  for (const line of bare.split("\n")) {
+    if (inLiteral(offset)) lines.push(line);
+    else if (line.trim() !== "" || inLiteral(offset + line.length)) lines.push(line.trimStart());
+    offset += line.length + 1;
+  }
+  return lines.join("\n");
+}
 // Every character outside ASCII written as an escape: one such character anywhere (even in a
 // comment) makes the engines hold the whole page, and then the script, as two-byte text, which
 // costs Chromium some 40 ms of parsing at start.
