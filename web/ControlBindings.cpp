@@ -121,6 +121,16 @@ const Method methods[] = {
          const Cell cell = ReadCell(in);
          out.Text(Self<GridModel>(self).Cell(cell.column, cell.row));
      }},
+    // Every cell's text, row by row: one call for a whole drawing.
+    {method, "GridModel", "cells",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         const auto& grid = Self<GridModel>(self);
+         out.BeginList();
+         for (int row = 0; row < grid.RowCount(); ++row)
+             for (int column = 0; column < grid.ColCount(); ++column)
+                 out.Text(grid.Cell(column, row));
+         out.End();
+     }},
     {method, "GridModel", "setCell",
      [](void* self, TapeReader& in, TapeWriter& out) {
          const Cell cell = ReadCell(in);

@@ -57,9 +57,8 @@ const embeddedBinary = `async function coreOptions() {
   const compiled = window.kelmoraCoreCompiling;
   return {
     instantiateWasm(imports, receive) {
-      compiled
-        .then((module) => WebAssembly.instantiate(module, imports))
-        .then((instance) => receive(instance));
+      // Made at once, in the task that finds the module compiled: no further wait for a task.
+      compiled.then((module) => receive(new WebAssembly.Instance(module, imports)));
       return {};
     },
   };

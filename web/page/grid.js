@@ -76,10 +76,11 @@ export class StringGrid {
     const block = model.selectedBlock();
     const column = model.column();
     const row = model.row();
+    const texts = model.cells();
     for (let r = 0; r < this.rows; ++r)
       for (let c = 0; c < this.columns; ++c) {
         const element = this.#element(c, r);
-        const text = model.cell(c, r);
+        const text = texts[r * this.columns + c];
         if (this.drawn[r * this.columns + c] !== text) {
           this.drawn[r * this.columns + c] = text;
           // Drawn on one line and at most a screenful long: a pasted megabyte stays a cell.
@@ -120,28 +121,31 @@ export class StringGrid {
     return this.elements[row * this.columns + column];
   }
 
+  // Written as markup and read by the browser's parser in one go: quicker at start than a
+  // call for each cell and attribute.
   #build() {
-    const head = this.table.createTHead();
-    const body = this.table.createTBody();
+    const lines = [];
     for (let row = 0; row < this.rows; ++row) {
-      const line = (row === 0 ? head : body).insertRow();
+      let line = "<tr>";
       for (let column = 0; column < this.columns; ++column) {
         const fixed = row === 0 || column === 0;
-        // The corner heads nothing: a plain cell, so that no header is left without a name.
-        const header = fixed && !(row === 0 && column === 0);
-        const element = document.createElement(header ? "th" : "td");
-        // A cell of the header row heads a column unless it says otherwise; the corner heads none.
-        if (row === 0 && column === 0) element.setAttribute("role", "gridcell");
-        if (element instanceof HTMLTableCellElement && header)
-          element.scope = row === 0 ? "col" : "row";
-        element.id = `${this.scroller.id}-${column}-${row}`;
-        element.dataset.column = String(column);
-        element.dataset.row = String(row);
-        if (!fixed) element.setAttribute("aria-selected", "false");
-        line.append(element);
-        this.elements.push(element);
+        const corner = row === 0 && column === 0;
+        // The corner heads nothing: a plain cell, so that no header is left without a name. A
+        // cell of the header row heads a column unless it says otherwise.
+        const tag = fixed && !corner ? "th" : "td";
+        const kind = corner
+          ? ' role="gridcell"'
+          : fixed
+            ? ` scope="${row === 0 ? "col" : "row"}"`
+            : ' aria-selected="false"';
+        line += `<${tag} id="${this.scroller.id}-${column}-${row}" data-column="${column}" data-row="${row}"${kind}></${tag}>`;
       }
+      lines.push(`${line}</tr>`);
     }
+    this.table.innerHTML = `<thead>${lines[0]}</thead><tbody>${lines.slice(1).join("")}</tbody>`;
+    this.elements = [...this.table.querySelectorAll("th, td")].map(
+      (cell) => /** @type {HTMLElement} */ (cell),
+    );
   }
 
   /** The document's selection into the grid, so that no text elsewhere is copied instead. */

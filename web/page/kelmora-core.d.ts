@@ -17,6 +17,8 @@ export interface GridModel {
   colCount(): number;
   rowCount(): number;
   cell(column: number, row: number): string;
+  /** Every cell's text, row by row. */
+  cells(): string[];
   setCell(column: number, row: number, text: string): void;
   column(): number;
   row(): number;
