@@ -200,15 +200,17 @@ std::string FixedForm(const Digits& d, int decimals, char mark) {
                    ? d.digits[static_cast<std::size_t>(i)]
                    : '0';
     };
-    std::string text;
-    if (d.exponent <= 0)
-        text.push_back('0');
+    // Sized once and filled in place: no call per character (in the browser each call that may
+    // throw is a trip through JavaScript). A value below 1 starts with its "0".
+    const int whole = d.exponent > 0 ? d.exponent : 1;
+    std::string text(static_cast<std::size_t>(whole + (decimals > 0 ? decimals + 1 : 0)), '0');
+    std::size_t at = static_cast<std::size_t>(whole) - 1;
     for (int i = 0; i < d.exponent; ++i)
-        text.push_back(digitAt(i));
+        text[static_cast<std::size_t>(i)] = digitAt(i);
     if (decimals > 0) {
-        text.push_back(mark);
+        text[++at] = mark;
         for (int place = 1; place <= decimals; ++place)
-            text.push_back(digitAt(d.exponent + place - 1));
+            text[++at] = digitAt(d.exponent + place - 1);
     }
     return text;
 }

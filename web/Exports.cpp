@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
@@ -49,17 +50,26 @@ extern "C" {
 
 // The table as one text, a line per entry: "kind owner name" (no owner: "kind - name"); an
 // entry's number is its line's. One text costs the page one decoding at start, not three an entry.
+// Written into one block by copies that cannot throw: with the exceptions' mechanism the module
+// uses, each call that may throw is a trip through JavaScript.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kelmora_methods() {
-    std::string table;
+    const auto owner = [](const Method& method) { return *method.owner ? method.owner : "-"; };
+    std::size_t size = 0;
+    for (const Method& method : Methods())
+        size += std::strlen(KindName(method.kind)) + std::strlen(owner(method)) +
+                std::strlen(method.name) + 3;
+    std::string table(size, '\n');
+    char* at = table.data();
     for (const Method& method : Methods()) {
-        if (!table.empty())
-            table += '\n';
-        table += KindName(method.kind);
-        table += ' ';
-        table += *method.owner ? method.owner : "-";
-        table += ' ';
-        table += method.name;
+        for (const char* word : {KindName(method.kind), owner(method), method.name}) {
+            const std::size_t length = std::strlen(word);
+            std::memcpy(at, word, length);
+            at[length] = ' ';
+            at += length + 1;
+        }
+        at[-1] = '\n';
     }
+    table.pop_back(); // no line break after the last line
     result.Clear();
     result.Text(table);
     return result.Data();
