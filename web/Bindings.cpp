@@ -7,6 +7,7 @@
 #include "core/WorkingTexts.h"
 #include "plot/PlotBasis.h"
 #include "plot/PlotData.h"
+#include "web/JsValues.h"
 #include "web/Methods.h"
 
 #include <limits>
@@ -16,10 +17,6 @@ using namespace kelmora;
 using namespace kelmora::web;
 
 namespace {
-
-char MarkOf(const std::string& mark) {
-    return mark == "," ? ',' : '.';
-}
 
 // A curve as one Float64Array of x, y, x, y, ...
 void WritePoints(TapeWriter& out, const PlotRun& run) {
@@ -50,10 +47,8 @@ void WriteBasis(TapeWriter& out, const PlotBasis& basis) {
     out.End();
     out.Key("rows");
     WritePoints(out, basis.rows);
-    out.Key("colours");
-    out.TextList(basis.colours);
-    out.Key("description");
-    out.Text(basis.description);
+    out.Field("colours", basis.colours);
+    out.Field("description", basis.description);
     out.End();
 }
 
@@ -73,15 +68,13 @@ void Plot(void*, TapeReader& in, TapeWriter& out) {
     if (!in.TakeNull())
         input.estimate = in.Number();
     const std::int32_t columns = in.Int();
-    input.decimalMark = MarkOf(in.Text());
+    input.decimalMark = DecimalMarkOf(in.Text());
     const bool withBasis = in.Bool();
     const PlotData data = ComputePlot(input, columns);
 
     out.BeginRecord();
-    out.Key("xMin");
-    out.Number(data.xMin);
-    out.Key("xMax");
-    out.Number(data.xMax);
+    out.Field("xMin", data.xMin);
+    out.Field("xMax", data.xMax);
     out.Key("estimate");
     WriteRuns(out, data.estimate);
     out.Key("sine");
@@ -90,13 +83,11 @@ void Plot(void*, TapeReader& in, TapeWriter& out) {
     WriteRuns(out, data.error);
     out.Key("inWindow");
     out.BeginList();
-    for (bool in : data.inWindow)
+    for (bool in : data.inWindow) // a vector<bool> hands out proxies, not bools
         out.Bool(in);
     out.End();
-    out.Key("faultReason");
-    out.Text(data.faultReason);
-    out.Key("description");
-    out.Text(DescribePlot(input, data));
+    out.Field("faultReason", data.faultReason);
+    out.Field("description", DescribePlot(input, data));
     out.Key("basis");
     WriteBasis(out, withBasis ? ComputeBasis(input, data, columns) : PlotBasis{});
     out.End();
@@ -107,7 +98,7 @@ const Method methods[] = {
      [](void*, TapeReader& in, TapeWriter& out) {
          const double value = in.Number();
          const std::int32_t decimals = in.Int();
-         out.Text(FormatDecimals(value, decimals, MarkOf(in.Text())));
+         out.Text(FormatDecimals(value, decimals, DecimalMarkOf(in.Text())));
      }},
     {MethodKind::Function, "", "plot", &Plot},
     {MethodKind::Constant, "", "sampleCapacity",
@@ -116,13 +107,13 @@ const Method methods[] = {
      [](void*, TapeReader&, TapeWriter& out) { out.Text(BasisToggleCaption); }},
     // The working table's captions, the row's own first.
     {MethodKind::Function, "", "workingColumns",
-     [](void*, TapeReader&, TapeWriter& out) { out.TextList(WorkingColumns); }},
+     [](void*, TapeReader&, TapeWriter& out) { out.Value(WorkingColumns); }},
     // The convergence table's captions, the row's own first.
     {MethodKind::Function, "", "convergenceColumns",
-     [](void*, TapeReader&, TapeWriter& out) { out.TextList(ConvergenceColumns); }},
+     [](void*, TapeReader&, TapeWriter& out) { out.Value(ConvergenceColumns); }},
     // The captions of the angle and the four results, as Copy Results writes them.
     {MethodKind::Function, "", "resultCaptions",
-     [](void*, TapeReader&, TapeWriter& out) { out.TextList(ResultCaptions); }},
+     [](void*, TapeReader&, TapeWriter& out) { out.Value(ResultCaptions); }},
 };
 
 } // namespace

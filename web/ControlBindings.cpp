@@ -78,14 +78,10 @@ void EditorKeyDown(void* self, TapeReader& in, TapeWriter& out) {
 void SelectedBlock(void* self, TapeReader&, TapeWriter& out) {
     const CellRange range = Self<GridModel>(self).SelectedBlock();
     out.BeginRecord();
-    out.Key("left");
-    out.Number(range.left);
-    out.Key("top");
-    out.Number(range.top);
-    out.Key("right");
-    out.Number(range.right);
-    out.Key("bottom");
-    out.Number(range.bottom);
+    out.Field("left", range.left);
+    out.Field("top", range.top);
+    out.Field("right", range.right);
+    out.Field("bottom", range.bottom);
     out.End();
 }
 
@@ -108,14 +104,8 @@ const Method methods[] = {
          const Cell size = ReadCell(in);
          out.Object("GridModel", new GridModel(size.column, size.row));
      }},
-    {method, "GridModel", "colCount",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         out.Number(Self<GridModel>(self).ColCount());
-     }},
-    {method, "GridModel", "rowCount",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         out.Number(Self<GridModel>(self).RowCount());
-     }},
+    {method, "GridModel", "colCount", &Member<GridModel, &GridModel::ColCount>},
+    {method, "GridModel", "rowCount", &Member<GridModel, &GridModel::RowCount>},
     {method, "GridModel", "cell",
      [](void* self, TapeReader& in, TapeWriter& out) {
          const Cell cell = ReadCell(in);
@@ -137,10 +127,8 @@ const Method methods[] = {
          Self<GridModel>(self).SetCell(cell.column, cell.row, in.Text());
          out.Null();
      }},
-    {method, "GridModel", "column",
-     [](void* self, TapeReader&, TapeWriter& out) { out.Number(Self<GridModel>(self).Column()); }},
-    {method, "GridModel", "row",
-     [](void* self, TapeReader&, TapeWriter& out) { out.Number(Self<GridModel>(self).Row()); }},
+    {method, "GridModel", "column", &Member<GridModel, &GridModel::Column>},
+    {method, "GridModel", "row", &Member<GridModel, &GridModel::Row>},
     {method, "GridModel", "setCurrentCell",
      [](void* self, TapeReader& in, TapeWriter& out) {
          const Cell cell = ReadCell(in);
@@ -148,13 +136,8 @@ const Method methods[] = {
          out.Null();
      }},
     {method, "GridModel", "selectedBlock", &SelectedBlock},
-    {method, "GridModel", "markAll",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         Self<GridModel>(self).MarkAll();
-         out.Null();
-     }},
-    {method, "GridModel", "isEditing",
-     [](void* self, TapeReader&, TapeWriter& out) { out.Bool(Self<GridModel>(self).IsEditing()); }},
+    {method, "GridModel", "markAll", &Member<GridModel, &GridModel::MarkAll>},
+    {method, "GridModel", "isEditing", &Member<GridModel, &GridModel::IsEditing>},
     {method, "GridModel", "editMode",
      [](void* self, TapeReader&, TapeWriter& out) {
          out.Text(EditStartName(Self<GridModel>(self).EditMode()));
@@ -166,11 +149,7 @@ const Method methods[] = {
          Self<GridModel>(self).EditorEdited(in.Text());
          out.Null();
      }},
-    {method, "GridModel", "closeEditor",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         Self<GridModel>(self).CloseEditor();
-         out.Null();
-     }},
+    {method, "GridModel", "closeEditor", &Member<GridModel, &GridModel::CloseEditor>},
     {method, "GridModel", "pointerDown",
      [](void* self, TapeReader& in, TapeWriter& out) {
          const Cell cell = ReadCell(in);
@@ -183,51 +162,30 @@ const Method methods[] = {
          Self<GridModel>(self).PointerDrag(cell.column, cell.row);
          out.Null();
      }},
-    {method, "GridModel", "blockText",
-     [](void* self, TapeReader&, TapeWriter& out) { out.Text(Self<GridModel>(self).BlockText()); }},
+    {method, "GridModel", "blockText", &Member<GridModel, &GridModel::BlockText>},
     {method, "GridModel", "paste",
      [](void* self, TapeReader& in, TapeWriter& out) {
          out.Bool(Self<GridModel>(self).Paste(in.Text()));
      }},
-    {method, "GridModel", "undoPaste",
-     [](void* self, TapeReader&, TapeWriter& out) { out.Bool(Self<GridModel>(self).UndoPaste()); }},
-    {method, "GridModel", "revision",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         out.Number(Self<GridModel>(self).Revision());
-     }},
+    {method, "GridModel", "undoPaste", &Member<GridModel, &GridModel::UndoPaste>},
+    {method, "GridModel", "revision", &Member<GridModel, &GridModel::Revision>},
 
-    {method, "SpinModel", "text",
-     [](void* self, TapeReader&, TapeWriter& out) { out.Text(Self<SpinModel>(self).Text()); }},
+    {method, "SpinModel", "text", &Member<SpinModel, &SpinModel::Text>},
     {method, "SpinModel", "setText",
      [](void* self, TapeReader& in, TapeWriter& out) {
          Self<SpinModel>(self).SetText(in.Text());
          out.Null();
      }},
-    {method, "SpinModel", "value",
-     [](void* self, TapeReader&, TapeWriter& out) { out.Number(Self<SpinModel>(self).Value()); }},
+    {method, "SpinModel", "value", &Member<SpinModel, &SpinModel::Value>},
     {method, "SpinModel", "setValue",
      [](void* self, TapeReader& in, TapeWriter& out) {
          Self<SpinModel>(self).SetValue(in.Int());
          out.Null();
      }},
-    {method, "SpinModel", "reading",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         const auto read = Self<SpinModel>(self).Reading();
-         if (read)
-             out.Number(*read);
-         else
-             out.Null();
-     }},
-    {method, "SpinModel", "minValue",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         out.Number(Self<SpinModel>(self).MinValue());
-     }},
-    {method, "SpinModel", "maxValue",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         out.Number(Self<SpinModel>(self).MaxValue());
-     }},
-    {method, "SpinModel", "bounded",
-     [](void* self, TapeReader&, TapeWriter& out) { out.Bool(Self<SpinModel>(self).Bounded()); }},
+    {method, "SpinModel", "reading", &Member<SpinModel, &SpinModel::Reading>},
+    {method, "SpinModel", "minValue", &Member<SpinModel, &SpinModel::MinValue>},
+    {method, "SpinModel", "maxValue", &Member<SpinModel, &SpinModel::MaxValue>},
+    {method, "SpinModel", "bounded", &Member<SpinModel, &SpinModel::Bounded>},
     {method, "SpinModel", "stepBy",
      [](void* self, TapeReader& in, TapeWriter& out) {
          Self<SpinModel>(self).StepBy(in.Int());
@@ -241,14 +199,9 @@ const Method methods[] = {
      [](void* self, TapeReader& in, TapeWriter& out) {
          out.Bool(Self<SpinModel>(self).AcceptsTyped(in.Text()));
      }},
-    {method, "SpinModel", "leave",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         Self<SpinModel>(self).Leave();
-         out.Null();
-     }},
+    {method, "SpinModel", "leave", &Member<SpinModel, &SpinModel::Leave>},
 
-    {method, "EditModel", "text",
-     [](void* self, TapeReader&, TapeWriter& out) { out.Text(Self<EditModel>(self).Text()); }},
+    {method, "EditModel", "text", &Member<EditModel, &EditModel::Text>},
     {method, "EditModel", "setText",
      [](void* self, TapeReader& in, TapeWriter& out) {
          Self<EditModel>(self).SetText(in.Text());

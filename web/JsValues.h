@@ -1,28 +1,27 @@
 #pragma once
 
-// The program's values as the page's JavaScript receives them.
+// The program's values as the page's JavaScript gives and receives them.
 #include "core/Convergence.h"
 #include "core/WorkingTexts.h"
 #include "web/Tape.h"
 
+#include <string_view>
+
 namespace kelmora::web {
+
+// The decimal mark as the page names it: "," or, for anything else, ".".
+inline char DecimalMarkOf(std::string_view mark) {
+    return mark == "," ? ',' : '.';
+}
 
 // The working as the page shows it: {reason, rows: [[Row, x, y, ...]], sum, bound, copyText}.
 inline void WriteWorking(TapeWriter& out, const WorkingTexts& texts) {
     out.BeginRecord();
-    out.Key("reason");
-    out.Text(texts.reason);
-    out.Key("rows");
-    out.BeginList();
-    for (const auto& row : texts.rows)
-        out.TextList(row);
-    out.End();
-    out.Key("sum");
-    out.Text(texts.sum);
-    out.Key("bound");
-    out.Text(texts.bound);
-    out.Key("copyText");
-    out.Text(WorkingCopyText(texts));
+    out.Field("reason", texts.reason);
+    out.Field("rows", texts.rows);
+    out.Field("sum", texts.sum);
+    out.Field("bound", texts.bound);
+    out.Field("copyText", WorkingCopyText(texts));
     out.End();
 }
 
@@ -30,25 +29,19 @@ inline void WriteWorking(TapeWriter& out, const WorkingTexts& texts) {
 // copyText}.
 inline void WriteConvergence(TapeWriter& out, const ConvergenceTexts& texts) {
     out.BeginRecord();
-    out.Key("caption");
-    out.Text(texts.caption);
+    out.Field("caption", texts.caption);
     out.Key("rows");
     out.BeginList();
     for (const ConvergenceRow& row : texts.rows) {
         out.BeginRecord();
-        out.Key("points");
-        out.Number(row.points);
-        out.Key("inUse");
-        out.Bool(row.inUse);
-        out.Key("cells");
-        out.TextList(row.cells);
+        out.Field("points", row.points);
+        out.Field("inUse", row.inUse);
+        out.Field("cells", row.cells);
         out.End();
     }
     out.End();
-    out.Key("note");
-    out.Text(texts.note);
-    out.Key("copyText");
-    out.Text(ConvergenceCopyText(texts));
+    out.Field("note", texts.note);
+    out.Field("copyText", ConvergenceCopyText(texts));
     out.End();
 }
 

@@ -6,6 +6,7 @@
 #include "web/Tape.h"
 
 #include <span>
+#include <type_traits>
 
 namespace kelmora::web {
 
@@ -30,6 +31,19 @@ std::span<const Method> SessionMethods();
 // The object `self` points at, of the class an entry belongs to.
 template <typename T> T& Self(void* self) {
     return *static_cast<T*>(self);
+}
+
+// An entry for a member of `Class` that takes no arguments, a function or a field: its value as
+// the page receives it (null for a function that returns nothing).
+template <typename Class, auto member> void Member(void* self, TapeReader&, TapeWriter& out) {
+    Class& object = Self<Class>(self);
+    if constexpr (std::is_member_object_pointer_v<decltype(member)>)
+        out.Value(object.*member);
+    else if constexpr (std::is_void_v<decltype((object.*member)())>) {
+        (object.*member)();
+        out.Null();
+    } else
+        out.Value((object.*member)());
 }
 
 } // namespace kelmora::web

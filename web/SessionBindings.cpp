@@ -15,10 +15,6 @@ using namespace kelmora::web;
 
 namespace {
 
-char MarkOf(const std::string& mark) {
-    return mark == "," ? ',' : '.';
-}
-
 // A session whose nested handler errors wait until the page asks for them: the page shows
 // them once the user's action has run to its end.
 class PageSession : public WindowSession {
@@ -64,33 +60,31 @@ void Calculate(void* self, TapeReader&, TapeWriter& out) {
 void WritePlotInput(void* self, TapeReader&, TapeWriter& out) {
     const PlotInput input = Session(self).PlotNow();
     out.BeginRecord();
-    out.Key("xs");
-    out.BeginList();
-    for (double value : input.xs)
-        out.Number(value);
+    out.Field("xs", input.xs);
+    out.Field("ys", input.ys);
+    out.Field("sampleCount", input.sampleCount);
+    out.Field("points", input.points);
+    out.Field("x", input.x);
+    out.Field("estimate", input.estimate);
+    out.Field("decimalMark", std::string(1, input.decimalMark));
     out.End();
-    out.Key("ys");
-    out.BeginList();
-    for (double value : input.ys)
-        out.Number(value);
-    out.End();
-    out.Key("sampleCount");
-    out.Number(input.sampleCount);
-    out.Key("points");
-    out.Number(input.points);
-    out.Key("x");
-    if (input.x)
-        out.Number(*input.x);
-    else
-        out.Null();
-    out.Key("estimate");
-    if (input.estimate)
-        out.Number(*input.estimate);
-    else
-        out.Null();
-    out.Key("decimalMark");
-    out.Text(std::string(1, input.decimalMark));
-    out.End();
+}
+
+// The page's name of each model's class, as the control tables give it.
+const char* ClassName(const controls::EditModel&) {
+    return "EditModel";
+}
+const char* ClassName(const controls::SpinModel&) {
+    return "SpinModel";
+}
+const char* ClassName(const controls::GridModel&) {
+    return "GridModel";
+}
+
+// One of the session's controls, as an object of its model's class.
+template <auto control> void Control(void* self, TapeReader&, TapeWriter& out) {
+    auto& model = Session(self).*control;
+    out.Object(ClassName(model), &model);
 }
 
 constexpr MethodKind method = MethodKind::Method;
@@ -98,7 +92,7 @@ constexpr MethodKind method = MethodKind::Method;
 const Method methods[] = {
     {MethodKind::Constructor, "WindowSession", "WindowSession",
      [](void*, TapeReader& in, TapeWriter& out) {
-         out.Object("WindowSession", new PageSession(MarkOf(in.Text())));
+         out.Object("WindowSession", new PageSession(DecimalMarkOf(in.Text())));
      }},
     {method, "WindowSession", "decimalMark",
      [](void* self, TapeReader&, TapeWriter& out) {
@@ -106,50 +100,24 @@ const Method methods[] = {
      }},
     {method, "WindowSession", "setDecimalMark",
      [](void* self, TapeReader& in, TapeWriter& out) {
-         Session(self).SetDecimalMark(MarkOf(in.Text()));
+         Session(self).SetDecimalMark(DecimalMarkOf(in.Text()));
          out.Null();
      }},
-    {method, "WindowSession", "edit1",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         out.Object("EditModel", &Session(self).Edit1);
-     }},
-    {method, "WindowSession", "edit2",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         out.Object("EditModel", &Session(self).Edit2);
-     }},
-    {method, "WindowSession", "edit3",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         out.Object("EditModel", &Session(self).Edit3);
-     }},
-    {method, "WindowSession", "edit4",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         out.Object("EditModel", &Session(self).Edit4);
-     }},
-    {method, "WindowSession", "edit5",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         out.Object("EditModel", &Session(self).Edit5);
-     }},
-    {method, "WindowSession", "spinEdit1",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         out.Object("SpinModel", &Session(self).SpinEdit1);
-     }},
-    {method, "WindowSession", "spinEdit2",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         out.Object("SpinModel", &Session(self).SpinEdit2);
-     }},
-    {method, "WindowSession", "stringGrid1",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         out.Object("GridModel", &Session(self).StringGrid1);
-     }},
+    {method, "WindowSession", "edit1", &Control<&PageSession::Edit1>},
+    {method, "WindowSession", "edit2", &Control<&PageSession::Edit2>},
+    {method, "WindowSession", "edit3", &Control<&PageSession::Edit3>},
+    {method, "WindowSession", "edit4", &Control<&PageSession::Edit4>},
+    {method, "WindowSession", "edit5", &Control<&PageSession::Edit5>},
+    {method, "WindowSession", "spinEdit1", &Control<&PageSession::SpinEdit1>},
+    {method, "WindowSession", "spinEdit2", &Control<&PageSession::SpinEdit2>},
+    {method, "WindowSession", "stringGrid1", &Control<&PageSession::StringGrid1>},
     {method, "WindowSession", "formShow",
      [](void* self, TapeReader&, TapeWriter& out) {
          WriteRun(out, [&] { Session(self).FormShow(); });
      }},
     {method, "WindowSession", "button1Click", &Calculate},
-    {method, "WindowSession", "takeReports",
-     [](void* self, TapeReader&, TapeWriter& out) { out.TextList(Session(self).TakeReports()); }},
-    {method, "WindowSession", "calculated",
-     [](void* self, TapeReader&, TapeWriter& out) { out.Bool(Session(self).Calculated()); }},
+    {method, "WindowSession", "takeReports", &Member<PageSession, &PageSession::TakeReports>},
+    {method, "WindowSession", "calculated", &Member<PageSession, &PageSession::Calculated>},
     {method, "WindowSession", "working",
      [](void* self, TapeReader&, TapeWriter& out) {
          const auto texts = Session(self).LastWorkingTexts();
@@ -167,12 +135,9 @@ const Method methods[] = {
              out.Null();
      }},
     {method, "WindowSession", "plotInput", &WritePlotInput},
-    {method, "WindowSession", "resultsText",
-     [](void* self, TapeReader&, TapeWriter& out) { out.Text(Session(self).ResultsText()); }},
-    {method, "WindowSession", "sampleCount",
-     [](void* self, TapeReader&, TapeWriter& out) { out.Number(Session(self).SampleCount); }},
-    {method, "WindowSession", "stepCount",
-     [](void* self, TapeReader&, TapeWriter& out) { out.Number(Session(self).StepCount); }},
+    {method, "WindowSession", "resultsText", &Member<PageSession, &PageSession::ResultsText>},
+    {method, "WindowSession", "sampleCount", &Member<PageSession, &PageSession::SampleCount>},
+    {method, "WindowSession", "stepCount", &Member<PageSession, &PageSession::StepCount>},
 };
 
 } // namespace

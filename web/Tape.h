@@ -4,12 +4,17 @@
 // module's memory: one call each way instead of one per value, and numbers bit for bit (the
 // page's twin is web/page/corebinding.js).
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace kelmora::web {
+
+template <typename T> struct IsOptional : std::false_type {};
+template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
 
 enum class Tag : std::uint8_t {
     Null,
@@ -43,11 +48,32 @@ public:
     void Object(std::string_view className, const void* address);
     void Error(std::string_view message);
 
-    template <typename Texts> void TextList(const Texts& texts) {
-        BeginList();
-        for (const auto& text : texts)
-            Text(text);
-        End();
+    // A value of the program's kinds: a truth value, a number, a text, an optional one (null
+    // when empty), or a list of them.
+    template <typename T> void Value(const T& value) {
+        if constexpr (std::is_same_v<T, bool>)
+            Bool(value);
+        else if constexpr (std::is_arithmetic_v<T>)
+            Number(static_cast<double>(value));
+        else if constexpr (std::is_convertible_v<const T&, std::string_view>)
+            Text(value);
+        else if constexpr (IsOptional<T>::value) {
+            if (value)
+                Value(*value);
+            else
+                Null();
+        } else {
+            BeginList();
+            for (const auto& item : value)
+                Value(item);
+            End();
+        }
+    }
+
+    // A record's field: its name, then its value.
+    template <typename T> void Field(std::string_view name, const T& value) {
+        Key(name);
+        Value(value);
     }
 
 private:

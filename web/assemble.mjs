@@ -7,6 +7,8 @@ import { createRequire } from "node:module";
 import { basename, dirname, join } from "node:path";
 
 const [pageDir, coreModule, outDir] = process.argv.slice(2);
+// Debian's acorn, which emcc uses too; found through NODE_PATH, as emcc finds it.
+const acorn = createRequire(import.meta.url)("acorn");
 const site = join(outDir, "site");
 mkdirSync(site, { recursive: true });
 
@@ -80,8 +82,6 @@ const page = modules
  * @param {string} code
  */
 function compact(code) {
-  // Debian's acorn, which emcc uses too; found through NODE_PATH, as emcc finds it.
-  const acorn = createRequire(import.meta.url)("acorn");
   const options = { ecmaVersion: "latest", sourceType: "module" };
   /** @type {{ start: number, end: number }[]} */
   const comments = [];

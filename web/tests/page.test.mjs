@@ -154,6 +154,22 @@ function serveSite() {
 }
 
 describeEngines(({ withPage }) => {
+  /**
+   * Runs `body` on the hosted folder's page, served for the test alone.
+   * @param {(page: import("./engines.mjs").EnginePage) => Promise<void>} body
+   */
+  async function withHostedPage(body) {
+    const server = await serveSite();
+    const address = server.address();
+    const url = address && typeof address === "object" ? `http://127.0.0.1:${address.port}/` : "";
+    try {
+      await withPage(body, { url });
+    } finally {
+      server.closeAllConnections();
+      server.close();
+    }
+  }
+
   test("every control stands at its place in the stated layout", () =>
     withPage(async (page) => {
       const places = {
@@ -572,123 +588,99 @@ describeEngines(({ withPage }) => {
       }
     });
 
-  test("two window sessions side by side keep their own controls, state and decimal mark", async () => {
-    const server = await serveSite();
-    const address = server.address();
-    const url = address && typeof address === "object" ? `http://127.0.0.1:${address.port}/` : "";
-    try {
-      await withPage(
-        async (page) => {
-          const shown = await page.evaluate(async () => {
-            const { default: KelmoraCore } = await import("./kelmora-core.js");
-            const { bindCore } = await import("./corebinding.js");
-            const core = bindCore(await KelmoraCore());
-            const dot = new core.WindowSession(".");
-            const comma = new core.WindowSession(",");
-            dot.formShow();
-            comma.formShow();
-            /** @param {import("../page/kelmora-core.js").WindowSession} s @param {string} angle */
-            const calculate = (s, angle) => {
-              s.edit1().setText(angle);
-              return s.button1Click();
-            };
-            const results = (/** @type {import("../page/kelmora-core.js").WindowSession} */ s) => [
-              s.edit2().text(),
-              s.stepCount(),
-              s.spinEdit2().text(),
-              s.stringGrid1().cell(2, 2),
-            ];
-            comma.spinEdit2().setValue(9);
-            const first = [calculate(dot, "30"), calculate(comma, "30,0")];
-            dot.stringGrid1().setCell(2, 3, "abc");
-            dot.spinEdit1().stepBy(-1);
-            const fault = calculate(dot, "45");
-            return { first, fault, dot: results(dot), comma: results(comma) };
-          });
-          assert.deepEqual(shown.first, [null, null]);
-          assert.equal(shown.fault, "'abc' is not a valid floating point value.");
-          assert.deepEqual(shown.dot, ["0.502095", 24, "5", "0.342020"]);
-          assert.deepEqual(shown.comma, ["0,502095", 24, "9", "0,342020"]);
-          assert.equal(await valueOf(page, "Edit2"), "", "the page's own session is untouched");
-          assert.deepEqual(await page.problems(), []);
-        },
-        { url },
-      );
-    } finally {
-      server.closeAllConnections();
-      server.close();
-    }
-  });
+  test("two window sessions side by side keep their own controls, state and decimal mark", () =>
+    withHostedPage(async (page) => {
+      const shown = await page.evaluate(async () => {
+        const { default: KelmoraCore } = await import("./kelmora-core.js");
+        const { bindCore } = await import("./corebinding.js");
+        const core = bindCore(await KelmoraCore());
+        const dot = new core.WindowSession(".");
+        const comma = new core.WindowSession(",");
+        dot.formShow();
+        comma.formShow();
+        /** @param {import("../page/kelmora-core.js").WindowSession} s @param {string} angle */
+        const calculate = (s, angle) => {
+          s.edit1().setText(angle);
+          return s.button1Click();
+        };
+        const results = (/** @type {import("../page/kelmora-core.js").WindowSession} */ s) => [
+          s.edit2().text(),
+          s.stepCount(),
+          s.spinEdit2().text(),
+          s.stringGrid1().cell(2, 2),
+        ];
+        comma.spinEdit2().setValue(9);
+        const first = [calculate(dot, "30"), calculate(comma, "30,0")];
+        dot.stringGrid1().setCell(2, 3, "abc");
+        dot.spinEdit1().stepBy(-1);
+        const fault = calculate(dot, "45");
+        return { first, fault, dot: results(dot), comma: results(comma) };
+      });
+      assert.deepEqual(shown.first, [null, null]);
+      assert.equal(shown.fault, "'abc' is not a valid floating point value.");
+      assert.deepEqual(shown.dot, ["0.502095", 24, "5", "0.342020"]);
+      assert.deepEqual(shown.comma, ["0,502095", 24, "9", "0,342020"]);
+      assert.equal(await valueOf(page, "Edit2"), "", "the page's own session is untouched");
+      assert.deepEqual(await page.problems(), []);
+    }));
 
-  test("the core's binding carries texts, numbers and errors whole", async () => {
-    const server = await serveSite();
-    const address = server.address();
-    const url = address && typeof address === "object" ? `http://127.0.0.1:${address.port}/` : "";
-    try {
-      await withPage(
-        async (page) => {
-          const shown = await page.evaluate(async () => {
-            const { default: KelmoraCore } = await import("./kelmora-core.js");
-            const { bindCore } = await import("./corebinding.js");
-            const core = bindCore(await KelmoraCore());
-            const grid = new core.GridModel(3, 4);
-            // Texts read in JavaScript up to 32 bytes and by the decoder beyond; a megabyte
-            // makes the module's memory grow under the page's feet.
-            const texts = [
-              "",
-              "a".repeat(32),
-              "b".repeat(33),
-              "\u00e9".repeat(16),
-              "x\u00e9".repeat(11),
-              "\u{1F600} \u0661\u0662 \u200F",
-              "c".repeat(1 << 20),
-            ];
-            const echoed = texts.map((text) => {
-              grid.setCell(1, 1, text);
-              return grid.cell(1, 1) === text;
-            });
-            /** @param {() => unknown} call */
-            const thrown = (call) => {
-              try {
-                call();
-                return "nothing";
-              } catch (error) {
-                return error instanceof Error ? error.message : String(error);
-              }
-            };
-            return {
-              echoed,
-              cells: grid.cells().length,
-              // Numbers bit for bit, whole numbers wrapped into 32 bits as JavaScript does.
-              decimals: [
-                core.formatDecimals(2.675, 2, ","), // a little below 2.675 in binary
-                core.formatDecimals(2.675 + 2 ** -51, 2, ","), // the next double, a little above
-                core.formatDecimals(5e-324, 3, "."),
-              ],
-              nonFinite: thrown(() => core.formatDecimals(NaN, 2, ".")),
-              column: (grid.setCurrentCell(2 ** 32 + 2, 1), grid.column()),
-              wrongKind: thrown(() => grid.setCell(1, 1, 5)),
-              missing: thrown(() => grid.setCell(1)),
-              notAValue: thrown(() => grid.paste(/** @type {any} */ ({}))),
-              stillWorks: grid.paste("1\t2") && grid.cell(2, 1),
-            };
-          });
-          assert.deepEqual(shown.echoed, Array(7).fill(true));
-          assert.equal(shown.cells, 12);
-          assert.deepEqual(shown.decimals, ["2,67", "2,68", "0.000"]);
-          assert.equal(shown.nonFinite, "cannot format a non-finite value");
-          assert.equal(shown.column, 2);
-          const wrong = "The core was called with an argument of the wrong kind.";
-          assert.deepEqual([shown.wrongKind, shown.missing], [wrong, wrong]);
-          assert.equal(shown.notAValue, "The core takes no object here.");
-          assert.equal(shown.stillWorks, "1");
-          assert.deepEqual(await page.problems(), []);
-        },
-        { url },
-      );
-    } finally {
-      server.closeAllConnections();
-      server.close();
-    }
-  });
+  test("the core's binding carries texts, numbers and errors whole", () =>
+    withHostedPage(async (page) => {
+      const shown = await page.evaluate(async () => {
+        const { default: KelmoraCore } = await import("./kelmora-core.js");
+        const { bindCore } = await import("./corebinding.js");
+        const core = bindCore(await KelmoraCore());
+        const grid = new core.GridModel(3, 4);
+        // Texts read in JavaScript up to 32 bytes and by the decoder beyond; a megabyte
+        // makes the module's memory grow under the page's feet.
+        const texts = [
+          "",
+          "a".repeat(32),
+          "b".repeat(33),
+          "\u00e9".repeat(16),
+          "x\u00e9".repeat(11),
+          "\u{1F600} \u0661\u0662 \u200F",
+          "c".repeat(1 << 20),
+        ];
+        const echoed = texts.map((text) => {
+          grid.setCell(1, 1, text);
+          return grid.cell(1, 1) === text;
+        });
+        /** @param {() => unknown} call */
+        const thrown = (call) => {
+          try {
+            call();
+            return "nothing";
+          } catch (error) {
+            return error instanceof Error ? error.message : String(error);
+          }
+        };
+        return {
+          echoed,
+          cells: grid.cells().length,
+          // Numbers bit for bit, whole numbers wrapped into 32 bits as JavaScript does.
+          decimals: [
+            core.formatDecimals(2.675, 2, ","), // a little below 2.675 in binary
+            core.formatDecimals(2.675 + 2 ** -51, 2, ","), // the next double, a little above
+            core.formatDecimals(5e-324, 3, "."),
+          ],
+          nonFinite: thrown(() => core.formatDecimals(NaN, 2, ".")),
+          column: (grid.setCurrentCell(2 ** 32 + 2, 1), grid.column()),
+          wrongKind: thrown(() => grid.setCell(1, 1, 5)),
+          missing: thrown(() => grid.setCell(1)),
+          notAValue: thrown(() => grid.paste(/** @type {any} */ ({}))),
+          stillWorks: grid.paste("1\t2") && grid.cell(2, 1),
+        };
+      });
+      assert.deepEqual(shown.echoed, Array(7).fill(true));
+      assert.equal(shown.cells, 12);
+      assert.deepEqual(shown.decimals, ["2,67", "2,68", "0.000"]);
+      assert.equal(shown.nonFinite, "cannot format a non-finite value");
+      assert.equal(shown.column, 2);
+      const wrong = "The core was called with an argument of the wrong kind.";
+      assert.deepEqual([shown.wrongKind, shown.missing], [wrong, wrong]);
+      assert.equal(shown.notAValue, "The core takes no object here.");
+      assert.equal(shown.stillWorks, "1");
+      assert.deepEqual(await page.problems(), []);
+    }));
 });
