@@ -5,6 +5,7 @@
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { basename, dirname, join } from "node:path";
+import { deflateRawSync } from "node:zlib";
 
 const [pageDir, coreModule, outDir] = process.argv.slice(2);
 // Debian's acorn, which emcc uses too; found through NODE_PATH, as emcc finds it.
@@ -35,24 +36,40 @@ copyFileSync(coreModule, join(site, "kelmora-core.js"));
 const wasm = join(dirname(coreModule), basename(coreModule, ".js") + ".wasm");
 copyFileSync(wasm, join(site, "kelmora-core.wasm"));
 
-// One module script: the core (its default export made a plain binding), then the page's
-// modules without their imports and export keywords.
+// One classic script: the core (its default export made a plain binding), then the page's
+// modules without their imports and export keywords, inside one strict function. The engines
+// run a classic script as soon as the parser reaches it; a module script waits for a task of
+// its own after the parse, and Chromium may draw a frame first. The glue asks for its own
+// address, which in one file is the page's.
 const read = (file) => readFileSync(file, "utf8");
-const core = read(coreModule).replace(/export default KelmoraCore;\s*$/, "");
+const core = read(coreModule)
+  .replace(/export default KelmoraCore;\s*$/, "")
+  .replaceAll("import.meta.url", "document.baseURI");
 // The module's bytes inside the page, handed to it directly: no request, not even for a data:
-// address, which the browser would load like any other. They stand in a data block of their
-// own, which the browser reads as plain text, not in the script it must parse as code; a small
-// classic script right after it starts their compilation on the engine's own threads while the
-// rest of the page is read and the number format looked up. (Gzipped, the page is smaller but
-// starts later: unpacking waits for the main thread.)
-const bytesBlock = `<script type="text/plain" id="kelmora-core-bytes">${readFileSync(wasm).toString("base64")}</script>
+// address, which the browser would load like any other. They stand deflated in a data block of
+// their own, which the browser reads as plain text, not in the script it must parse as code: the
+// engines read a page slower than they unpack it (140 KB less to read saves Chromium ~10 ms). A
+// small classic script right after the block has the browser unpack them and compile them as
+// they come out, both off the main thread, while the rest of the page is read and the number
+// format looked up.
+const packed = deflateRawSync(readFileSync(wasm), { level: 9 });
+const bytesBlock = `<script type="text/plain" id="kelmora-core-bytes">${packed.toString("base64")}</script>
 <script>
   window.kelmoraCoreCompiling = (() => {
     const base64 = String(document.getElementById("kelmora-core-bytes")?.textContent);
-    const bytes = Uint8Array.fromBase64
+    const packed = Uint8Array.fromBase64
       ? Uint8Array.fromBase64(base64)
       : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)); // browsers before 2025
-    return WebAssembly.compile(bytes);
+    const unpacking = new DecompressionStream("deflate-raw");
+    const writer = unpacking.writable.getWriter();
+    writer.write(packed);
+    writer.close();
+    const bytes = new Response(unpacking.readable, {
+      headers: { "Content-Type": "application/wasm" },
+    });
+    return WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(bytes)
+      : bytes.arrayBuffer().then((buffer) => WebAssembly.compile(buffer));
   })();
 </script>`;
 const embeddedBinary = `async function coreOptions() {
@@ -118,6 +135,9 @@ const script = `${core}\n${page}`.replace(
   (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, "0")}`,
 );
 if (/<\/script/i.test(script)) throw new Error("a script holds </script");
+const classicScript = `(() => {\n"use strict";\n${script}\n})();\n`;
+// Throws where the script still holds what only a module may (import.meta, import, export).
+acorn.parse(classicScript, { ecmaVersion: "latest", sourceType: "script" });
 /** Replaces the one match of `pattern` in `text`, which must be there. */
 function replaceOnce(text, pattern, replacement) {
   if (!pattern.test(text)) throw new Error(`index.html has no ${pattern}`);
@@ -132,7 +152,7 @@ html = replaceOnce(
 html = replaceOnce(
   html,
   /<script type="module" src="main\.js"><\/script>/,
-  `${bytesBlock}\n<script type="module">\n${script}</script>`,
+  `${bytesBlock}\n<script>\n${classicScript}</script>`,
 );
 if (/[^\0-\x7f]/.test(html))
   throw new Error("the page's markup or style holds a character outside ASCII");
