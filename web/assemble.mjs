@@ -48,10 +48,11 @@ const core = read(coreModule)
 // The module's bytes inside the page, handed to it directly: no request, not even for a data:
 // address, which the browser would load like any other. They stand deflated in a data block of
 // their own, which the browser reads as plain text, not in the script it must parse as code: the
-// engines read a page slower than they unpack it (140 KB less to read saves Chromium ~10 ms). A
-// small classic script right after the block has the browser unpack them and compile them as
-// they come out, both off the main thread, while the rest of the page is read and the number
-// format looked up.
+// engines read a page slower than they unpack it (140 KB less to read saves Chromium ~10 ms,
+// unpacking costs it ~2 ms). A small classic script right after the block has the browser unpack
+// them and compile them as they come out, the compilation on the engine's own threads, while the
+// rest of the page is read and the number format looked up. A damaged stream fails the
+// compilation, as damaged bytes would.
 const packed = deflateRawSync(readFileSync(wasm), { level: 9 });
 const bytesBlock = `<script type="text/plain" id="kelmora-core-bytes">${packed.toString("base64")}</script>
 <script>
@@ -60,11 +61,8 @@ const bytesBlock = `<script type="text/plain" id="kelmora-core-bytes">${packed.t
     const packed = Uint8Array.fromBase64
       ? Uint8Array.fromBase64(base64)
       : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)); // browsers before 2025
-    const unpacking = new DecompressionStream("deflate-raw");
-    const writer = unpacking.writable.getWriter();
-    writer.write(packed);
-    writer.close();
-    const bytes = new Response(unpacking.readable, {
+    const unpacked = new Response(packed).body.pipeThrough(new DecompressionStream("deflate-raw"));
+    const bytes = new Response(unpacked, {
       headers: { "Content-Type": "application/wasm" },
     });
     return WebAssembly.compileStreaming
