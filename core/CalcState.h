@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace kelmora {
 
@@ -16,6 +17,15 @@ struct DefaultSample {
     double y;
 };
 DefaultSample DefaultSampleAt(std::int32_t k);
+
+// Default sample k as the grid first shows it: the row's number ("%d" of k), x ("%3.0f") and
+// y ("%8.6f"), written with `decimalMark`.
+struct DefaultSampleTexts {
+    std::string row;
+    std::string x;
+    std::string y;
+};
+DefaultSampleTexts DefaultSampleTextsAt(std::int32_t k, char decimalMark);
 
 // The whole default table: every 20 degrees from 0 to 360.
 void FillDefaultSamples(SampleArray& xs, SampleArray& ys);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace kelmora {
 
@@ -75,12 +76,14 @@ void WindowSession::FormShow() {
     StringGrid1.SetCell(2, 0, "y value");
     for (std::int32_t k = 0; k < SampleCapacity; ++k) {
         const auto at = static_cast<std::size_t>(k);
-        StringGrid1.SetCell(0, k + 1, FormatNumber("%d", k));
         const DefaultSample sample = DefaultSampleAt(k);
         SampleX[at] = sample.x;
         SampleY[at] = sample.y;
-        StringGrid1.SetCell(1, k + 1, FormatNumber("%3.0f", SampleX[at], decimalMark_));
-        StringGrid1.SetCell(2, k + 1, FormatNumber("%8.6f", SampleY[at], decimalMark_));
+        // The number formatting's own texts ("%d", "%3.0f", "%8.6f"), written out in the core.
+        DefaultSampleTexts texts = DefaultSampleTextsAt(k, decimalMark_);
+        StringGrid1.SetCell(0, k + 1, std::move(texts.row));
+        StringGrid1.SetCell(1, k + 1, std::move(texts.x));
+        StringGrid1.SetCell(2, k + 1, std::move(texts.y));
     }
     SpinEdit2.SetMinValue(3);
     SpinEdit2.SetMaxValue(17);

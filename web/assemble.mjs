@@ -5,7 +5,6 @@
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { basename, dirname, join } from "node:path";
-import { deflateRawSync } from "node:zlib";
 
 const [pageDir, coreModule, outDir] = process.argv.slice(2);
 // Debian's acorn, which emcc uses too; found through NODE_PATH, as emcc finds it.
@@ -46,28 +45,21 @@ const core = read(coreModule)
   .replace(/export default KelmoraCore;\s*$/, "")
   .replaceAll("import.meta.url", "document.baseURI");
 // The module's bytes inside the page, handed to it directly: no request, not even for a data:
-// address, which the browser would load like any other. They stand deflated in a data block of
-// their own, which the browser reads as plain text, not in the script it must parse as code: the
-// engines read a page slower than they unpack it (140 KB less to read saves Chromium ~10 ms,
-// unpacking costs it ~2 ms). A small classic script right after the block has the browser unpack
-// them and compile them as they come out, the compilation on the engine's own threads, while the
-// rest of the page is read and the number format looked up. A damaged stream fails the
-// compilation, as damaged bytes would.
-const packed = deflateRawSync(readFileSync(wasm), { level: 9 });
-const bytesBlock = `<script type="text/plain" id="kelmora-core-bytes">${packed.toString("base64")}</script>
+// address, which the browser would load like any other. They stand as base64 in a data block of
+// their own, which the browser reads as plain text, not in the script it must parse as code. A
+// small classic script right after the block decodes them (one native call) and hands them to the
+// compiler, which works on the engine's own threads while the rest of the page is read and the
+// number format looked up. Deflated, the page would be half as large, but the browser unpacks on
+// the main thread, through streams: measured side by side, that cost more at start than reading
+// the longer text (Chromium ~0.8 ms, Firefox ~4 ms).
+const bytesBlock = `<script type="text/plain" id="kelmora-core-bytes">${readFileSync(wasm).toString("base64")}</script>
 <script>
   window.kelmoraCoreCompiling = (() => {
     const base64 = String(document.getElementById("kelmora-core-bytes")?.textContent);
-    const packed = Uint8Array.fromBase64
+    const bytes = Uint8Array.fromBase64
       ? Uint8Array.fromBase64(base64)
       : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)); // browsers before 2025
-    const unpacked = new Response(packed).body.pipeThrough(new DecompressionStream("deflate-raw"));
-    const bytes = new Response(unpacked, {
-      headers: { "Content-Type": "application/wasm" },
-    });
-    return WebAssembly.compileStreaming
-      ? WebAssembly.compileStreaming(bytes)
-      : bytes.arrayBuffer().then((buffer) => WebAssembly.compile(buffer));
+    return WebAssembly.compile(bytes);
   })();
 </script>`;
 const embeddedBinary = `async function coreOptions() {

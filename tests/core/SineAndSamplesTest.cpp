@@ -1,10 +1,14 @@
+#include "core/Arithmetic.h"
+#include "core/BitCast.h"
 #include "core/CalcState.h"
+#include "core/FloatEnvironment.h"
 #include "core/NumberText.h"
 #include "core/Sine.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 using namespace kelmora;
 
@@ -51,6 +55,25 @@ TEST(FillDefaultSamples, tabulates_every_twenty_degrees) {
     EXPECT_EQ(SampleY[4], SineOfDegrees(80).ToDouble());
     EXPECT_LT(std::fabs(SampleY[9]), 1e-15);
     EXPECT_LT(std::fabs(SampleY[18]), 1e-15);
+}
+
+// The start-up table is written out in the core: each entry must be what the sine and the
+// number formatting give, bit for bit and character for character, with either decimal mark.
+TEST(DefaultSampleAt, is_the_cores_own_sine_and_texts) {
+    for (int k = 0; k < SampleCapacity; ++k) {
+        const DefaultSample sample = DefaultSampleAt(k);
+        const double sine = [&] {
+            const StandardFloatEnvironment environment;
+            return StoreDouble(SineOfDegrees(sample.x));
+        }();
+        EXPECT_EQ(BitCast<std::uint64_t>(sample.y), BitCast<std::uint64_t>(sine)) << k;
+        for (const char mark : {'.', ','}) {
+            const DefaultSampleTexts texts = DefaultSampleTextsAt(k, mark);
+            EXPECT_EQ(texts.row, FormatNumber("%d", k)) << k;
+            EXPECT_EQ(texts.x, FormatNumber("%3.0f", sample.x, mark)) << k;
+            EXPECT_EQ(texts.y, FormatNumber("%8.6f", sample.y, mark)) << k << mark;
+        }
+    }
 }
 
 } // namespace
