@@ -54,23 +54,29 @@ const core = read(coreModule)
 // the longer text (Chromium ~0.8 ms, Firefox ~4 ms).
 const bytesBlock = `<script type="text/plain" id="kelmora-core-bytes">${readFileSync(wasm).toString("base64")}</script>
 <script>
-  window.kelmoraCoreCompiling = (() => {
+  window.kelmoraCoreCompiling = (async () => {
     const base64 = String(document.getElementById("kelmora-core-bytes")?.textContent);
     const bytes = Uint8Array.fromBase64
       ? Uint8Array.fromBase64(base64)
       : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)); // browsers before 2025
     return WebAssembly.compile(bytes);
   })();
+  // Damaged bytes are the page's to report (its error box), never a stray rejection.
+  window.kelmoraCoreCompiling.catch(() => {});
 </script>`;
 const embeddedBinary = `async function coreOptions() {
   const compiled = window.kelmoraCoreCompiling;
-  return {
+  const options = {
     instantiateWasm(imports, receive) {
-      // Made at once, in the task that finds the module compiled: no further wait for a task.
-      compiled.then((module) => receive(new WebAssembly.Instance(module, imports)));
+      // Made at once, in the task that finds the module compiled: no further wait for a task. A
+      // module that cannot be compiled or made rejects "instantiated", which the page awaits.
+      options.instantiated = compiled.then((module) => {
+        receive(new WebAssembly.Instance(module, imports));
+      });
       return {};
     },
   };
+  return options;
 }
 `;
 const page = modules

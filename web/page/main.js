@@ -58,8 +58,10 @@ function fitToViewport() {
 async function start() {
   // The module compiles on the engine's own threads while the browser's number format is looked
   // up.
-  const compiling = KelmoraCore(await coreOptions());
+  const options = await coreOptions();
+  const compiling = KelmoraCore(options);
   const mark = decimalMark();
+  await options.instantiated; // a module that cannot be made throws here
   const core = bindCore(await compiling);
   document.documentElement.dataset.decimalMark = mark;
 
@@ -176,4 +178,13 @@ function timed(name, step) {
   }
 }
 
-start();
+start().catch((error) => {
+  // A module that cannot be compiled or started (a damaged file, a browser without WebAssembly):
+  // the window says so in its error box, and nothing is left unhandled in the console.
+  document.documentElement.classList.remove("starting");
+  fitToViewport();
+  new ErrorBox(/** @type {HTMLDialogElement} */ (document.getElementById("ErrorBox"))).show(
+    `Kelmora could not start: ${error instanceof Error ? error.message : String(error)}`,
+  );
+  document.documentElement.dataset.ready = "failed";
+});

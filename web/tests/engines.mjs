@@ -92,7 +92,7 @@ async function launchChromium() {
       });
       if (options.language !== undefined) await page.addInitScript(setLanguage, options.language);
       await page.goto(pageUrl(options));
-      await page.waitForSelector("html[data-ready=true]");
+      await page.waitForSelector("html[data-ready]");
       return {
         click: (selector, { button = "left", shift = false } = {}) =>
           page.click(selector, { button, modifiers: shift ? ["Shift"] : [] }),
@@ -154,7 +154,7 @@ async function launchFirefox() {
       if (options.language !== undefined)
         await page.evaluateOnNewDocument(setLanguage, options.language);
       await page.goto(pageUrl(options));
-      await page.waitForSelector("html[data-ready=true]");
+      await page.waitForSelector("html[data-ready]");
       /** @param {string[]} modifiers @param {() => Promise<unknown>} step */
       const holding = async (modifiers, step) => {
         for (const modifier of modifiers) await page.keyboard.down(/** @type {any} */ (modifier));

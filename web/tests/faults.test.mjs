@@ -2,11 +2,16 @@
 // that follow the grid rather than the document's selection, the grid's scroll box as a tab
 // stop of its own, a language the engine cannot read, the current cell kept out from under the
 // header row, the results' menu inside a narrow screen, a plot of samples too large to place,
-// and the window's looks: grid lines that a scaled-down window keeps, a Calculate label drawn
-// black rather than in the system's greyed look.
+// the window's looks: grid lines that a scaled-down window keeps, a Calculate label drawn black
+// rather than in the system's greyed look; and a module that cannot start, said in the window.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
 import { PNG } from "pngjs";
+import { singlePage } from "./browser.mjs";
 import { describeEngines, pasteByKeys } from "./engines.mjs";
 
 /**
@@ -67,6 +72,24 @@ describeEngines(({ withPage: onPage }) => {
       assert.equal(await page.textContent(cell([2, 5])), " 20");
       assert.equal(await page.textContent(cell([2, 6])), " 40");
     }));
+
+  test("a page whose module cannot be compiled says so in its error box, nothing unhandled", () => {
+    // The single file with its module's first bytes (the format's magic word) worn away.
+    const page = readFileSync(singlePage, "latin1");
+    const start = '<script type="text/plain" id="kelmora-core-bytes">AGFzbQ';
+    assert.ok(page.includes(start));
+    const damaged = join(mkdtempSync(join(tmpdir(), "kelmora-damaged-")), "kelmora.html");
+    writeFileSync(damaged, page.replace(start, start.replace("AGFzbQ", "AAAAAA")), "latin1");
+    return withPage(
+      async (page) => {
+        assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), "failed");
+        assert.ok(await page.isVisible("#ErrorBox"));
+        assert.match(String(await page.textContent("#ErrorText")), /^Kelmora could not start: \S/);
+        assert.ok(await page.isVisible("#Button1"), "the window is shown behind the box");
+      },
+      { url: pathToFileURL(damaged).href },
+    );
+  });
 
   test("Tab goes from Points Used to the table: its scroll box is no stop", () =>
     withPage(async (page) => {

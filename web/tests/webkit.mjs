@@ -228,7 +228,7 @@ export async function launchWebKit() {
           await sessionCall("POST", "/url", { url: url.href });
         }
         await execute(`() => new Promise((resolve) => {
-          const ready = () => document.documentElement.dataset.ready === "true" ? resolve(true) : setTimeout(ready, 10);
+          const ready = () => document.documentElement.dataset.ready ? resolve(true) : setTimeout(ready, 10);
           ready();
         })`);
       } catch (error) {
