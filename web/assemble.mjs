@@ -51,7 +51,7 @@ const core = read(coreModule)
 // compiler, which works on the engine's own threads while the rest of the page is read and the
 // number format looked up. Deflated, the page would be half as large, but the browser unpacks on
 // the main thread, through streams: measured side by side, that cost more at start than reading
-// the longer text (Chromium ~0.8 ms, Firefox ~4 ms).
+// the longer text (Chromium under 1 ms, Firefox ~4 ms, WebKitGTK ~7 ms).
 const bytesBlock = `<script type="text/plain" id="kelmora-core-bytes">${readFileSync(wasm).toString("base64")}</script>
 <script>
   window.kelmoraCoreCompiling = (async () => {
