@@ -7,8 +7,10 @@ import { createRequire } from "node:module";
 import { basename, dirname, join } from "node:path";
 
 const [pageDir, coreModule, outDir] = process.argv.slice(2);
-// Debian's acorn, which emcc uses too; found through NODE_PATH, as emcc finds it.
-const acorn = createRequire(import.meta.url)("acorn");
+// Debian's terser and acorn (which emcc uses too), found through NODE_PATH, as emcc finds them.
+const require = createRequire(import.meta.url);
+const terser = require("terser");
+const acorn = require("acorn");
 const site = join(outDir, "site");
 mkdirSync(site, { recursive: true });
 
@@ -81,57 +83,24 @@ const embeddedBinary = `async function coreOptions() {
 `;
 const page = modules
   .map((file) =>
-    compact(
-      (file === "corebinary.js" ? embeddedBinary : read(join(pageDir, file)))
-        .replace(/^import .* from "\.\/.*";\n/gm, "")
-        .replace(/^export /gm, ""),
-    ),
+    (file === "corebinary.js" ? embeddedBinary : read(join(pageDir, file)))
+      .replace(/^import .* from "\.\/.*";\n/gm, "")
+      .replace(/^export /gm, ""),
   )
   .join("\n");
-/**
- * The page's code without its comments and indentation: a fifth less for the engine to read at
- * start (the hosted folder keeps the files as written). Literals are kept exactly; a comment that
- * spans lines leaves a line break, so that no statement runs into the next.
- * @param {string} code
- */
-function compact(code) {
-  const options = { ecmaVersion: "latest", sourceType: "module" };
-  /** @type {{ start: number, end: number }[]} */
-  const comments = [];
-  acorn.parse(code, { ...options, onComment: comments });
-  let bare = "";
-  let at = 0;
-  for (const { start, end } of comments) {
-    bare += code.slice(at, start) + (code.slice(start, end).includes("\n") ? "\n" : " ");
-    at = end;
-  }
-  bare += code.slice(at);
-  /** @type {{ type: unknown, start: number, end: number }[]} */
-  const tokens = [];
-  acorn.parse(bare, { ...options, onToken: tokens });
-  const literals = tokens.filter(
-    ({ type }) => type === acorn.tokTypes.template || type === acorn.tokTypes.string,
-  );
-  const inLiteral = (/** @type {number} */ offset) =>
-    literals.some(({ start, end }) => start < offset && offset < end);
-  const lines = [];
-  let offset = 0;
-  for (const line of bare.split("\n")) {
-    if (inLiteral(offset)) lines.push(line);
-    else if (line.trim() !== "" || inLiteral(offset + line.length)) lines.push(line.trimStart());
-    offset += line.length + 1;
-  }
-  return lines.join("\n");
-}
-// Every character outside ASCII written as an escape: one such character anywhere (even in a
-// comment) makes the engines hold the whole page, and then the script, as two-byte text, which
-// costs Chromium some 40 ms of parsing at start.
-const script = `${core}\n${page}`.replace(
-  /[^\0-\x7f]/g,
-  (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, "0")}`,
-);
-if (/<\/script/i.test(script)) throw new Error("a script holds </script");
-const classicScript = `(() => {\n"use strict";\n${script}\n})();\n`;
+// Minified (Debian's terser): a third less for the engine to read and compile at start, with
+// fewer and smaller functions to compile at their first call (~0.6 ms in Chromium); the hosted
+// folder keeps the files as written. Every character outside ASCII is written as an escape: one
+// such character anywhere makes the engines hold the whole page, and then the script, as
+// two-byte text, which costs Chromium some 40 ms of parsing at start.
+const minified = await terser.minify(`(() => {\n"use strict";\n${core}\n${page}\n})();\n`, {
+  ecma: 2020,
+  module: false,
+  format: { ascii_only: true, inline_script: true },
+});
+const classicScript = String(minified.code);
+if (/[^\0-\x7f]/.test(classicScript)) throw new Error("the script holds a character outside ASCII");
+if (/<\/script/i.test(classicScript)) throw new Error("a script holds </script");
 // Throws where the script still holds what only a module may (import.meta, import, export).
 acorn.parse(classicScript, { ecmaVersion: "latest", sourceType: "script" });
 /** Replaces the one match of `pattern` in `text`, which must be there. */
