@@ -6,11 +6,8 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <exception>
-#include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,20 +15,16 @@ using namespace kelmora::web;
 
 namespace {
 
-// The entry tables in the order the page numbers their entries: the core's, then the controls',
-// then the session's. Read where they stand: nothing is copied or built at start.
-std::array<std::span<const Method>, 3> MethodTables() {
-    return {CoreMethods(), ControlMethods(), SessionMethods()};
+std::vector<Method> AllMethods() {
+    std::vector<Method> all;
+    for (auto part : {CoreMethods(), ControlMethods(), SessionMethods()})
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
 }
 
-// Entry number `number`, or null past the last.
-const Method* MethodAt(std::uint32_t number) {
-    for (const std::span<const Method> table : MethodTables()) {
-        if (number < table.size())
-            return &table[number];
-        number -= static_cast<std::uint32_t>(table.size());
-    }
-    return nullptr;
+const std::vector<Method>& Methods() {
+    static const std::vector<Method> methods = AllMethods();
+    return methods;
 }
 
 const char* KindName(MethodKind kind) {
@@ -62,22 +55,20 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kelmora_methods() {
     const auto owner = [](const Method& method) { return *method.owner ? method.owner : "-"; };
     std::size_t size = 0;
-    for (const std::span<const Method> methods : MethodTables())
-        for (const Method& method : methods)
-            size += std::strlen(KindName(method.kind)) + std::strlen(owner(method)) +
-                    std::strlen(method.name) + 3;
+    for (const Method& method : Methods())
+        size += std::strlen(KindName(method.kind)) + std::strlen(owner(method)) +
+                std::strlen(method.name) + 3;
     std::string table(size, '\n');
     char* at = table.data();
-    for (const std::span<const Method> methods : MethodTables())
-        for (const Method& method : methods) {
-            for (const char* word : {KindName(method.kind), owner(method), method.name}) {
-                const std::size_t length = std::strlen(word);
-                std::memcpy(at, word, length);
-                at[length] = ' ';
-                at += length + 1;
-            }
-            at[-1] = '\n';
+    for (const Method& method : Methods()) {
+        for (const char* word : {KindName(method.kind), owner(method), method.name}) {
+            const std::size_t length = std::strlen(word);
+            std::memcpy(at, word, length);
+            at[length] = ' ';
+            at += length + 1;
         }
+        at[-1] = '\n';
+    }
     table.pop_back(); // no line break after the last line
     result.Clear();
     result.Text(table);
@@ -100,10 +91,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* kelmora_call(std::uint32_t method, void
     try {
         TapeReader reader(
             std::span(arguments).first(std::min<std::size_t>(size, arguments.size())));
-        const Method* entry = MethodAt(method);
-        if (!entry)
-            throw std::out_of_range("The core has no such method.");
-        entry->call(self, reader, result);
+        Methods().at(method).call(self, reader, result);
     } catch (const std::exception& error) {
         result.Clear();
         result.Error(error.what());
