@@ -77,11 +77,16 @@ const freePort = () =>
     });
   });
 
-/** Starts Xvfb on the first free display; resolves with the display and the process. */
+/**
+ * Starts Xvfb on the first free display; resolves with the display and the process. Without
+ * -noreset the server resets each time its last client leaves, as a page's MiniBrowser does on
+ * closing, and the next MiniBrowser to connect in that moment cannot open the display: its
+ * session never starts (seen twice in some 100 sessions).
+ */
 function startXvfb() {
   const xvfb = spawn(
     "Xvfb",
-    ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+    ["-noreset", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
     {
       stdio: ["ignore", "ignore", "ignore", "pipe"],
     },
@@ -131,12 +136,16 @@ export async function launchWebKit() {
   const html = readFileSync(singlePage, "utf8");
   let copies = 0;
 
-  /** @param {string} method @param {string} path @param {unknown} [body] */
-  async function call(method, path, body) {
+  /**
+   * @param {string} method @param {string} path @param {unknown} [body]
+   * @param {AbortSignal} [signal]
+   */
+  async function call(method, path, body, signal) {
     const response = await fetch(`${base}${path}`, {
       method,
       headers: { "content-type": "application/json" },
       body: body === undefined ? undefined : JSON.stringify(body),
+      signal,
     });
     const { value } = /** @type {{ value: any }} */ (await response.json());
     if (value && typeof value === "object" && "error" in value)
@@ -151,12 +160,22 @@ export async function launchWebKit() {
       xvfb.kill();
     },
     async open(options = {}) {
-      const { sessionId } = await call("POST", "/session", {
-        capabilities: {
-          alwaysMatch: {
-            "webkitgtk:browserOptions": { binary: miniBrowser, args: ["--automation"] },
+      // The driver waits without end for a browser that could not start: a minute is plenty.
+      const { sessionId } = await call(
+        "POST",
+        "/session",
+        {
+          capabilities: {
+            alwaysMatch: {
+              "webkitgtk:browserOptions": { binary: miniBrowser, args: ["--automation"] },
+            },
           },
         },
+        AbortSignal.timeout(60_000),
+      ).catch((error) => {
+        throw error?.name === "TimeoutError"
+          ? new Error("MiniBrowser did not start within a minute")
+          : error;
       });
       const session = `/session/${sessionId}`;
       /** @param {string} method @param {string} path @param {unknown} [body] */
