@@ -75,21 +75,24 @@ for (const engineName of engineNames) {
   const times = pages.map(() => []);
   /** @type {number[]} */
   const painted = [];
-  for (let i = 0; i < loads; ++i)
-    for (const [at, { url }] of pages.entries()) {
-      const page = await engine.open({ url });
-      times[at].push(
-        await page.evaluate(
-          () => performance.getEntriesByName("kelmora:ready")[0].startTime,
-        ),
-      );
-      if (at === 0) {
-        const paint = await page.evaluate(firstContentfulPaint);
-        if (paint !== null) painted.push(paint);
+  try {
+    for (let i = 0; i < loads; ++i)
+      for (const [at, { url }] of pages.entries()) {
+        const page = await engine.open({ url });
+        times[at].push(
+          await page.evaluate(
+            () => performance.getEntriesByName("kelmora:ready")[0].startTime,
+          ),
+        );
+        if (at === 0) {
+          const paint = await page.evaluate(firstContentfulPaint);
+          if (paint !== null) painted.push(paint);
+        }
+        await page.close();
       }
-      await page.close();
-    }
-  await engine.close();
+  } finally {
+    await engine.close(); // a failed load leaves no browser, driver or display behind
+  }
   const [ready, , floor, bytes] = times;
   console.log(
     `${engineName}: page ready, median of ${loads} cold loads: ${ms(median(ready))} (min ${ms(Math.min(...ready))}, max ${ms(Math.max(...ready))})`,
