@@ -75,11 +75,11 @@ describeEngines(({ withPage: onPage }) => {
 
   test("a page whose module cannot be compiled says so in its error box, nothing unhandled", () => {
     // The single file with its module's first bytes (the format's magic word) worn away.
-    const page = readFileSync(singlePage, "latin1");
+    const html = readFileSync(singlePage, "latin1");
     const start = '<script type="text/plain" id="kelmora-core-bytes">AGFzbQ';
-    assert.ok(page.includes(start));
+    assert.ok(html.includes(start));
     const damaged = join(mkdtempSync(join(tmpdir(), "kelmora-damaged-")), "kelmora.html");
-    writeFileSync(damaged, page.replace(start, start.replace("AGFzbQ", "AAAAAA")), "latin1");
+    writeFileSync(damaged, html.replace(start, start.replace("AGFzbQ", "AAAAAA")), "latin1");
     return withPage(
       async (page) => {
         assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), "failed");
