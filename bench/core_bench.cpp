@@ -2,8 +2,8 @@
 // sine. Built once with each carrier of the extended format (see KELMORA_SOFT_EXTENDED).
 #include "core/CalcState.h"
 #include "core/Lagrange.h"
-#include "core/NumberText.h"
-#include "core/Sine.h"
+#include "numbers/NumberText.h"
+#include "numbers/Sine.h"
 
 #include <benchmark/benchmark.h>
 

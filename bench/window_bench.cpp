@@ -1,6 +1,6 @@
 // The Calculate command in process: from the click to the results written, with all 17 rows
 // and 16 points.
-#include "plot/PlotPane.h"
+#include "plotpane/PlotPane.h"
 #include "widgets/PushButton.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StringGrid.h"

@@ -1,6 +1,6 @@
 #include "cli/EchoedField.h"
 
-#include "core/NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace kelmora::cli {
 

@@ -6,9 +6,9 @@
 #include "cli/StreamErrors.h"
 #include "cli/TableText.h"
 #include "core/CalcState.h"
-#include "core/Errors.h"
-#include "core/NumberText.h"
 #include "core/ResultTexts.h"
+#include "numbers/Errors.h"
+#include "numbers/NumberText.h"
 #include "session/WindowSession.h"
 
 #include <clocale>

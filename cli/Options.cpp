@@ -1,6 +1,6 @@
 #include "cli/Options.h"
 
-#include "core/NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace kelmora::cli {
 

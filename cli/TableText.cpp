@@ -2,7 +2,7 @@
 
 #include "cli/LineReader.h"
 #include "cli/QuotedFields.h"
-#include "core/BlockText.h"
+#include "numbers/BlockText.h"
 
 namespace kelmora::cli {
 

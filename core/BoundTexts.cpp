@@ -1,8 +1,8 @@
 #include "core/BoundTexts.h"
 
 #include "core/ErrorBound.h"
-#include "core/FloatEnvironment.h"
-#include "core/NumberText.h"
+#include "numbers/FloatEnvironment.h"
+#include "numbers/NumberText.h"
 
 #include <cmath>
 

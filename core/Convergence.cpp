@@ -1,13 +1,13 @@
 #include "core/Convergence.h"
 
 #include "core/BoundTexts.h"
-#include "core/Errors.h"
-#include "core/FloatEnvironment.h"
 #include "core/Lagrange.h"
-#include "core/NumberText.h"
 #include "core/ResultTexts.h"
-#include "core/Sine.h"
-#include "core/TabSeparated.h"
+#include "numbers/Errors.h"
+#include "numbers/FloatEnvironment.h"
+#include "numbers/NumberText.h"
+#include "numbers/Sine.h"
+#include "numbers/TabSeparated.h"
 
 #include <algorithm>
 #include <span>

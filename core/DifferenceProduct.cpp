@@ -1,7 +1,7 @@
 #include "core/DifferenceProduct.h"
 
-#include "core/Arithmetic.h"
-#include "core/BitCast.h"
+#include "numbers/Arithmetic.h"
+#include "numbers/BitCast.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Arithmetic.h"
+#include "numbers/Arithmetic.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "core/ErrorBound.h"
 
-#include "core/Sine.h"
+#include "numbers/Sine.h"
 
 #include <cmath>
 #include <stdexcept>

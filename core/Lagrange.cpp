@@ -1,8 +1,8 @@
 #include "core/Lagrange.h"
 
-#include "core/Arithmetic.h"
 #include "core/DifferenceProduct.h"
-#include "core/FloatEnvironment.h"
+#include "numbers/Arithmetic.h"
+#include "numbers/FloatEnvironment.h"
 
 #include <algorithm>
 #include <stdexcept>

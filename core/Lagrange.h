@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/CalcState.h"
-#include "core/Extended.h"
+#include "numbers/Extended.h"
 
 #include <optional>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "core/ResultTexts.h"
 
-#include "core/FloatEnvironment.h"
-#include "core/NumberText.h"
-#include "core/Sine.h"
+#include "numbers/FloatEnvironment.h"
+#include "numbers/NumberText.h"
+#include "numbers/Sine.h"
 
 namespace kelmora {
 

@@ -1,10 +1,10 @@
 #include "core/WorkingTexts.h"
 
 #include "core/BoundTexts.h"
-#include "core/Errors.h"
-#include "core/FloatEnvironment.h"
-#include "core/NumberText.h"
-#include "core/TabSeparated.h"
+#include "numbers/Errors.h"
+#include "numbers/FloatEnvironment.h"
+#include "numbers/NumberText.h"
+#include "numbers/TabSeparated.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 // Any finite extended value through each pattern: the text has the pattern's shape (width,
 // decimals, mark, no negative zero), and the six-decimal text reads back as the value rounded
 // to six decimals.
-#include "core/Errors.h"
-#include "core/NumberText.h"
+#include "numbers/Errors.h"
+#include "numbers/NumberText.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // N <= S): a finite result or an ArithmeticFault, never an infinity or a NaN stored, and a
 // step count of s + N + 2N^2 with s search steps (just s when N < 1).
 #include "core/CalcState.h"
-#include "core/Errors.h"
 #include "core/Lagrange.h"
+#include "numbers/Errors.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Any bytes at all: a finite double, or one of the two errors with its exact message.
 // The first byte picks the decimal mark.
-#include "core/Errors.h"
-#include "core/NumberText.h"
+#include "numbers/Errors.h"
+#include "numbers/NumberText.h"
 
 #include <cmath>
 #include <cstdint>

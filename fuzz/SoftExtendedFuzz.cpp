@@ -1,7 +1,7 @@
 // The integer implementation of the extended format against the x87 unit on fuzzed operands:
 // every operation, the comparison and both double conversions must give the same bits.
-#include "core/SoftExtended.h"
-#include "tests/core/X87Bits.h"
+#include "numbers/SoftExtended.h"
+#include "tests/numbers/X87Bits.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "plot/PlotBasis.h"
 
 #include "core/Lagrange.h"
-#include "core/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

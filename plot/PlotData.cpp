@@ -1,9 +1,9 @@
 #include "plot/PlotData.h"
 
-#include "core/Errors.h"
 #include "core/Lagrange.h"
-#include "core/NumberText.h"
-#include "core/Sine.h"
+#include "numbers/Errors.h"
+#include "numbers/NumberText.h"
+#include "numbers/Sine.h"
 
 #include <algorithm>
 #include <cmath>

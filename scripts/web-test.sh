@@ -8,5 +8,5 @@ bash scripts/web.sh --build
 cd web
 npm ci --no-audit --no-fund --loglevel=error
 npx tsc -p jsconfig.json
-npx prettier --check page tests assemble.mjs
+npx prettier --check ../webpage tests assemble.mjs
 node --test tests/

@@ -1,9 +1,9 @@
 #include "session/WindowSession.h"
 
-#include "core/BlockText.h"
-#include "core/Errors.h"
-#include "core/NumberText.h"
 #include "core/ResultTexts.h"
+#include "numbers/BlockText.h"
+#include "numbers/Errors.h"
+#include "numbers/NumberText.h"
 
 #include <algorithm>
 #include <limits>

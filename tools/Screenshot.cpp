@@ -3,7 +3,7 @@
 // and a fifth, after a calculation at 50 degrees over 17 rows with 6 points, the convergence and
 // the plot with its basis polynomials.
 // usage: kelmora_screenshot FILE.png [PLOT.png [WORKING.png [CONVERGENCE.png BASIS.png]]]
-#include "plot/PlotPane.h"
+#include "plotpane/PlotPane.h"
 #include "widgets/PushButton.h"
 #include "widgets/SpinEdit.h"
 #include "window/Form2.h"

@@ -1,4 +1,4 @@
-// Assembles the page from page/ and the core module: site/ for hosting (the module beside its
+// Assembles the page from webpage/ and the core module: site/ for hosting (the module beside its
 // .wasm, compiled while it streams in) and kelmora.html, one file with everything inside that
 // works opened from disk.
 // Usage: node assemble.mjs PAGE_DIR CORE_JS OUT_DIR

@@ -1,6 +1,6 @@
 #include "window/ErrorReport.h"
 
-#include "core/Errors.h"
+#include "numbers/Errors.h"
 #include "widgets/DisplayText.h"
 #include "widgets/TextBridge.h"
 

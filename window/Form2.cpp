@@ -7,22 +7,23 @@
 #include "widgets/TextBridge.h"
 #include "window/DecimalMarkSetting.h"
 #include "window/ErrorReport.h"
+#include "window/ResultsMenu.h"
 #include "window/WindowAccessibility.h"
 #include "window/WindowFont.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QShowEvent>
-#include <QTabBar>
 #include <QToolButton>
 
 #include <algorithm>
-
 #include <limits>
-
-TForm2* Form2 = nullptr;
 
 namespace {
 
@@ -68,7 +69,6 @@ SpinEdit* MakeSpin(QWidget* parent, controls::SpinModel& model, const char* name
 TForm2::TForm2(QWidget* parent, std::optional<char> decimalMark)
     : QWidget(parent), session_(std::make_unique<kelmora::WindowSession>(
                            decimalMark.value_or(DecimalMarkFor(QLocale::system())))) {
-    Form2 = this;
     InstallWindowAccessibility();
     InstallGridAccessibility();
     setObjectName("Form2");
@@ -89,6 +89,8 @@ TForm2::TForm2(QWidget* parent, std::optional<char> decimalMark)
     scroll_->setWidget(client_);
     scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    sidePane_ = new SidePane(this, *session_);
+    connect(sidePane_, &SidePane::ViewChanged, this, [this] { LayOut(); });
     CreateControls();
     CreatePlotHandle();
     BindHandlers();
@@ -102,8 +104,6 @@ TForm2::TForm2(QWidget* parent, std::optional<char> decimalMark)
 // The controls go first: they are views of the session's models, which must outlive them.
 TForm2::~TForm2() {
     delete scroll_;
-    if (Form2 == this)
-        Form2 = nullptr;
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {
@@ -115,11 +115,8 @@ void TForm2::LayOut() {
     const QSize stated = StatedSize();
     const bool shown = width() >= stated.width() + PlotMinimumWidth;
     scroll_->setGeometry(0, 0, shown ? stated.width() : width(), height());
-    LayOutSidePane(shown);
-    const int index = sideViews_ ? sideViews_->currentIndex() : PlotView;
-    const QString view = index == WorkingView       ? QStringLiteral("working")
-                         : index == ConvergenceView ? QStringLiteral("convergence")
-                                                    : QStringLiteral("plot");
+    sidePane_->LayOut(QRect(stated.width(), 0, width() - stated.width(), height()), shown);
+    const QString view = sidePane_->CurrentViewName();
     PlotHandle->setArrowType(shown ? Qt::LeftArrow : Qt::RightArrow);
     PlotHandle->setToolTip(QString(shown ? "Hide the %1 (%2)" : "Show the %1 (%2)")
                                .arg(view, PlotShortcut().toString(QKeySequence::NativeText)));
@@ -169,7 +166,7 @@ void TForm2::CreateControls() {
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     for (QLineEdit* result : {Edit2, Edit3, Edit4, Edit5})
-        AddCopyResults(result);
+        AddCopyResults(result, [this] { return ResultsText(); });
     StringGrid1->setToolTip(tr("Ctrl+C copies the marked cells, Ctrl+V pastes a block from a "
                                "spreadsheet; right-click for more"));
 }
@@ -179,7 +176,7 @@ void TForm2::BindHandlers() {
     connect(Button1, &QPushButton::clicked, this, [this] {
         if (const QString stop = RunGuarded([this] { Button1Click(); }); !stop.isEmpty())
             session_->NoteStopped(ToCore(stop));
-        RunGuarded([this] { UpdateSidePanes(); });
+        RunGuarded([this] { sidePane_->Update(); });
     });
     session_->ReportError = [](const std::string& message) { ErrorReport(FromCore(message)); };
 }
@@ -189,7 +186,7 @@ void TForm2::RunFormShowOnce() {
         return;
     formShowRan_ = true;
     RunGuarded([this] { FormShow(); });
-    RunGuarded([this] { UpdateSidePanes(); }); // the start-up table, no angle yet
+    RunGuarded([this] { sidePane_->Update(); }); // the start-up table, no angle yet
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -207,4 +204,70 @@ void TForm2::changeEvent(QEvent* event) {
         RunFormShowOnce();
     if (event->type() == QEvent::LocaleChange)
         session_->SetDecimalMark(DecimalMarkFor(QLocale::system()));
+}
+
+// The window's four event handlers: the session's, shown by the controls that view it.
+void TForm2::FormShow() {
+    session_->FormShow();
+}
+
+void TForm2::Button1Click() {
+    session_->Button1Click();
+}
+
+void TForm2::SpinEdit1Change() {
+    session_->SpinEdit1Change();
+}
+
+void TForm2::SpinEdit2Change() {
+    session_->SpinEdit2Change();
+}
+
+QString TForm2::ResultsText() const {
+    return FromCore(session_->ResultsText());
+}
+
+void TForm2::CopyResults() const {
+    QGuiApplication::clipboard()->setText(ResultsText());
+}
+
+QKeySequence TForm2::PlotShortcut() {
+    return QKeySequence(Qt::CTRL | Qt::Key_P);
+}
+
+void TForm2::CreatePlotHandle() {
+    // A slim handle in the empty strip right of the controls; no tab stop, so the stated tab
+    // order stays as it is.
+    PlotHandle = new QToolButton(this);
+    PlotHandle->setObjectName("PlotHandle");
+    PlotHandle->setAccessibleName("Plot");
+    PlotHandle->setFocusPolicy(Qt::NoFocus);
+    PlotHandle->setArrowType(Qt::RightArrow);
+    PlotHandle->setGeometry(ControlsExtent().width() + 3, 262, 15, 56);
+    connect(PlotHandle, &QToolButton::clicked, this, [this] { TogglePlot(); });
+    auto* shortcut = new QShortcut(PlotShortcut(), this);
+    connect(shortcut, &QShortcut::activated, this, [this] { TogglePlot(); });
+}
+
+void TForm2::TogglePlot() {
+    const int stated = StatedSize().width();
+    if (SidePaneShown()) {
+        const bool narrowBefore =
+            widthBeforePlot_ > 0 && widthBeforePlot_ < stated + PlotMinimumWidth;
+        resize(narrowBefore ? widthBeforePlot_ : stated, height());
+        widthBeforePlot_ = 0;
+        return;
+    }
+    widthBeforePlot_ = width();
+    int target = stated + PlotWidth;
+    if (const QScreen* where = screen()) {
+        // Kept inside the screen's available area, moved left when it would run past it.
+        const QRect available = where->availableGeometry();
+        const int frame = frameGeometry().width() - width();
+        target = std::max(std::min(target, available.width() - frame), stated + PlotMinimumWidth);
+        const int overflow = frameGeometry().left() + frame + target - available.right() - 1;
+        if (overflow > 0)
+            move(std::max(available.left(), x() - overflow), y());
+    }
+    resize(target, height());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/WorkingTexts.h"
 #include "session/WindowSession.h"
+#include "window/SidePane.h"
 
 #include <QKeySequence>
 #include <QWidget>
@@ -9,14 +9,10 @@
 #include <memory>
 #include <optional>
 
-class PlotPane;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
-class QTabBar;
 class QToolButton;
-class WorkingPane;
-class ConvergencePane;
 class PushButton;
 class SpinEdit;
 class StringGrid;
@@ -75,15 +71,18 @@ public:
     static constexpr int PlotMinimumWidth = 160;
     static QKeySequence PlotShortcut();
     void TogglePlot();
-    bool SidePaneShown() const;
-    bool PlotShown() const;         // the pane open on the plot
-    bool WorkingShown() const;      // the pane open on the working
-    PlotPane* Plot();               // created when first needed
-    WorkingPane* Working();         // created when first needed
-    ConvergencePane* Convergence(); // created when first needed
-    // "Plot", "Working" and "Convergence", above the pane; created when first needed
-    QTabBar* SideViews();
-    enum SideView { PlotView = 0, WorkingView = 1, ConvergenceView = 2 };
+    bool SidePaneShown() const { return sidePane_->Shown(); }
+    bool PlotShown() const { return sidePane_->PlotShown(); }
+    bool WorkingShown() const { return sidePane_->WorkingShown(); }
+    // Each created when first needed.
+    PlotPane* Plot() { return sidePane_->Plot(); }
+    WorkingPane* Working() { return sidePane_->Working(); }
+    ConvergencePane* Convergence() { return sidePane_->Convergence(); }
+    QTabBar* SideViews() { return sidePane_->Views(); }
+    using SideView = SidePane::View;
+    static constexpr SideView PlotView = SidePane::PlotView;
+    static constexpr SideView WorkingView = SidePane::WorkingView;
+    static constexpr SideView ConvergenceView = SidePane::ConvergenceView;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -93,25 +92,14 @@ protected:
 private:
     void CreateControls();
     void CreatePlotHandle();
-    void AddCopyResults(QLineEdit* field);
     void BindHandlers();
     void RunFormShowOnce();
     void LayOut();
-    // The plot and the working after a calculation (or at start-up): `stop` is the message of
-    // an error that ended the calculation, empty when there was none.
-    void UpdateSidePanes();
-    void LayOutSidePane(bool shown);
 
     std::unique_ptr<kelmora::WindowSession> session_;
     QScrollArea* scroll_;
     QWidget* client_;
-    PlotPane* plot_ = nullptr;
-    WorkingPane* working_ = nullptr;
-    ConvergencePane* convergence_ = nullptr;
-    QTabBar* sideViews_ = nullptr;
+    SidePane* sidePane_;
     int widthBeforePlot_ = 0;
     bool formShowRan_ = false;
 };
-
-// The one main window, set while it is created.
-extern TForm2* Form2;

@@ -2,9 +2,9 @@
 // the short path in doubles must give the bits of the extended arithmetic wherever it answers,
 // and must refuse where rounding twice differs from rounding once.
 #include "core/DifferenceProduct.h"
-#include "core/BitCast.h"
-#include "core/Errors.h"
-#include "core/SoftExtended.h"
+#include "numbers/BitCast.h"
+#include "numbers/Errors.h"
+#include "numbers/SoftExtended.h"
 
 #include <gtest/gtest.h>
 

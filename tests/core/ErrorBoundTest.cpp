@@ -4,8 +4,8 @@
 #include "core/ErrorBound.h"
 
 #include "core/Lagrange.h"
-#include "core/NumberText.h"
-#include "core/Sine.h"
+#include "numbers/NumberText.h"
+#include "numbers/Sine.h"
 
 #include <gtest/gtest.h>
 

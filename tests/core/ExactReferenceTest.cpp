@@ -1,7 +1,7 @@
 // Checks the number conversions against exact rational arithmetic (GMP), which shares nothing
 // with the production path: thousands of random values plus generated ties and near-ties.
-#include "core/Errors.h"
-#include "core/NumberText.h"
+#include "numbers/Errors.h"
+#include "numbers/NumberText.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>

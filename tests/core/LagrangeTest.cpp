@@ -1,10 +1,10 @@
 #include "core/Lagrange.h"
-#include "core/BitCast.h"
 #include "core/CalcState.h"
-#include "core/Errors.h"
-#include "core/NumberText.h"
+#include "numbers/BitCast.h"
+#include "numbers/Errors.h"
+#include "numbers/NumberText.h"
 
-#include "tests/core/FaultFlags.h"
+#include "tests/numbers/FaultFlags.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "core/Arithmetic.h"
-#include "core/BitCast.h"
 #include "core/CalcState.h"
-#include "core/FloatEnvironment.h"
-#include "core/NumberText.h"
-#include "core/Sine.h"
+#include "numbers/Arithmetic.h"
+#include "numbers/BitCast.h"
+#include "numbers/FloatEnvironment.h"
+#include "numbers/NumberText.h"
+#include "numbers/Sine.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // person, the sum line equal to the estimate's field, and a copy that reads back exactly.
 #include "core/WorkingTexts.h"
 
-#include "core/BitCast.h"
 #include "core/CalcState.h"
-#include "core/Errors.h"
-#include "core/NumberText.h"
+#include "numbers/BitCast.h"
+#include "numbers/Errors.h"
+#include "numbers/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/CalcState.h"
-#include "core/NumberText.h"
-#include "plot/PlotPane.h"
+#include "numbers/NumberText.h"
+#include "plotpane/PlotPane.h"
 #include "tests/GuiTest.h"
 #include "widgets/PushButton.h"
 #include "widgets/SpinEdit.h"

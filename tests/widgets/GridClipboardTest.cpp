@@ -1,9 +1,9 @@
-#include "core/NumberText.h"
+#include "numbers/BlockText.h"
+#include "numbers/NumberText.h"
 #include "tests/GuiTest.h"
-#include "core/BlockText.h"
-#include "widgets/TextBridge.h"
 #include "widgets/PushButton.h"
 #include "widgets/StringGrid.h"
+#include "widgets/TextBridge.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -150,8 +150,7 @@ private slots:
         // One line of 100,000 tabs: two empty cells, and only two cells are split off.
         grid_->SetCurrentCell(1, 2);
         const QString tabs(100000, u'\t');
-        QCOMPARE(kelmora::BlockFromText(ToCore(tabs), 18, 2, '.'),
-                 (kelmora::TextBlock{{"", ""}}));
+        QCOMPARE(kelmora::BlockFromText(ToCore(tabs), 18, 2, '.'), (kelmora::TextBlock{{"", ""}}));
         PasteText(tabs);
         QCOMPARE(grid_->Cell(1, 2), "");
         QCOMPARE(grid_->Cell(2, 2), "");

@@ -1,8 +1,8 @@
 #include "widgets/SpinEdit.h"
-#include "core/NumberText.h"
+#include "numbers/NumberText.h"
+#include "session/WindowSession.h"
 #include "tests/GuiTest.h"
 #include "widgets/SpinArrows.h"
-#include "session/WindowSession.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #include "core/CalcState.h"
-#include "core/NumberText.h"
+#include "numbers/NumberText.h"
 #include "tests/GuiTest.h"
 #include "widgets/PushButton.h"
 #include "widgets/SpinArrows.h"
@@ -43,9 +43,7 @@ class CalculateTest : public QObject {
     }
 
 private slots:
-    void init() {
-        form_ = ShowMainWindow();
-    }
+    void init() { form_ = ShowMainWindow(); }
     void cleanup() { form_.reset(); }
 
     void start_up_fills_the_table_and_sets_the_spin_boxes() {

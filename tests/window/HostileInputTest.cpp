@@ -1,5 +1,5 @@
 #include "core/CalcState.h"
-#include "core/NumberText.h"
+#include "numbers/NumberText.h"
 #include "tests/GuiTest.h"
 #include "widgets/PushButton.h"
 #include "widgets/SpinArrows.h"

@@ -1,5 +1,5 @@
 #include "core/CalcState.h"
-#include "core/NumberText.h"
+#include "numbers/NumberText.h"
 #include "tests/GuiTest.h"
 #include "widgets/PushButton.h"
 #include "widgets/SpinEdit.h"
@@ -21,9 +21,7 @@ class MainWindowTest : public QObject {
     std::unique_ptr<TForm2> form_;
 
 private slots:
-    void init() {
-        form_ = ShowMainWindow();
-    }
+    void init() { form_ = ShowMainWindow(); }
     void cleanup() { form_.reset(); }
 
     void controls_stand_at_their_places_data() {

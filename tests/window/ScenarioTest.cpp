@@ -1,6 +1,6 @@
 // The scenarios that the desktop window and the browser edition share (tests/scenarios/), run
 // here through the real widgets with the user's keys and clicks.
-#include "core/NumberText.h"
+#include "numbers/NumberText.h"
 #include "tests/GuiTest.h"
 #include "widgets/PushButton.h"
 #include "widgets/SpinArrows.h"

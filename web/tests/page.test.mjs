@@ -598,12 +598,12 @@ describeEngines(({ withPage }) => {
         const comma = new core.WindowSession(",");
         dot.formShow();
         comma.formShow();
-        /** @param {import("../page/kelmora-core.js").WindowSession} s @param {string} angle */
+        /** @param {import("../../webpage/kelmora-core.js").WindowSession} s @param {string} angle */
         const calculate = (s, angle) => {
           s.edit1().setText(angle);
           return s.button1Click();
         };
-        const results = (/** @type {import("../page/kelmora-core.js").WindowSession} */ s) => [
+        const results = (/** @type {import("../../webpage/kelmora-core.js").WindowSession} */ s) => [
           s.edit2().text(),
           s.stepCount(),
           s.spinEdit2().text(),

@@ -1,0 +1,48 @@
+#pragma once
+
+// The program's values as the page's JavaScript gives and receives them.
+#include "core/Convergence.h"
+#include "core/WorkingTexts.h"
+#include "webmodule/Tape.h"
+
+#include <string_view>
+
+namespace kelmora::web {
+
+// The decimal mark as the page names it: "," or, for anything else, ".".
+inline char DecimalMarkOf(std::string_view mark) {
+    return mark == "," ? ',' : '.';
+}
+
+// The working as the page shows it: {reason, rows: [[Row, x, y, ...]], sum, bound, copyText}.
+inline void WriteWorking(TapeWriter& out, const WorkingTexts& texts) {
+    out.BeginRecord();
+    out.Field("reason", texts.reason);
+    out.Field("rows", texts.rows);
+    out.Field("sum", texts.sum);
+    out.Field("bound", texts.bound);
+    out.Field("copyText", WorkingCopyText(texts));
+    out.End();
+}
+
+// The convergence as the page shows it: {caption, rows: [{points, inUse, cells}], note,
+// copyText}.
+inline void WriteConvergence(TapeWriter& out, const ConvergenceTexts& texts) {
+    out.BeginRecord();
+    out.Field("caption", texts.caption);
+    out.Key("rows");
+    out.BeginList();
+    for (const ConvergenceRow& row : texts.rows) {
+        out.BeginRecord();
+        out.Field("points", row.points);
+        out.Field("inUse", row.inUse);
+        out.Field("cells", row.cells);
+        out.End();
+    }
+    out.End();
+    out.Field("note", texts.note);
+    out.Field("copyText", ConvergenceCopyText(texts));
+    out.End();
+}
+
+} // namespace kelmora::web

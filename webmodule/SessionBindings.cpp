@@ -1,0 +1,147 @@
+// The window's session as the page's class: the page's controls are views of its models, and
+// its handlers are the page's. Errors come back as the error box's text, never as exceptions.
+#include "numbers/Errors.h"
+#include "session/WindowSession.h"
+#include "webmodule/JsValues.h"
+#include "webmodule/Methods.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace kelmora;
+using namespace kelmora::web;
+
+namespace {
+
+// A session whose nested handler errors wait until the page asks for them: the page shows
+// them once the user's action has run to its end.
+class PageSession : public WindowSession {
+public:
+    explicit PageSession(char mark) : WindowSession(mark) {
+        ReportError = [this](const std::string& message) {
+            reports_.push_back(ReportText(message));
+        };
+    }
+
+    std::vector<std::string> TakeReports() { return std::exchange(reports_, {}); }
+
+private:
+    std::vector<std::string> reports_;
+};
+
+PageSession& Session(void* self) {
+    return Self<PageSession>(self);
+}
+
+// Runs a handler: null, or the error box's text of the error that ended it.
+void WriteRun(TapeWriter& out, const std::function<void()>& handler) {
+    const auto message = RunCaught(handler);
+    if (message)
+        out.Text(ReportText(*message));
+    else
+        out.Null();
+}
+
+void Calculate(void* self, TapeReader&, TapeWriter& out) {
+    PageSession& session = Session(self);
+    const auto message = RunCaught([&] { session.Button1Click(); });
+    if (!message) {
+        out.Null();
+        return;
+    }
+    session.NoteStopped(*message);
+    out.Text(ReportText(*message));
+}
+
+// What the plot draws: the table read by the last calculation and its angle and estimate (null
+// before one), or the table alone.
+void WritePlotInput(void* self, TapeReader&, TapeWriter& out) {
+    const PlotInput input = Session(self).PlotNow();
+    out.BeginRecord();
+    out.Field("xs", input.xs);
+    out.Field("ys", input.ys);
+    out.Field("sampleCount", input.sampleCount);
+    out.Field("points", input.points);
+    out.Field("x", input.x);
+    out.Field("estimate", input.estimate);
+    out.Field("decimalMark", std::string(1, input.decimalMark));
+    out.End();
+}
+
+// The page's name of each model's class, as the control tables give it.
+const char* ClassName(const controls::EditModel&) {
+    return "EditModel";
+}
+const char* ClassName(const controls::SpinModel&) {
+    return "SpinModel";
+}
+const char* ClassName(const controls::GridModel&) {
+    return "GridModel";
+}
+
+// One of the session's controls, as an object of its model's class.
+template <auto control> void Control(void* self, TapeReader&, TapeWriter& out) {
+    auto& model = Session(self).*control;
+    out.Object(ClassName(model), &model);
+}
+
+constexpr MethodKind method = MethodKind::Method;
+
+const Method methods[] = {
+    {MethodKind::Constructor, "WindowSession", "WindowSession",
+     [](void*, TapeReader& in, TapeWriter& out) {
+         out.Object("WindowSession", new PageSession(DecimalMarkOf(in.Text())));
+     }},
+    {method, "WindowSession", "decimalMark",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         out.Text(std::string(1, Session(self).DecimalMark()));
+     }},
+    {method, "WindowSession", "setDecimalMark",
+     [](void* self, TapeReader& in, TapeWriter& out) {
+         Session(self).SetDecimalMark(DecimalMarkOf(in.Text()));
+         out.Null();
+     }},
+    {method, "WindowSession", "edit1", &Control<&PageSession::Edit1>},
+    {method, "WindowSession", "edit2", &Control<&PageSession::Edit2>},
+    {method, "WindowSession", "edit3", &Control<&PageSession::Edit3>},
+    {method, "WindowSession", "edit4", &Control<&PageSession::Edit4>},
+    {method, "WindowSession", "edit5", &Control<&PageSession::Edit5>},
+    {method, "WindowSession", "spinEdit1", &Control<&PageSession::SpinEdit1>},
+    {method, "WindowSession", "spinEdit2", &Control<&PageSession::SpinEdit2>},
+    {method, "WindowSession", "stringGrid1", &Control<&PageSession::StringGrid1>},
+    {method, "WindowSession", "formShow",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         WriteRun(out, [&] { Session(self).FormShow(); });
+     }},
+    {method, "WindowSession", "button1Click", &Calculate},
+    {method, "WindowSession", "takeReports", &Member<PageSession, &PageSession::TakeReports>},
+    {method, "WindowSession", "calculated", &Member<PageSession, &PageSession::Calculated>},
+    {method, "WindowSession", "working",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         const auto texts = Session(self).LastWorkingTexts();
+         if (texts)
+             WriteWorking(out, *texts);
+         else
+             out.Null();
+     }},
+    {method, "WindowSession", "convergence",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         const auto texts = Session(self).LastConvergence();
+         if (texts)
+             WriteConvergence(out, *texts);
+         else
+             out.Null();
+     }},
+    {method, "WindowSession", "plotInput", &WritePlotInput},
+    {method, "WindowSession", "resultsText", &Member<PageSession, &PageSession::ResultsText>},
+    {method, "WindowSession", "sampleCount", &Member<PageSession, &PageSession::SampleCount>},
+    {method, "WindowSession", "stepCount", &Member<PageSession, &PageSession::StepCount>},
+};
+
+} // namespace
+
+std::span<const Method> kelmora::web::SessionMethods() {
+    return methods;
+}

@@ -1,0 +1,113 @@
+#include "window/SidePane.h"
+
+#include "plotpane/PlotPane.h"
+#include "window/ConvergencePane.h"
+#include "window/WorkingPane.h"
+
+#include <QTabBar>
+
+#include <algorithm>
+#include <utility>
+
+SidePane::SidePane(QWidget* host, const kelmora::WindowSession& session)
+    : QObject(host), host_(host), session_(session) {}
+
+QTabBar* SidePane::Views() {
+    if (!views_) {
+        views_ = new QTabBar(host_);
+        views_->setObjectName("SideViews");
+        views_->setAccessibleName("Side pane views");
+        views_->addTab(tr("Plot"));
+        views_->addTab(tr("Working"));
+        views_->addTab(tr("Convergence"));
+        views_->setToolTip(tr("The plot of the last calculation; its working: the rows "
+                              "taken, each term, the running sum and the error bound; or "
+                              "its convergence: the estimate with every points count"));
+        views_->setDrawBase(false);
+        views_->hide();
+        connect(views_, &QTabBar::currentChanged, this, &SidePane::ViewChanged);
+    }
+    return views_;
+}
+
+PlotPane* SidePane::Plot() {
+    if (!plot_) {
+        plot_ = new PlotPane(host_);
+        plot_->hide();
+        plot_->SetTopInset(Views()->sizeHint().height());
+        plot_->SetInput(session_.PlotNow());
+    }
+    return plot_;
+}
+
+WorkingPane* SidePane::Working() {
+    if (!working_) {
+        working_ = new WorkingPane(host_);
+        working_->hide();
+        working_->SetTopInset(Views()->sizeHint().height());
+        working_->SetWorking(session_.LastWorkingTexts());
+    }
+    return working_;
+}
+
+ConvergencePane* SidePane::Convergence() {
+    if (!convergence_) {
+        convergence_ = new ConvergencePane(host_);
+        convergence_->hide();
+        convergence_->SetTopInset(Views()->sizeHint().height());
+        convergence_->SetConvergence(session_.LastConvergence());
+    }
+    return convergence_;
+}
+
+bool SidePane::Shown() const {
+    return views_ && !views_->isHidden();
+}
+
+bool SidePane::PlotShown() const {
+    return plot_ && !plot_->isHidden();
+}
+
+bool SidePane::WorkingShown() const {
+    return working_ && !working_->isHidden();
+}
+
+QString SidePane::CurrentViewName() const {
+    const int index = views_ ? views_->currentIndex() : PlotView;
+    return index == WorkingView       ? QStringLiteral("working")
+           : index == ConvergenceView ? QStringLiteral("convergence")
+                                      : QStringLiteral("plot");
+}
+
+void SidePane::LayOut(const QRect& area, bool shown) {
+    if (!shown && !views_)
+        return; // never opened: nothing is built
+    QTabBar* views = Views();
+    const int view = views->currentIndex();
+    if (shown && view == WorkingView)
+        Working();
+    else if (shown && view == ConvergenceView)
+        Convergence();
+    else if (shown)
+        Plot();
+    views->setGeometry(area.left(), 0, std::min(area.width(), views->sizeHint().width()),
+                       views->sizeHint().height());
+    views->setVisible(shown);
+    views->raise();
+    const std::pair<QWidget*, int> panes[] = {
+        {plot_, PlotView}, {working_, WorkingView}, {convergence_, ConvergenceView}};
+    for (const auto& [pane, index] : panes)
+        if (pane) {
+            pane->setGeometry(area);
+            pane->setVisible(shown && view == index);
+        }
+}
+
+void SidePane::Update() {
+    if (plot_)
+        plot_->SetInput(session_.PlotNow());
+    if (working_)
+        working_->SetWorking(session_.LastWorkingTexts());
+    if (convergence_)
+        convergence_->SetConvergence(session_.LastConvergence());
+}

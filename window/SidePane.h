@@ -1,0 +1,54 @@
+#pragma once
+
+#include "session/WindowSession.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+class ConvergencePane;
+class PlotPane;
+class QTabBar;
+class QWidget;
+class WorkingPane;
+
+// The side pane beside the controls: its three views (the plot, the working and the
+// convergence over the points count) under their tabs, each made when first needed, and what
+// they show after each calculation. Its widgets are the host window's children, placed in the
+// area the window gives it.
+class SidePane : public QObject {
+    Q_OBJECT
+public:
+    enum View { PlotView = 0, WorkingView = 1, ConvergenceView = 2 };
+
+    SidePane(QWidget* host, const kelmora::WindowSession& session);
+
+    // "Plot", "Working" and "Convergence", above the pane.
+    QTabBar* Views();
+    PlotPane* Plot();
+    WorkingPane* Working();
+    ConvergencePane* Convergence();
+
+    bool Shown() const;
+    bool PlotShown() const;
+    bool WorkingShown() const;
+    // "plot", "working" or "convergence": the view the tabs are on.
+    QString CurrentViewName() const;
+
+    // Places the tabs and the current view in `area`, or hides them; builds nothing while the
+    // pane has never been shown.
+    void LayOut(const QRect& area, bool shown);
+    // What the views show after a calculation (or at start-up).
+    void Update();
+
+signals:
+    void ViewChanged();
+
+private:
+    QWidget* host_;
+    const kelmora::WindowSession& session_;
+    PlotPane* plot_ = nullptr;
+    WorkingPane* working_ = nullptr;
+    ConvergencePane* convergence_ = nullptr;
+    QTabBar* views_ = nullptr;
+};
