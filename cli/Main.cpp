@@ -36,15 +36,16 @@ constexpr std::streamsize kTableDrainLimit = std::streamsize{64} << 20;
 constexpr const char* kVersion = "kelmora-calc 1.0.0";
 
 // The decimal mark of the environment's numeric locale (LC_ALL, LC_NUMERIC, LANG), as the
-// window takes its regional settings: "," where that locale writes one, "." otherwise.
+// window takes its regional settings: that locale's when the number texts can use it, "."
+// otherwise.
 char EnvironmentDecimalMark() {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string restore = previous ? previous : "C";
     char mark = '.';
     if (std::setlocale(LC_NUMERIC, "")) {
         const std::lconv* conventions = std::localeconv();
-        if (conventions && std::string(conventions->decimal_point) == ",")
-            mark = ',';
+        if (conventions && conventions->decimal_point)
+            mark = UsableDecimalMark(conventions->decimal_point).value_or('.');
     }
     std::setlocale(LC_NUMERIC, restore.c_str());
     return mark;

@@ -1,6 +1,7 @@
 #include "cli/Options.h"
 
 #include "numbers/NumberText.h"
+#include "session/CountRanges.h"
 
 namespace kelmora::cli {
 
@@ -71,9 +72,11 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--table")
             options.table = value;
         else if (name == "--mark") {
-            if (value != "." && value != ",")
-                throw UsageError("--mark takes . or , not '" + value + "'");
-            options.mark = value.front();
+            options.mark = UsableDecimalMark(value);
+            if (!options.mark)
+                throw UsageError("--mark takes one character that is no digit, sign, e or "
+                                 "blank, such as . or , not '" +
+                                 value + "'");
         } else if (name == "--format") {
             if (value == "text")
                 options.format = Format::Text;
@@ -89,36 +92,48 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     }
     if (options.help || options.version)
         return options;
-    if (options.samples < 3 || options.samples > 17)
-        throw UsageError("--samples must be from 3 to 17, not " + std::to_string(options.samples));
+    if (options.samples < FewestSamples || options.samples > MostSamples)
+        throw UsageError("--samples must be from " + std::to_string(FewestSamples) + " to " +
+                         std::to_string(MostSamples) + ", not " +
+                         std::to_string(options.samples));
     // The default points count follows the samples down, as the window's spin boxes do.
-    if (!pointsGiven && options.points > options.samples - 1)
-        options.points = options.samples - 1;
-    if (options.points < 2 || options.points > options.samples - 1)
-        throw UsageError("--points must be from 2 to " + std::to_string(options.samples - 1) +
-                         " (one less than the samples), not " + std::to_string(options.points));
+    const std::int32_t mostPoints = MostPoints(options.samples);
+    if (!pointsGiven && options.points > mostPoints)
+        options.points = mostPoints;
+    if (options.points < FewestPoints || options.points > mostPoints)
+        throw UsageError("--points must be from " + std::to_string(FewestPoints) + " to " +
+                         std::to_string(mostPoints) + " (one less than the samples), not " +
+                         std::to_string(options.points));
     if (options.table == "-" && options.angles.empty())
         throw UsageError("--table - reads standard input, so the angles must be arguments");
     return options;
 }
 
 std::string UsageText() {
+    const std::string fewestPoints = std::to_string(FewestPoints);
     return "Usage: kelmora-calc [options] [ANGLE...]\n"
            "Estimates the sine at each angle (degrees) by Lagrange interpolation over the\n"
            "table, as Kelmora's Calculate does, and prints the same texts. Without angles,\n"
            "reads one per line from standard input.\n"
            "\n"
-           "  --samples S      table rows in use, 3 to 17 (default 5)\n"
-           "  --points N       points of the polynomial, 2 to S-1 (default 3)\n"
+           "  --samples S      table rows in use, " +
+           std::to_string(FewestSamples) + " to " + std::to_string(MostSamples) +
+           " (default 5)\n"
+           "  --points N       points of the polynomial, " +
+           fewestPoints + " to S-" + std::to_string(-MostPoints(0)) +
+           " (default 3)\n"
            "  --table FILE     rows of x and y, separated by tabs, \";\" or (with the mark \".\")\n"
            "                   \",\"; - reads standard input (the angles are then arguments).\n"
            "                   Default: the sine every 20 degrees from 0 to 360\n"
-           "  --mark . or ,    the decimal mark (default: the environment's numeric locale)\n"
+           "  --mark M         the decimal mark: one character, no digit, sign, e or blank,\n"
+           "                   such as . or , (default: the environment's numeric locale's)\n"
            "  --format F       text (aligned columns), tsv or json\n"
            "  --working        the working of each estimate: the rows taken and why, each\n"
            "                   term's products, the term, the running sum and the error\n"
            "                   bound\n"
-           "  --convergence    each estimate with every points count from 2 to S-1: the\n"
+           "  --convergence    each estimate with every points count from " +
+           fewestPoints + " to S-" + std::to_string(-MostPoints(0)) +
+           ": the\n"
            "                   estimate, the error, the error bound and the iterations\n"
            "  -h, --help       this text\n"
            "  -v, --version    the version\n"

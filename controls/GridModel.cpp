@@ -200,6 +200,34 @@ void GridModel::CloseEditor() {
     Notify(Change::Editor, column_, row_);
 }
 
+bool GridModel::MenuPointerDown(int column, int row) {
+    CloseEditor();
+    if (column < 1 || row < 1 || column >= columns_ || row >= rows_ ||
+        SelectedBlock().Contains(column, row))
+        return false;
+    MoveTo(column, row, false);
+    return true;
+}
+
+void GridModel::ScrollTo(int topRow, int visibleRows) {
+    const int last = std::max(1, rows_ - std::max(visibleRows, 1));
+    topRow = std::clamp(topRow, 1, last);
+    if (topRow == topRow_)
+        return;
+    topRow_ = topRow;
+    Notify(Change::Scrolled);
+}
+
+void GridModel::ScrollIntoView(int row, int visibleRows) {
+    if (row < 1)
+        return;
+    visibleRows = std::max(visibleRows, 1);
+    if (row < topRow_)
+        ScrollTo(row, visibleRows);
+    else if (row >= topRow_ + visibleRows)
+        ScrollTo(row - visibleRows + 1, visibleRows);
+}
+
 void GridModel::PointerDown(int column, int row, bool shift) {
     if (column < 1 || row < 1 || column >= columns_ || row >= rows_)
         return; // fixed cells cannot be made current or edited

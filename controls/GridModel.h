@@ -97,6 +97,18 @@ public:
     // moves there, or with Shift marks the block from the anchor. Dragging marks the block.
     void PointerDown(int column, int row, bool shift);
     void PointerDrag(int column, int row);
+    // A press of the menu button on a cell, before the grid's menu opens: the editor closes
+    // (the menu acts on the cells), and a cell outside the marked block becomes current, as a
+    // left click would make it; inside the block the block stays for the menu to act on.
+    // True when the current cell moved.
+    bool MenuPointerDown(int column, int row);
+
+    // The first non-fixed row in view: every view scrolls by whole rows and draws from it.
+    int TopRow() const { return topRow_; }
+    // A scroll by the view (its scroll bar, the wheel), kept within the rows there are.
+    void ScrollTo(int topRow, int visibleRows);
+    // As little scrolling as brings `row` wholly into view (nothing for a fixed row).
+    void ScrollIntoView(int row, int visibleRows);
 
     // The marked block as tab-separated lines; a block written from the current cell
     // rightwards and downwards, as many cells as fit, and marked. Undo puts back what the last
@@ -111,7 +123,7 @@ public:
     std::function<CellBlock(std::string_view text, int maxRows, int maxColumns)> ReadBlock;
 
     // Told after each change, for the view to redraw.
-    enum class Change { Cell, Current, Selection, Editor };
+    enum class Change { Cell, Current, Selection, Editor, Scrolled };
     std::function<void(Change, int column, int row)> Changed;
     // Counts every change: a view that redraws from the model can skip when nothing moved.
     unsigned Revision() const { return revision_; }
@@ -128,6 +140,7 @@ private:
     std::vector<std::string> cells_;
     int column_ = 1;
     int row_ = 1;
+    int topRow_ = 1;
     int anchorColumn_ = 1;
     int anchorRow_ = 1;
     bool allMarked_ = false;

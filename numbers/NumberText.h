@@ -12,6 +12,11 @@ namespace kelmora {
 // Every number text uses one decimal mark, handed in by the caller (the window takes it from the
 // user's regional settings); the core never looks at the process locale. "." when not given.
 
+// The decimal mark a setting names (UTF-8), when the number texts can use it: one printable
+// ASCII character that is no part of the number grammar (no digit, sign, exponent letter or
+// blank). Every front end takes its mark through this, and "." when it gives nothing.
+std::optional<char> UsableDecimalMark(std::string_view text);
+
 // Reads a number typed by the user: blanks (spaces only), an optional sign, digits with an
 // optional decimal mark, an optional exponent, blanks. Throws ConversionError for any other
 // text or a value beyond the extended range, ArithmeticFault (overflow) beyond the double range.

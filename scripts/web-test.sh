@@ -5,8 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/web.sh --build
+# The module's table with its types, built for this machine, for the check of the page's
+# declarations against it.
+if [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
+fi
+cmake --build build --target kelmora-binding-types >/dev/null
 cd web
 npm ci --no-audit --no-fund --loglevel=error
 npx tsc -p jsconfig.json
-npx prettier --check ../webpage tests assemble.mjs
+node bindingcheck.mjs ../build/webmodule/kelmora-binding-types ../webpage/kelmora-core.d.ts
+npx prettier --check ../webpage tests assemble.mjs bindingcheck.mjs
 node --test tests/

@@ -45,7 +45,7 @@ WindowSession::WindowSession(char decimalMark)
     : SpinEdit1(WholeNumberTexts()), StringGrid1(3, 20), SpinEdit2(WholeNumberTexts()),
       decimalMark_(decimalMark) {
     // The stored layout, shown as it is (outside its bounds included); no handler runs yet.
-    SpinEdit1.SetMinValue(2);
+    SpinEdit1.SetMinValue(FewestPoints);
     SpinEdit1.SetMaxValue(2);
     SpinEdit1.SetText(FormatNumber("%d", 3));
     SpinEdit2.SetMinValue(5);
@@ -85,8 +85,8 @@ void WindowSession::FormShow() {
         StringGrid1.SetCell(1, k + 1, std::move(texts.x));
         StringGrid1.SetCell(2, k + 1, std::move(texts.y));
     }
-    SpinEdit2.SetMinValue(3);
-    SpinEdit2.SetMaxValue(17);
+    SpinEdit2.SetMinValue(FewestSamples);
+    SpinEdit2.SetMaxValue(MostSamples);
     SpinEdit2.SetValue(5); // runs SpinEdit2Change, nested
 }
 
@@ -154,7 +154,8 @@ void WindowSession::SpinEdit2Change() {
     if (rows <= points)
         SpinEdit2.SetValue(OneMore(SpinEdit1.Value()));
     SampleCount = SpinEdit2.Value();
-    SpinEdit1.SetMaxValue(std::max(SampleCount, std::numeric_limits<std::int32_t>::min() + 1) - 1);
+    SpinEdit1.SetMaxValue(
+        MostPoints(std::max(SampleCount, std::numeric_limits<std::int32_t>::min() + 1)));
 }
 
 double WindowSession::LagrangeInterpolate(std::int32_t points, const SampleArray& xs, double x,

@@ -8,6 +8,7 @@
 #include "core/Lagrange.h"
 #include "core/WorkingTexts.h"
 #include "plot/PlotData.h"
+#include "session/CountRanges.h"
 
 #include <cstdint>
 #include <functional>

@@ -94,26 +94,19 @@ void Plot(void*, TapeReader& in, TapeWriter& out) {
 }
 
 const Method methods[] = {
-    {MethodKind::Function, "", "formatDecimals",
-     [](void*, TapeReader& in, TapeWriter& out) {
-         const double value = in.Number();
-         const std::int32_t decimals = in.Int();
-         out.Text(FormatDecimals(value, decimals, DecimalMarkOf(in.Text())));
-     }},
-    {MethodKind::Function, "", "plot", &Plot},
-    {MethodKind::Constant, "", "sampleCapacity",
-     [](void*, TapeReader&, TapeWriter& out) { out.Number(SampleCapacity); }},
-    {MethodKind::Function, "", "basisToggleCaption",
-     [](void*, TapeReader&, TapeWriter& out) { out.Text(BasisToggleCaption); }},
+    Bound<&FormatDecimals>(MethodKind::Function, "", "formatDecimals"),
+    Bound<&UsableDecimalMark>(MethodKind::Function, "", "usableDecimalMark"),
+    {MethodKind::Function, "", "plot", &Plot,
+     Written<"(number[], number[], number, number, number | null, number | null, number, string, "
+              "boolean) => PlotData">},
+    Constant<SampleCapacity>("sampleCapacity"),
+    Giving<BasisToggleCaption>("basisToggleCaption"),
     // The working table's captions, the row's own first.
-    {MethodKind::Function, "", "workingColumns",
-     [](void*, TapeReader&, TapeWriter& out) { out.Value(WorkingColumns); }},
+    Giving<WorkingColumns>("workingColumns"),
     // The convergence table's captions, the row's own first.
-    {MethodKind::Function, "", "convergenceColumns",
-     [](void*, TapeReader&, TapeWriter& out) { out.Value(ConvergenceColumns); }},
+    Giving<ConvergenceColumns>("convergenceColumns"),
     // The captions of the angle and the four results, as Copy Results writes them.
-    {MethodKind::Function, "", "resultCaptions",
-     [](void*, TapeReader&, TapeWriter& out) { out.Value(ResultCaptions); }},
+    Giving<ResultCaptions>("resultCaptions"),
 };
 
 } // namespace

@@ -85,32 +85,19 @@ void SelectedBlock(void* self, TapeReader&, TapeWriter& out) {
     out.End();
 }
 
-// A column and a row, in that order.
-struct Cell {
-    int column;
-    int row;
-};
-
-Cell ReadCell(TapeReader& in) {
-    const int column = in.Int();
-    return {column, in.Int()};
-}
-
 constexpr MethodKind method = MethodKind::Method;
 
 const Method methods[] = {
     {MethodKind::Constructor, "GridModel", "GridModel",
      [](void*, TapeReader& in, TapeWriter& out) {
-         const Cell size = ReadCell(in);
-         out.Object("GridModel", new GridModel(size.column, size.row));
-     }},
-    {method, "GridModel", "colCount", &Member<GridModel, &GridModel::ColCount>},
-    {method, "GridModel", "rowCount", &Member<GridModel, &GridModel::RowCount>},
-    {method, "GridModel", "cell",
-     [](void* self, TapeReader& in, TapeWriter& out) {
-         const Cell cell = ReadCell(in);
-         out.Text(Self<GridModel>(self).Cell(cell.column, cell.row));
-     }},
+         const int columns = in.Int();
+         out.Object("GridModel", new GridModel(columns, in.Int()));
+     },
+     Written<"new (number, number) => GridModel">},
+    Destructor<GridModel>("GridModel"),
+    Bound<&GridModel::ColCount>(method, "GridModel", "colCount"),
+    Bound<&GridModel::RowCount>(method, "GridModel", "rowCount"),
+    Bound<&GridModel::Cell>(method, "GridModel", "cell"),
     // Every cell's text, row by row: one call for a whole drawing.
     {method, "GridModel", "cells",
      [](void* self, TapeReader&, TapeWriter& out) {
@@ -120,93 +107,56 @@ const Method methods[] = {
              for (int column = 0; column < grid.ColCount(); ++column)
                  out.Text(grid.Cell(column, row));
          out.End();
-     }},
-    {method, "GridModel", "setCell",
-     [](void* self, TapeReader& in, TapeWriter& out) {
-         const Cell cell = ReadCell(in);
-         Self<GridModel>(self).SetCell(cell.column, cell.row, in.Text());
-         out.Null();
-     }},
-    {method, "GridModel", "column", &Member<GridModel, &GridModel::Column>},
-    {method, "GridModel", "row", &Member<GridModel, &GridModel::Row>},
-    {method, "GridModel", "setCurrentCell",
-     [](void* self, TapeReader& in, TapeWriter& out) {
-         const Cell cell = ReadCell(in);
-         Self<GridModel>(self).SetCurrentCell(cell.column, cell.row);
-         out.Null();
-     }},
-    {method, "GridModel", "selectedBlock", &SelectedBlock},
-    {method, "GridModel", "markAll", &Member<GridModel, &GridModel::MarkAll>},
-    {method, "GridModel", "isEditing", &Member<GridModel, &GridModel::IsEditing>},
+     },
+     Written<"() => string[]">},
+    Bound<&GridModel::SetCell>(method, "GridModel", "setCell"),
+    Bound<&GridModel::Column>(method, "GridModel", "column"),
+    Bound<&GridModel::Row>(method, "GridModel", "row"),
+    Bound<&GridModel::SetCurrentCell>(method, "GridModel", "setCurrentCell"),
+    {method, "GridModel", "selectedBlock", &SelectedBlock, Written<"() => CellRange">},
+    Bound<&GridModel::MarkAll>(method, "GridModel", "markAll"),
+    Bound<&GridModel::IsEditing>(method, "GridModel", "isEditing"),
     {method, "GridModel", "editMode",
      [](void* self, TapeReader&, TapeWriter& out) {
          out.Text(EditStartName(Self<GridModel>(self).EditMode()));
-     }},
-    {method, "GridModel", "keyDown", &GridKeyDown},
-    {method, "GridModel", "editorKeyDown", &EditorKeyDown},
-    {method, "GridModel", "editorEdited",
-     [](void* self, TapeReader& in, TapeWriter& out) {
-         Self<GridModel>(self).EditorEdited(in.Text());
-         out.Null();
-     }},
-    {method, "GridModel", "closeEditor", &Member<GridModel, &GridModel::CloseEditor>},
-    {method, "GridModel", "pointerDown",
-     [](void* self, TapeReader& in, TapeWriter& out) {
-         const Cell cell = ReadCell(in);
-         Self<GridModel>(self).PointerDown(cell.column, cell.row, in.Bool());
-         out.Null();
-     }},
-    {method, "GridModel", "pointerDrag",
-     [](void* self, TapeReader& in, TapeWriter& out) {
-         const Cell cell = ReadCell(in);
-         Self<GridModel>(self).PointerDrag(cell.column, cell.row);
-         out.Null();
-     }},
-    {method, "GridModel", "blockText", &Member<GridModel, &GridModel::BlockText>},
-    {method, "GridModel", "paste",
-     [](void* self, TapeReader& in, TapeWriter& out) {
-         out.Bool(Self<GridModel>(self).Paste(in.Text()));
-     }},
-    {method, "GridModel", "undoPaste", &Member<GridModel, &GridModel::UndoPaste>},
-    {method, "GridModel", "revision", &Member<GridModel, &GridModel::Revision>},
+     },
+     Written<"() => \"replace\" | \"caretAtEnd\" | \"selectAll\" | \"caretAtPoint\"">},
+    {method, "GridModel", "keyDown", &GridKeyDown,
+     Written<"(string, boolean, boolean, boolean, number) => boolean">},
+    {method, "GridModel", "editorKeyDown", &EditorKeyDown,
+     Written<"(string, boolean, boolean, boolean, number) => boolean">},
+    Bound<&GridModel::EditorEdited>(method, "GridModel", "editorEdited"),
+    Bound<&GridModel::CloseEditor>(method, "GridModel", "closeEditor"),
+    Bound<&GridModel::PointerDown>(method, "GridModel", "pointerDown"),
+    Bound<&GridModel::PointerDrag>(method, "GridModel", "pointerDrag"),
+    Bound<&GridModel::MenuPointerDown>(method, "GridModel", "menuPointerDown"),
+    Bound<&GridModel::TopRow>(method, "GridModel", "topRow"),
+    Bound<&GridModel::ScrollTo>(method, "GridModel", "scrollTo"),
+    Bound<&GridModel::ScrollIntoView>(method, "GridModel", "scrollIntoView"),
+    Bound<&GridModel::BlockText>(method, "GridModel", "blockText"),
+    Bound<&GridModel::Paste>(method, "GridModel", "paste"),
+    Bound<&GridModel::UndoPaste>(method, "GridModel", "undoPaste"),
+    Bound<&GridModel::Revision>(method, "GridModel", "revision"),
 
-    {method, "SpinModel", "text", &Member<SpinModel, &SpinModel::Text>},
-    {method, "SpinModel", "setText",
-     [](void* self, TapeReader& in, TapeWriter& out) {
-         Self<SpinModel>(self).SetText(in.Text());
-         out.Null();
-     }},
-    {method, "SpinModel", "value", &Member<SpinModel, &SpinModel::Value>},
-    {method, "SpinModel", "setValue",
-     [](void* self, TapeReader& in, TapeWriter& out) {
-         Self<SpinModel>(self).SetValue(in.Int());
-         out.Null();
-     }},
-    {method, "SpinModel", "reading", &Member<SpinModel, &SpinModel::Reading>},
-    {method, "SpinModel", "minValue", &Member<SpinModel, &SpinModel::MinValue>},
-    {method, "SpinModel", "maxValue", &Member<SpinModel, &SpinModel::MaxValue>},
-    {method, "SpinModel", "bounded", &Member<SpinModel, &SpinModel::Bounded>},
-    {method, "SpinModel", "stepBy",
-     [](void* self, TapeReader& in, TapeWriter& out) {
-         Self<SpinModel>(self).StepBy(in.Int());
-         out.Null();
-     }},
+    Bound<&SpinModel::Text>(method, "SpinModel", "text"),
+    Bound<&SpinModel::SetText>(method, "SpinModel", "setText"),
+    Bound<&SpinModel::Value>(method, "SpinModel", "value"),
+    Bound<&SpinModel::SetValue>(method, "SpinModel", "setValue"),
+    Bound<&SpinModel::Reading>(method, "SpinModel", "reading"),
+    Bound<&SpinModel::MinValue>(method, "SpinModel", "minValue"),
+    Bound<&SpinModel::MaxValue>(method, "SpinModel", "maxValue"),
+    Bound<&SpinModel::Bounded>(method, "SpinModel", "bounded"),
+    Bound<&SpinModel::StepBy>(method, "SpinModel", "stepBy"),
     {method, "SpinModel", "keyDown",
      [](void* self, TapeReader& in, TapeWriter& out) {
          out.Text(SpinKeyResultName(Self<SpinModel>(self).KeyDown(SpinKeyOf(in.Text()))));
-     }},
-    {method, "SpinModel", "acceptsTyped",
-     [](void* self, TapeReader& in, TapeWriter& out) {
-         out.Bool(Self<SpinModel>(self).AcceptsTyped(in.Text()));
-     }},
-    {method, "SpinModel", "leave", &Member<SpinModel, &SpinModel::Leave>},
+     },
+     Written<"(string) => \"ignored\" | \"handled\" | \"refused\"">},
+    Bound<&SpinModel::AcceptsTyped>(method, "SpinModel", "acceptsTyped"),
+    Bound<&SpinModel::Leave>(method, "SpinModel", "leave"),
 
-    {method, "EditModel", "text", &Member<EditModel, &EditModel::Text>},
-    {method, "EditModel", "setText",
-     [](void* self, TapeReader& in, TapeWriter& out) {
-         Self<EditModel>(self).SetText(in.Text());
-         out.Null();
-     }},
+    Bound<&EditModel::Text>(method, "EditModel", "text"),
+    Bound<&EditModel::SetText>(method, "EditModel", "setText"),
 };
 
 } // namespace

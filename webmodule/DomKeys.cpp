@@ -1,5 +1,7 @@
 #include "webmodule/DomKeys.h"
 
+#include "controls/TypedText.h"
+
 #include <array>
 #include <utility>
 
@@ -63,9 +65,9 @@ controls::SpinKey SpinKeyOf(std::string_view key) {
 }
 
 bool TypesText(std::string_view key, const controls::KeyModifiers& modifiers) {
-    // Named keys ("Tab", "Dead", "Unidentified") are words; a typed key is its one character.
-    return !modifiers.control && !modifiers.alt && CharacterCount(key) == 1 &&
-           static_cast<unsigned char>(key[0]) >= 0x20 && key[0] != 0x7F;
+    // Named keys ("Tab", "Dead", "Unidentified") are words; a key that types is its one
+    // character.
+    return CharacterCount(key) == 1 && controls::TypesText(key, modifiers);
 }
 
 } // namespace kelmora::web

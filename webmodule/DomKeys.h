@@ -12,7 +12,8 @@ namespace kelmora::web {
 controls::GridKey GridKeyOf(std::string_view key, const controls::KeyModifiers& modifiers);
 controls::SpinKey SpinKeyOf(std::string_view key);
 
-// A key that types its own text: one printable character (named by itself), no Ctrl or Alt.
+// A key that types its own text: one character (named by itself) that the controls take as
+// typed text (controls/TypedText.h).
 bool TypesText(std::string_view key, const controls::KeyModifiers& modifiers);
 
 } // namespace kelmora::web

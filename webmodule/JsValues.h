@@ -3,15 +3,16 @@
 // The program's values as the page's JavaScript gives and receives them.
 #include "core/Convergence.h"
 #include "core/WorkingTexts.h"
+#include "numbers/NumberText.h"
 #include "webmodule/Tape.h"
 
 #include <string_view>
 
 namespace kelmora::web {
 
-// The decimal mark as the page names it: "," or, for anything else, ".".
+// The decimal mark as the page names it: the core's usable marks, "." for anything else.
 inline char DecimalMarkOf(std::string_view mark) {
-    return mark == "," ? ',' : '.';
+    return UsableDecimalMark(mark).value_or('.');
 }
 
 // The working as the page shows it: {reason, rows: [[Row, x, y, ...]], sum, bound, copyText}.

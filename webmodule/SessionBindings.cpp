@@ -93,31 +93,30 @@ const Method methods[] = {
     {MethodKind::Constructor, "WindowSession", "WindowSession",
      [](void*, TapeReader& in, TapeWriter& out) {
          out.Object("WindowSession", new PageSession(DecimalMarkOf(in.Text())));
-     }},
-    {method, "WindowSession", "decimalMark",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         out.Text(std::string(1, Session(self).DecimalMark()));
-     }},
-    {method, "WindowSession", "setDecimalMark",
-     [](void* self, TapeReader& in, TapeWriter& out) {
-         Session(self).SetDecimalMark(DecimalMarkOf(in.Text()));
-         out.Null();
-     }},
-    {method, "WindowSession", "edit1", &Control<&PageSession::Edit1>},
-    {method, "WindowSession", "edit2", &Control<&PageSession::Edit2>},
-    {method, "WindowSession", "edit3", &Control<&PageSession::Edit3>},
-    {method, "WindowSession", "edit4", &Control<&PageSession::Edit4>},
-    {method, "WindowSession", "edit5", &Control<&PageSession::Edit5>},
-    {method, "WindowSession", "spinEdit1", &Control<&PageSession::SpinEdit1>},
-    {method, "WindowSession", "spinEdit2", &Control<&PageSession::SpinEdit2>},
-    {method, "WindowSession", "stringGrid1", &Control<&PageSession::StringGrid1>},
+     },
+     Written<"new (string) => WindowSession">},
+    Destructor<PageSession>("WindowSession"),
+    Bound<&PageSession::DecimalMark, PageSession>(method, "WindowSession", "decimalMark"),
+    Bound<&PageSession::SetDecimalMark, PageSession>(method, "WindowSession", "setDecimalMark"),
+    {method, "WindowSession", "edit1", &Control<&PageSession::Edit1>, Written<"() => EditModel">},
+    {method, "WindowSession", "edit2", &Control<&PageSession::Edit2>, Written<"() => EditModel">},
+    {method, "WindowSession", "edit3", &Control<&PageSession::Edit3>, Written<"() => EditModel">},
+    {method, "WindowSession", "edit4", &Control<&PageSession::Edit4>, Written<"() => EditModel">},
+    {method, "WindowSession", "edit5", &Control<&PageSession::Edit5>, Written<"() => EditModel">},
+    {method, "WindowSession", "spinEdit1", &Control<&PageSession::SpinEdit1>,
+     Written<"() => SpinModel">},
+    {method, "WindowSession", "spinEdit2", &Control<&PageSession::SpinEdit2>,
+     Written<"() => SpinModel">},
+    {method, "WindowSession", "stringGrid1", &Control<&PageSession::StringGrid1>,
+     Written<"() => GridModel">},
     {method, "WindowSession", "formShow",
      [](void* self, TapeReader&, TapeWriter& out) {
          WriteRun(out, [&] { Session(self).FormShow(); });
-     }},
-    {method, "WindowSession", "button1Click", &Calculate},
-    {method, "WindowSession", "takeReports", &Member<PageSession, &PageSession::TakeReports>},
-    {method, "WindowSession", "calculated", &Member<PageSession, &PageSession::Calculated>},
+     },
+     Written<"() => string | null">},
+    {method, "WindowSession", "button1Click", &Calculate, Written<"() => string | null">},
+    Bound<&PageSession::TakeReports>(method, "WindowSession", "takeReports"),
+    Bound<&PageSession::Calculated, PageSession>(method, "WindowSession", "calculated"),
     {method, "WindowSession", "working",
      [](void* self, TapeReader&, TapeWriter& out) {
          const auto texts = Session(self).LastWorkingTexts();
@@ -125,7 +124,8 @@ const Method methods[] = {
              WriteWorking(out, *texts);
          else
              out.Null();
-     }},
+     },
+     Written<"() => Working | null">},
     {method, "WindowSession", "convergence",
      [](void* self, TapeReader&, TapeWriter& out) {
          const auto texts = Session(self).LastConvergence();
@@ -133,11 +133,12 @@ const Method methods[] = {
              WriteConvergence(out, *texts);
          else
              out.Null();
-     }},
-    {method, "WindowSession", "plotInput", &WritePlotInput},
-    {method, "WindowSession", "resultsText", &Member<PageSession, &PageSession::ResultsText>},
-    {method, "WindowSession", "sampleCount", &Member<PageSession, &PageSession::SampleCount>},
-    {method, "WindowSession", "stepCount", &Member<PageSession, &PageSession::StepCount>},
+     },
+     Written<"() => Convergence | null">},
+    {method, "WindowSession", "plotInput", &WritePlotInput, Written<"() => PlotInput">},
+    Bound<&PageSession::ResultsText, PageSession>(method, "WindowSession", "resultsText"),
+    Bound<&PageSession::SampleCount, PageSession>(method, "WindowSession", "sampleCount"),
+    Bound<&PageSession::StepCount, PageSession>(method, "WindowSession", "stepCount"),
 };
 
 } // namespace

@@ -99,6 +99,8 @@ public:
     bool TakeNull();
     // A list of numbers, its length returned; `into` holds at most its size.
     std::size_t Numbers(std::span<double> into);
+    // Whether every argument has been read: a call given more than it takes is refused.
+    bool AtEnd() const { return at_ == bytes_.size(); }
 
 private:
     Tag Take();

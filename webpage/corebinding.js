@@ -1,28 +1,21 @@
 // The core module's classes and functions as the page calls them, made from the table the module
-// gives (web/Methods.h). A call writes its arguments as one tape of tagged values into the
-// module's memory, and reads its result from another (web/Tape.h): numbers bit for bit, texts
+// gives (webmodule/Methods.h). A call writes its arguments as one tape of tagged values into the
+// module's memory, and reads its result from another (webmodule/Tape.h): numbers bit for bit, texts
 // as UTF-8. A hand-made binding, not a generated one: it costs the page next to nothing at start.
 
 /** @typedef {import("./kelmora-core.js").KelmoraCoreModule} KelmoraCoreModule */
 /** @typedef {import("./kelmora-core.js").CoreExports} CoreExports */
 
-// The tape's tags, as the module writes and reads them.
-const TapeTag = Object.freeze({
-  null: 0,
-  false: 1,
-  true: 2,
-  number: 3,
-  text: 4,
-  list: 5,
-  record: 6,
-  end: 7,
-  numbers: 8,
-  object: 9,
-  error: 10,
-});
+/**
+ * The tape's tags by name, their numbers as the module gives them (the first line of its table).
+ * @typedef {Record<"null" | "false" | "true" | "number" | "text" | "list" | "record" | "end" |
+ *   "numbers" | "object" | "error", number>} TapeTags
+ */
 
 /** Where an object of one of the module's classes lives in its memory. */
 const coreAddress = Symbol("address");
+/** Set on the objects the page made with new, which it may free. */
+const pageOwned = Symbol("owned");
 
 /**
  * The module's table made into the page's classes, functions and constants.
@@ -30,8 +23,18 @@ const coreAddress = Symbol("address");
  * @returns {KelmoraCoreModule}
  */
 export function bindCore(exports) {
-  const arguments_ = new ArgumentTape();
   const decoder = new TextDecoder();
+  // The table is one text (a tag byte, its length, its bytes), read before the tags are known;
+  // its first line names the tags.
+  const tableAt = exports._kelmora_methods();
+  const tableLength = new DataView(exports.HEAPU8.buffer).getUint32(tableAt + 1, true);
+  const [tagLine, ...lines] = decoder
+    .decode(exports.HEAPU8.subarray(tableAt + 5, tableAt + 5 + tableLength))
+    .split("\n");
+  const TapeTag = /** @type {TapeTags} */ (
+    Object.fromEntries(tagLine.split(" ").map((name, number) => [name, number]))
+  );
+  const arguments_ = new ArgumentTape(TapeTag);
   let data = new DataView(exports.HEAPU8.buffer);
   // Where calls' arguments go in the module's memory, and how many bytes fit there.
   let argumentsAt = 0;
@@ -137,14 +140,21 @@ export function bindCore(exports) {
 
   /** @type {Record<string, any>} */
   const core = {};
-  /** @type {string} */
-  const table = readResult(exports._kelmora_methods());
-  table.split("\n").forEach((line, method) => {
+  lines.forEach((line, method) => {
     const [kind, owner, name] = line.split(" ");
     if (kind === "constructor")
-      // Called with new: the object it returns is the new object.
+      // Called with new: the object it returns is the new object, the page's to free.
       core[owner] = function (/** @type {unknown[]} */ ...values) {
-        return call(method, 0, values);
+        const object = call(method, 0, values);
+        object[pageOwned] = true;
+        return object;
+      };
+    else if (kind === "destructor")
+      // Frees an object the page made; one a session holds is freed with the session.
+      prototypeOf(owner)[name] = /** @this {any} */ function () {
+        if (!this[pageOwned]) throw new Error(`This ${owner} belongs to another object.`);
+        call(method, this[coreAddress], []);
+        this[coreAddress] = 0;
       };
     else if (kind === "method")
       prototypeOf(owner)[name] = /** @this {any} */ function (/** @type {unknown[]} */ ...values) {
@@ -158,6 +168,10 @@ export function bindCore(exports) {
 
 /** A call's arguments as the module reads them, written into one growing buffer. */
 class ArgumentTape {
+  /** @param {TapeTags} tags */
+  constructor(tags) {
+    this.tags = tags;
+  }
   bytes = new Uint8Array(1024);
   data = new DataView(this.bytes.buffer);
   length = 0;
@@ -187,24 +201,24 @@ class ArgumentTape {
 
   /** @param {unknown} value */
   value(value) {
-    if (value === null || value === undefined) this.tag(TapeTag.null);
-    else if (typeof value === "boolean") this.tag(value ? TapeTag.true : TapeTag.false);
+    if (value === null || value === undefined) this.tag(this.tags.null);
+    else if (typeof value === "boolean") this.tag(value ? this.tags.true : this.tags.false);
     else if (typeof value === "number") {
-      this.tag(TapeTag.number);
+      this.tag(this.tags.number);
       this.room(8);
       this.data.setFloat64(this.length, value, true);
       this.length += 8;
     } else if (typeof value === "string") {
       // Any text is at most three bytes a UTF-16 unit in UTF-8.
       this.room(5 + 3 * value.length);
-      this.bytes[this.length] = TapeTag.text;
+      this.bytes[this.length] = this.tags.text;
       const { written } = this.encoder.encodeInto(value, this.bytes.subarray(this.length + 5));
       this.data.setUint32(this.length + 1, written, true);
       this.length += 5 + written;
     } else if (Array.isArray(value)) {
-      this.tag(TapeTag.list);
+      this.tag(this.tags.list);
       for (const item of value) this.value(item);
-      this.tag(TapeTag.end);
+      this.tag(this.tags.end);
     } else throw new TypeError(`The core takes no ${typeof value} here.`);
   }
 }

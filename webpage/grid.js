@@ -30,6 +30,10 @@ export class StringGrid {
     this.dragging = false;
     /** @type {CanvasRenderingContext2D | null | undefined} measures text for the caret */
     this.measure = undefined;
+    /** The rows' pitch in pixels, measured when the grid first scrolls. */
+    this.pitch = 0;
+    /** The model's top row as the scroll box shows it. */
+    this.shownTop = 1;
     this.table = document.createElement("table");
     this.table.setAttribute("role", "grid");
     this.table.setAttribute("aria-label", name);
@@ -52,6 +56,8 @@ export class StringGrid {
     this.table.addEventListener("pointerup", () => (this.dragging = false));
     this.table.addEventListener("pointercancel", () => (this.dragging = false));
     this.table.addEventListener("focus", () => this.#holdSelection());
+    this.table.addEventListener("contextmenu", (event) => this.#menuPointerDown(event));
+    scroller.addEventListener("scroll", () => this.#scrolled());
     // Copy and paste go to the node that holds the document's selection, which a click on the
     // grid does not move: they are taken wherever they land while the grid has the focus.
     document.addEventListener("copy", (event) => {
@@ -97,7 +103,9 @@ export class StringGrid {
     const current = `${column} ${row} ${model.isEditing()}`;
     const moved = current !== this.drawnCurrent;
     // Nothing is scrolled yet on the first drawing, and asking would lay the page out early.
-    if (moved && this.drawnCurrent !== "") currentElement.scrollIntoView({ block: "nearest" });
+    // Only the grid's own box scrolls, by whole rows, never the document.
+    if (moved && this.drawnCurrent !== "") model.scrollIntoView(row, this.#visibleRows());
+    if (model.topRow() !== this.shownTop) this.#showTopRow();
     this.drawnCurrent = current;
     if (model.isEditing()) {
       if (moved || this.editor.hidden) this.#showEditor(currentElement);
@@ -106,8 +114,50 @@ export class StringGrid {
     } else if (!this.editor.hidden) {
       const hadFocus = document.activeElement === this.editor;
       this.editor.hidden = true;
-      if (hadFocus) this.table.focus();
+      if (hadFocus) this.table.focus({ preventScroll: true });
     }
+    this.drawnRevision = model.revision(); // a scroll into view is drawn already
+  }
+
+  /** The rows' pitch, measured once: the grid is laid out by the time it first scrolls. */
+  #rowPitch() {
+    if (!this.pitch) {
+      this.pitch = this.#element(0, 2).offsetTop - this.#element(0, 1).offsetTop || 25;
+      // Room below the last row, so that every top row the model allows is a whole-row
+      // position of the box, the last one included (the desktop's grid leaves it blank too).
+      const spacer = document.createElement("div");
+      spacer.className = "grid-end";
+      const lastTop = Math.max(1, this.rows - this.#visibleRows());
+      const needed = (lastTop - 1) * this.pitch + this.scroller.clientHeight;
+      spacer.style.height = `${Math.max(0, needed - this.table.offsetHeight)}px`;
+      this.scroller.append(spacer);
+    }
+    return this.pitch;
+  }
+
+  /** The box scrolled to the model's top row. */
+  #showTopRow() {
+    this.shownTop = this.model.topRow();
+    this.scroller.scrollTop = (this.shownTop - 1) * this.#rowPitch();
+  }
+
+  /** A scroll of the box by the user (its scroll bar, the wheel, a finger): the model's. */
+  #scrolled() {
+    const pitch = this.#rowPitch();
+    const top = Math.round(this.scroller.scrollTop / pitch) + 1;
+    if (top === this.shownTop) return;
+    this.model.scrollTo(top, this.#visibleRows());
+    this.shownTop = this.model.topRow();
+  }
+
+  /** A right click on a cell, before the browser's menu. @param {MouseEvent} event */
+  #menuPointerDown(event) {
+    if (event.button !== 2) return; // a menu opened by the keyboard acts where the grid is
+    const at = this.#cellAt(event.clientX, event.clientY);
+    if (!at) return;
+    this.#act(() => {
+      if (this.model.menuPointerDown(at[0], at[1])) this.table.focus({ preventScroll: true });
+    });
   }
 
   /** @param {() => unknown} action an action on the model */
@@ -167,6 +217,7 @@ export class StringGrid {
     this.#act(() => this.model.paste(text));
   }
 
+  /** The rows in view below the header, as the desktop's grid counts them (its pitch 25). */
   #visibleRows() {
     return Math.max(1, Math.floor(this.scroller.clientHeight / 25) - 1);
   }
@@ -189,6 +240,18 @@ export class StringGrid {
     this.#act(() => {
       if (this.model.editorKeyDown(key, shiftKey, control, altKey, this.#visibleRows()))
         event.preventDefault();
+      else this.#holdScroll();
+    });
+  }
+
+  /**
+   * A key the editor keeps moves its caret only: the box scrolls back where the model has it
+   * should the browser scroll it too (Ctrl+End would show the table's end).
+   */
+  #holdScroll() {
+    const top = this.scroller.scrollTop;
+    setTimeout(() => {
+      if (this.scroller.scrollTop !== top) this.scroller.scrollTop = top;
     });
   }
 
@@ -208,7 +271,7 @@ export class StringGrid {
     const row = Number(target.dataset.row);
     if (column === 0 || row === 0) return; // fixed cells are no place to move to
     event.preventDefault();
-    this.table.focus();
+    this.table.focus({ preventScroll: true });
     this.#holdSelection();
     this.table.setPointerCapture(event.pointerId);
     this.dragging = true;
@@ -236,7 +299,7 @@ export class StringGrid {
     this.editor.style.width = `${element.offsetWidth - 2}px`;
     this.editor.style.height = `${element.offsetHeight - 2}px`;
     this.editor.hidden = false;
-    this.editor.focus();
+    this.editor.focus({ preventScroll: true });
     const end = this.editor.value.length;
     const mode = model.editMode();
     if (mode === "selectAll") this.editor.select();

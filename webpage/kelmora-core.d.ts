@@ -1,5 +1,7 @@
-// The core module built from web/*Bindings.cpp, as web/page/corebinding.js binds it: the window's
-// session and its controls' models as classes, the plot and the program's captions as functions.
+// The core module built from webmodule/*Bindings.cpp, as webpage/corebinding.js binds it: the
+// window's session and its controls' models as classes, the plot and the program's captions as
+// functions. Held to the module's table by web/bindingcheck.mjs: a member here that the table
+// lacks, or one whose types differ from the C++ ones, fails the page's checks.
 
 /** The marked block, both corners included. */
 export interface CellRange {
@@ -48,11 +50,21 @@ export interface GridModel {
   closeEditor(): void;
   pointerDown(column: number, row: number, shift: boolean): void;
   pointerDrag(column: number, row: number): void;
+  /** A right click on a cell: outside the marked block it moves there. True when it moved. */
+  menuPointerDown(column: number, row: number): boolean;
+  /** The first non-fixed row in view: the grid scrolls by whole rows. */
+  topRow(): number;
+  /** A scroll by the view, kept within the rows there are. */
+  scrollTo(topRow: number, visibleRows: number): void;
+  /** As little scrolling as brings the row wholly into view. */
+  scrollIntoView(row: number, visibleRows: number): void;
   blockText(): string;
   paste(text: string): boolean;
   undoPaste(): boolean;
   /** Counts every change: nothing to redraw while it stays the same. */
   revision(): number;
+  /** Frees a grid the page made (a session's grid is freed with its session). */
+  delete(): void;
 }
 
 /** A spin box whose value exists only as its text. */
@@ -147,6 +159,8 @@ export interface WindowSession {
   resultsText(): string;
   sampleCount(): number;
   stepCount(): number;
+  /** Frees the session and its controls' models. */
+  delete(): void;
 }
 
 export interface KelmoraCoreModule {
@@ -154,6 +168,8 @@ export interface KelmoraCoreModule {
   WindowSession: new (decimalMark: string) => WindowSession;
   GridModel: new (columns: number, rows: number) => GridModel;
   formatDecimals(value: number, decimals: number, decimalMark: string): string;
+  /** The decimal mark a setting names, when number texts can use it; otherwise null. */
+  usableDecimalMark(text: string): string | null;
   /** The working table's captions, the row's own first. */
   workingColumns(): string[];
   convergenceColumns(): string[];
@@ -222,6 +238,8 @@ export interface CoreExports {
   _kelmora_arguments(size: number): number;
   /** Calls a method on the object at `self` (0 for none) with `size` bytes of arguments. */
   _kelmora_call(method: number, self: number, size: number): number;
+  /** Each entry's type as these declarations write it, a line per entry: for their check. */
+  _kelmora_types(): number;
 }
 
 export default function KelmoraCore(options?: KelmoraCoreOptions): Promise<CoreExports>;

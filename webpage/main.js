@@ -12,20 +12,18 @@ import { WorkingPane } from "./working.js";
 import { ConvergencePane } from "./convergence.js";
 import { installSideViews } from "./sideviews.js";
 
-/**
- * The decimal mark: forced by ?mark=, or ?mark=. , otherwise the browser's language's, and "."
- * when the language cannot be read.
- */
-function decimalMark() {
-  const forced = new URLSearchParams(location.search).get("mark");
-  if (forced === "," || forced === ".") return forced;
+/** The decimal mark forced by the address (?mark=,), if one is. */
+const forcedMark = () => new URLSearchParams(location.search).get("mark");
+
+/** The browser's language's decimal mark, or null when the language cannot be read. */
+function languageMark() {
   try {
     const part = new Intl.NumberFormat(navigator.language)
       .formatToParts(1.5)
       .find((p) => p.type === "decimal");
-    return part?.value === "," ? "," : ".";
+    return part?.value ?? null;
   } catch {
-    return "."; // a language the engine cannot read ("C" on a minimal system)
+    return null; // a language the engine cannot read ("C" on a minimal system)
   }
 }
 
@@ -60,9 +58,15 @@ async function start() {
   // up.
   const options = await coreOptions();
   const compiling = KelmoraCore(options);
-  const mark = decimalMark();
+  const forced = forcedMark();
+  // Asked only when the address forces none: the browser's answer is the start's longest wait.
+  const language = forced === null ? languageMark() : null;
   await options.instantiated; // a module that cannot be made throws here
   const core = bindCore(await compiling);
+  // The core's rule says which marks number texts can use; "." when neither is one.
+  const usable = (/** @type {string | null} */ text) =>
+    text === null ? null : core.usableDecimalMark(text);
+  const mark = usable(forced) ?? usable(forced === null ? language : languageMark()) ?? ".";
   document.documentElement.dataset.decimalMark = mark;
 
   // The window's behaviour is the session's; the page's controls are views of its models.

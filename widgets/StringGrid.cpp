@@ -1,5 +1,7 @@
 #include "widgets/StringGrid.h"
 
+#include "controls/TypedText.h"
+
 #include "widgets/DisplayText.h"
 #include "widgets/TextBridge.h"
 
@@ -85,6 +87,10 @@ void StringGrid::ModelChanged(controls::GridModel::Change change, int column, in
         else
             HideEditor();
         break;
+    case Change::Scrolled:
+        verticalScrollBar()->setValue(model_.TopRow() - 1);
+        PlaceEditor();
+        break;
     }
     viewport()->update();
 }
@@ -104,9 +110,9 @@ int StringGrid::VisibleRowCount() const {
 QRect StringGrid::CellRect(int column, int row) const {
     int y = 0;
     if (row > 0) {
-        if (row < topRow_)
+        if (row < model_.TopRow())
             return {};
-        y = kRowPitch * (1 + row - topRow_);
+        y = kRowPitch * (1 + row - model_.TopRow());
     }
     if (y >= viewport()->height())
         return {};
@@ -118,7 +124,7 @@ QPoint StringGrid::CellAt(QPoint pos) const {
         return {-1, -1};
     const int column = pos.x() / kColumnPitch;
     const int line = pos.y() / kRowPitch;
-    const int row = line == 0 ? 0 : topRow_ + line - 1;
+    const int row = line == 0 ? 0 : model_.TopRow() + line - 1;
     if (column >= ColCount() || row >= RowCount())
         return {-1, -1};
     return {column, row};
@@ -144,19 +150,13 @@ void StringGrid::resizeEvent(QResizeEvent* event) {
 }
 
 void StringGrid::scrollContentsBy(int, int) {
-    topRow_ = 1 + verticalScrollBar()->value();
+    model_.ScrollTo(1 + verticalScrollBar()->value(), VisibleRowCount());
     PlaceEditor();
     viewport()->update();
 }
 
 void StringGrid::ScrollIntoView(int row) {
-    if (row < 1)
-        return;
-    QScrollBar* bar = verticalScrollBar();
-    if (row < topRow_)
-        bar->setValue(row - 1);
-    else if (row >= topRow_ + VisibleRowCount())
-        bar->setValue(row - VisibleRowCount());
+    model_.ScrollIntoView(row, VisibleRowCount());
 }
 
 void StringGrid::SetCurrentCell(int column, int row) {
@@ -214,10 +214,9 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     if (HandleClipboardKey(event) ||
         model_.KeyDown(GridKeyOf(event), ModifiersOf(event), VisibleRowCount()))
         return;
-    const QString typed = event->text();
-    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (!shortcut && !typed.isEmpty() && typed.at(0).isPrint()) {
-        model_.Type(ToCore(typed));
+    if (const std::string typed = ToCore(event->text());
+        controls::TypesText(typed, ModifiersOf(event))) {
+        model_.Type(typed);
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);
@@ -313,7 +312,7 @@ void StringGrid::paintEvent(QPaintEvent*) {
     const QPalette& pal = palette();
     const QRect block = SelectedBlock();
     const bool focused = hasFocus() || editor_->hasFocus();
-    const int lastLine = std::min(RowCount() - 1, topRow_ + VisibleRowCount() + 1);
+    const int lastLine = std::min(RowCount() - 1, model_.TopRow() + VisibleRowCount() + 1);
     auto paintRow = [&](int row) {
         for (int column = 0; column < ColCount(); ++column) {
             const QRect rect = CellRect(column, row);
@@ -344,7 +343,7 @@ void StringGrid::paintEvent(QPaintEvent*) {
         }
     };
     paintRow(0);
-    for (int row = topRow_; row <= lastLine; ++row)
+    for (int row = model_.TopRow(); row <= lastLine; ++row)
         paintRow(row);
 }
 
@@ -385,10 +384,8 @@ void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
     QPoint at = event->globalPos();
     if (event->reason() == QContextMenuEvent::Mouse) {
         const QPoint cell = CellAt(event->pos());
-        if (cell.x() >= 1 && cell.y() >= 1 && !SelectedBlock().contains(cell)) {
+        if (model_.MenuPointerDown(cell.x(), cell.y()))
             setFocus(Qt::MouseFocusReason);
-            model_.SetCurrentCell(cell.x(), cell.y());
-        }
     } else if (const QRect current = CellRect(model_.Column(), model_.Row()); !current.isEmpty()) {
         at = viewport()->mapToGlobal(current.center());
     }

@@ -48,7 +48,7 @@ public:
     bool PasteBlock();
     bool CanUndoPaste() const { return model_.CanUndoPaste(); }
     bool UndoPaste();
-    int TopRow() const { return topRow_; }
+    int TopRow() const { return model_.TopRow(); }
     int VisibleRowCount() const;               // non-fixed rows fully in view
     QRect CellRect(int column, int row) const; // in viewport coordinates; empty if not in view
 
@@ -89,7 +89,6 @@ private:
 
     std::unique_ptr<controls::GridModel> ownModel_;
     controls::GridModel& model_;
-    int topRow_ = 1;
     QPoint editClick_{-1, -1}; // where a click on the current cell opened the editor
     QLineEdit* editor_;
 };

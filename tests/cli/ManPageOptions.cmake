@@ -1,8 +1,16 @@
-# The manual page names every option and every exit status that --help names (cases/help.out),
-# so the two cannot drift apart.
+# The manual page names every option, every count's range and every exit status that --help
+# names (cases/help.out, written from the session's ranges), so the two cannot drift apart.
 file(READ ${HELP} help)
 file(READ ${MAN_PAGE} man)
 string(REPLACE "\\-" "-" man "${man}")
+string(REGEX REPLACE "\\\\f[BIR]" "" man "${man}")
+string(REGEX MATCHALL "[0-9]+ to [0-9S][0-9-]*" ranges "${help}")
+foreach(range IN LISTS ranges)
+  string(FIND "${man}" "${range}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the manual page does not state the range ${range}")
+  endif()
+endforeach()
 string(REGEX MATCHALL "--[a-z]+" options "${help}")
 list(REMOVE_DUPLICATES options)
 foreach(option IN LISTS options)

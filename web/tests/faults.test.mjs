@@ -198,4 +198,72 @@ describeEngines(({ withPage: onPage }) => {
       assert.ok(darkest(image, button) < 60, "the label is black");
     });
   });
+
+  test("a Calculate click after typing in a cell is not lost: the document never scrolls", () =>
+    withPage(
+      async (page) => {
+        await page.click(cell([2, 14]));
+        await page.type("0.5");
+        await page.evaluate(() => window.scrollTo(0, 0));
+        const before = await page.evaluate(() => window.scrollY);
+        await page.click("#Button1");
+        assert.equal(await page.evaluate(() => window.scrollY), before, "the page stays put");
+        assert.notEqual(await value(page, "Edit5"), "", "Calculate ran");
+        assert.equal(await page.textContent(cell([2, 14])), "0.5");
+      },
+      { width: 1200, height: 495 },
+    ));
+
+  test("the grid scrolls by whole rows, the header over none, as the desktop's does", () =>
+    withPage(async (page) => {
+      /** The first row wholly below the header, and whether it starts where row 1 does. */
+      const offsets = () =>
+        page.evaluate(() => {
+          const box = (/** @type {string} */ id) =>
+            /** @type {Element} */ (document.getElementById(id)).getBoundingClientRect();
+          const header = box("StringGrid1-1-0");
+          const topRow = Array.from({ length: 19 }, (_, i) => i + 1).find(
+            (row) => box(`StringGrid1-1-${row}`).top >= header.bottom - 1,
+          );
+          const first = box(`StringGrid1-1-${topRow}`).top;
+          return { topRow, below: first - header.bottom };
+        });
+      const start = (await offsets()).below; // row 1 unscrolled: where every top row must stand
+      /** @param {string} when @param {number} topRow */
+      const expect = async (when, topRow) => {
+        const { topRow: shown, below } = await offsets();
+        assert.equal(shown, topRow, when);
+        assert.ok(Math.abs(below - start) <= 1, `${when}: ${below - start} px off a whole row`);
+      };
+      await page.click(cell([1, 1])); // the current cell: its editor opens
+      await page.press("Control+End");
+      await expect("Ctrl+End in the editor", 1);
+      await page.press("Enter");
+      await page.press("Control+End");
+      await expect("after Ctrl+End", 6);
+      await page.press("Control+Home");
+      await expect("after Ctrl+Home", 1);
+      // A scroll of some pixels by the user is the model's whole rows.
+      await page.evaluate(() => {
+        /** @type {HTMLElement} */ (document.getElementById("StringGrid1")).scrollTop = 80;
+      });
+      await page.press("ArrowDown"); // drawn from the model: row 2 needs no scrolling
+      await expect("after a scroll of 80 px", 4);
+    }));
+
+  test("a right click outside the marked block makes the clicked cell current", () =>
+    withPage(async (page) => {
+      await page.click(cell([1, 2]));
+      await page.click(cell([2, 4]), { shift: true });
+      await page.click(cell([1, 3]), { button: "right" });
+      await page.press("Escape"); // the browser's own menu
+      const current = () =>
+        page.evaluate(() =>
+          document.getElementById("StringGrid1Table")?.getAttribute("aria-activedescendant"),
+        );
+      assert.equal(await current(), "StringGrid1-2-4", "inside the block nothing moves");
+      await page.click(cell([2, 9]), { button: "right" });
+      await page.press("Escape");
+      assert.equal(await current(), "StringGrid1-2-9");
+    }));
 });

@@ -603,12 +603,9 @@ describeEngines(({ withPage }) => {
           s.edit1().setText(angle);
           return s.button1Click();
         };
-        const results = (/** @type {import("../../webpage/kelmora-core.js").WindowSession} */ s) => [
-          s.edit2().text(),
-          s.stepCount(),
-          s.spinEdit2().text(),
-          s.stringGrid1().cell(2, 2),
-        ];
+        const results = (
+          /** @type {import("../../webpage/kelmora-core.js").WindowSession} */ s,
+        ) => [s.edit2().text(), s.stepCount(), s.spinEdit2().text(), s.stringGrid1().cell(2, 2)];
         comma.spinEdit2().setValue(9);
         const first = [calculate(dot, "30"), calculate(comma, "30,0")];
         dot.stringGrid1().setCell(2, 3, "abc");
