@@ -94,8 +94,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         return options;
     if (options.samples < FewestSamples || options.samples > MostSamples)
         throw UsageError("--samples must be from " + std::to_string(FewestSamples) + " to " +
-                         std::to_string(MostSamples) + ", not " +
-                         std::to_string(options.samples));
+                         std::to_string(MostSamples) + ", not " + std::to_string(options.samples));
     // The default points count follows the samples down, as the window's spin boxes do.
     const std::int32_t mostPoints = MostPoints(options.samples);
     if (!pointsGiven && options.points > mostPoints)

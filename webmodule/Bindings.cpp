@@ -98,7 +98,7 @@ const Method methods[] = {
     Bound<&UsableDecimalMark>(MethodKind::Function, "", "usableDecimalMark"),
     {MethodKind::Function, "", "plot", &Plot,
      Written<"(number[], number[], number, number, number | null, number | null, number, string, "
-              "boolean) => PlotData">},
+             "boolean) => PlotData">},
     Constant<SampleCapacity>("sampleCapacity"),
     Giving<BasisToggleCaption>("basisToggleCaption"),
     // The working table's captions, the row's own first.

@@ -100,9 +100,8 @@ template <typename T> std::string TypeOf() {
 
 // What a parameter of type T is read into: a text into its own string, a value as itself.
 template <typename T>
-using Argument =
-    std::conditional_t<std::is_convertible_v<std::remove_cvref_t<T>, std::string_view>,
-                       std::string, std::remove_cvref_t<T>>;
+using Argument = std::conditional_t<std::is_convertible_v<std::remove_cvref_t<T>, std::string_view>,
+                                    std::string, std::remove_cvref_t<T>>;
 
 template <typename T> Argument<T> Read(TapeReader& in) {
     using U = Argument<T>;
@@ -222,8 +221,7 @@ template <const auto& value> std::string GivingType() {
     return "() => " + TypeOf<std::remove_cvref_t<decltype(value)>>();
 }
 template <const auto& value> constexpr Method Giving(const char* name) {
-    return {MethodKind::Function, "", name, &WriteValue<value>,
-            TypeFunction<&GivingType<value>>()};
+    return {MethodKind::Function, "", name, &WriteValue<value>, TypeFunction<&GivingType<value>>()};
 }
 
 // The destructor entry of a class whose objects the page may make.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -145,3 +146,37 @@ TEST_F(Grid, a_paste_is_clipped_to_the_table_marked_and_undone_once) {
 }
 
 } // namespace
+
+TEST_F(Grid, a_right_click_outside_the_block_moves_there_and_inside_keeps_the_block) {
+    grid.PointerDown(1, 2, false);
+    grid.PointerDown(2, 4, true);
+    EXPECT_FALSE(grid.MenuPointerDown(1, 3));
+    EXPECT_EQ(Block(), (CellRange{1, 2, 2, 4}));
+    EXPECT_FALSE(grid.MenuPointerDown(0, 9)); // a fixed cell is no place to move to
+    EXPECT_TRUE(grid.MenuPointerDown(2, 9));
+    EXPECT_EQ(Current(), std::make_pair(2, 9));
+    EXPECT_EQ(Block(), (CellRange{2, 9, 2, 9}));
+    grid.Type("7"); // the menu acts on the cells: an open editor closes, its text kept
+    EXPECT_FALSE(grid.MenuPointerDown(2, 9));
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(grid.Cell(2, 9), "7");
+}
+
+// Whole rows, as little as needed, within the rows there are (19 below the header; 14 in view).
+TEST_F(Grid, the_view_scrolls_by_whole_rows_to_keep_a_row_in_view) {
+    std::vector<GridModel::Change> told;
+    grid.Changed = [&](GridModel::Change change, int, int) { told.push_back(change); };
+    const std::pair<int, int> cases[] = {// row brought into view, top row after
+                                         {5, 1}, {15, 2}, {19, 6}, {12, 6}, {5, 5}, {0, 5}, {1, 1}};
+    for (const auto& [row, top] : cases) {
+        grid.ScrollIntoView(row, 14);
+        EXPECT_EQ(grid.TopRow(), top) << "row " << row;
+    }
+    grid.ScrollTo(40, 14);
+    EXPECT_EQ(grid.TopRow(), 6);
+    grid.ScrollTo(-3, 14);
+    EXPECT_EQ(grid.TopRow(), 1);
+    grid.ScrollTo(1, 30); // a view taller than the table does not scroll
+    EXPECT_EQ(grid.TopRow(), 1);
+    EXPECT_EQ(std::count(told.begin(), told.end(), GridModel::Change::Scrolled), 6);
+}

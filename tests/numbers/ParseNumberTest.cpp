@@ -203,3 +203,12 @@ TEST(ParseWholeNumberSaturated, reads_any_length_and_saturates_at_the_64_bit_end
 }
 
 } // namespace
+
+// A mark is usable when a number text can carry it without reading as part of the number.
+TEST(UsableDecimalMark, one_printable_character_outside_the_number_grammar) {
+    for (std::string_view mark : {".", ",", ";", ":", "'", "/", "_"})
+        EXPECT_EQ(UsableDecimalMark(mark), mark[0]) << mark;
+    for (std::string_view mark : {"", "..", " ", "\t", "5", "+", "-", "e", "E", "\x7F",
+                                  "\xD9\xAB" /* U+066B, the Arabic decimal separator */})
+        EXPECT_EQ(UsableDecimalMark(mark), std::nullopt) << mark;
+}
