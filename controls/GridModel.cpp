@@ -200,6 +200,10 @@ void GridModel::CloseEditor() {
     Notify(Change::Editor, column_, row_);
 }
 
+std::string GridModel::CellName(int column, int row) const {
+    return Cell(column, 0) + ", row " + Cell(0, row);
+}
+
 bool GridModel::MenuPointerDown(int column, int row) {
     CloseEditor();
     if (column < 1 || row < 1 || column >= columns_ || row >= rows_ ||

@@ -67,6 +67,11 @@ public:
     int RowCount() const { return rows_; }
     // Reading a cell outside the table gives the empty text; writing one there does nothing.
     const std::string& Cell(int column, int row) const;
+    // A cell as a screen reader names it: its column's header and its row's, "x value, row 3".
+    std::string CellName(int column, int row) const;
+    // How much of a cell's text a view lays out: a cell shows a dozen characters, and laying
+    // out a megabyte for them would take seconds.
+    static constexpr int ShownLength = 512;
     void SetCell(int column, int row, std::string text);
 
     int Column() const { return column_; }

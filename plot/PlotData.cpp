@@ -111,6 +111,9 @@ PlotData ComputePlot(const PlotInput& input, int columns) {
         for (std::int32_t k = h; k < std::min(h + std::max(points, 0), count); ++k)
             data.inWindow[static_cast<std::size_t>(k)] = true;
     }
+    data.notice = input.note;
+    if (!data.faultReason.empty())
+        data.notice += (data.notice.empty() ? "" : " ") + data.faultReason;
     return data;
 }
 
@@ -125,5 +128,7 @@ std::string DescribePlot(const PlotInput& input, const PlotData& data) {
             Trimmed(FormatNumber("%6.4f %%", data.largestError, mark));
     if (!data.faultReason.empty())
         text += ". " + data.faultReason;
+    if (!input.note.empty())
+        text += ". " + input.note;
     return text;
 }

@@ -16,6 +16,7 @@ struct PlotInput {
     std::optional<double> x;        // the angle of the last calculation
     std::optional<double> estimate; // its estimate, when the interpolation succeeded
     char decimalMark = '.';         // of the texts that describe it
+    std::string note;               // why it shows an earlier calculation, when it does
 };
 
 struct PlotPoint {
@@ -34,7 +35,9 @@ struct PlotData {
     std::vector<PlotRun> error; // (estimate - sine) x 100, in %
     std::vector<bool> inWindow; // per sample in use: part of the calculation's window
     std::string faultReason;    // why stretches are missing; empty when none are
-    double largestError = 0;    // largest |error| in % over the span
+    // The line under the plot: why it shows an earlier calculation, then the fault reason.
+    std::string notice;
+    double largestError = 0; // largest |error| in % over the span
 };
 
 PlotData ComputePlot(const PlotInput& input, int columns);

@@ -208,7 +208,7 @@ void PlotPane::paintEvent(QPaintEvent*) {
     const QPalette& pal = palette();
     const QFontMetricsF metrics(painter.font());
 
-    const double plotBottom = height - kBottom - (data.faultReason.empty() ? 0 : metrics.height());
+    const double plotBottom = height - kBottom - (data.notice.empty() ? 0 : metrics.height());
     const double usable = std::max(plotBottom - kTop - kGap, 40.0);
     const QRectF main(kLeft, kTop, std::max(width() - kLeft - kRight, 10), usable * 0.68);
     const QRectF lower(kLeft, main.bottom() + kGap, main.width(), usable * 0.32);
@@ -297,10 +297,10 @@ void PlotPane::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(kLeft, 6, main.width(), metrics.height()), Qt::AlignLeft,
                      "- - sine   \u2014 estimate   \u25cf window   \u25cb samples   "
                      "\u25a1 + at x");
-    if (!data.faultReason.empty())
+    if (!data.notice.empty())
         painter.drawText(
             QRectF(kLeft, height - metrics.height() - 4, main.width(), metrics.height()),
-            Qt::AlignLeft, OnOneLine(FromCore(data.faultReason)));
+            Qt::AlignLeft, OnOneLine(FromCore(data.notice)));
 }
 
 QImage PlotPane::Render() {

@@ -96,6 +96,7 @@ void WindowSession::Button1Click() {
 }
 
 void WindowSession::ReadSamples() {
+    plotBefore_ = PlotNow();
     ForgetCalculation();
     SampleCount = SpinEdit2.Value();
     unreadSample_.reset();
@@ -139,6 +140,7 @@ void WindowSession::ForgetCalculation() {
     angleRead_ = false;
     workingKept_ = false;
     lastStop_.clear();
+    readStop_.clear();
 }
 
 void WindowSession::SpinEdit1Change() {
@@ -174,6 +176,21 @@ double WindowSession::LagrangeInterpolate(std::int32_t points, const SampleArray
 
 void WindowSession::NoteStopped(const std::string& message) {
     lastStop_ = ReportText(message);
+    if (unreadSample_ && !angleRead_) {
+        const auto [column, row] = *unreadSample_;
+        readStop_ = "Reading the table stopped at row " + StringGrid1.Cell(0, row) + ", " +
+                    StringGrid1.Cell(column, 0) + ": " + lastStop_;
+    }
+}
+
+std::string WindowSession::WorkingPlaceholder() const {
+    return readStop_.empty() ? std::string(WorkingInvitation)
+                             : readStop_ + " The fields show the calculation before.";
+}
+
+std::string WindowSession::ConvergencePlaceholder() const {
+    return readStop_.empty() ? std::string(ConvergenceInvitation)
+                             : readStop_ + " The fields show the calculation before.";
 }
 
 std::optional<WorkingTexts> WindowSession::LastWorkingTexts() const {
@@ -189,6 +206,11 @@ std::optional<ConvergenceTexts> WindowSession::LastConvergence() const {
 }
 
 PlotInput WindowSession::PlotNow() const {
+    if (!readStop_.empty()) {
+        PlotInput before = plotBefore_;
+        before.note = readStop_ + " The plot shows the calculation before.";
+        return before;
+    }
     PlotInput input;
     input.xs = SampleX;
     input.ys = SampleY;

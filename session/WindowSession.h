@@ -9,6 +9,7 @@
 #include "core/WorkingTexts.h"
 #include "plot/PlotData.h"
 #include "session/CountRanges.h"
+#include "session/ViewTexts.h"
 
 #include <cstdint>
 #include <functional>
@@ -89,7 +90,14 @@ public:
     // How the last Calculate's estimate changes with the points count, over the table and the
     // angle it read; nothing when it stopped before the angle.
     std::optional<ConvergenceTexts> LastConvergence() const;
-    // The plot's view of the last calculation, or of the table alone before one.
+    // What the working and the convergence views show in place of their tables when there are
+    // none: an invitation before any calculation, or, when reading the table stopped, where and
+    // why ("Reading the table stopped at row 2, y value: ... The fields show the calculation
+    // before.").
+    std::string WorkingPlaceholder() const;
+    std::string ConvergencePlaceholder() const;
+    // The plot's view of the last calculation, or of the table alone before one; when reading
+    // the table stopped, of what it showed before, with a note that says so.
     PlotInput PlotNow() const;
     // The angle and the four results as two tab-separated lines: captions, then values.
     std::string ResultsText() const;
@@ -105,6 +113,8 @@ private:
     bool workingKept_ = false;    // lastWorking_ is the last estimate's
     std::string lastStop_;
     std::optional<std::pair<std::int32_t, std::int32_t>> unreadSample_;
+    std::string readStop_; // where and why reading the table stopped, when it did
+    PlotInput plotBefore_; // what the plot showed before reading began
 };
 
 // The program's whole numbers for a spin box: read as signed 32-bit decimals, written as "%d".

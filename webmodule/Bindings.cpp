@@ -7,6 +7,7 @@
 #include "numbers/NumberText.h"
 #include "plot/PlotBasis.h"
 #include "plot/PlotData.h"
+#include "session/ViewTexts.h"
 #include "webmodule/JsValues.h"
 #include "webmodule/Methods.h"
 
@@ -70,6 +71,7 @@ void Plot(void*, TapeReader& in, TapeWriter& out) {
     const std::int32_t columns = in.Int();
     input.decimalMark = DecimalMarkOf(in.Text());
     const bool withBasis = in.Bool();
+    input.note = in.Text();
     const PlotData data = ComputePlot(input, columns);
 
     out.BeginRecord();
@@ -87,6 +89,7 @@ void Plot(void*, TapeReader& in, TapeWriter& out) {
         out.Bool(in);
     out.End();
     out.Field("faultReason", data.faultReason);
+    out.Field("notice", data.notice);
     out.Field("description", DescribePlot(input, data));
     out.Key("basis");
     WriteBasis(out, withBasis ? ComputeBasis(input, data, columns) : PlotBasis{});
@@ -98,7 +101,7 @@ const Method methods[] = {
     Bound<&UsableDecimalMark>(MethodKind::Function, "", "usableDecimalMark"),
     {MethodKind::Function, "", "plot", &Plot,
      Written<"(number[], number[], number, number, number | null, number | null, number, string, "
-             "boolean) => PlotData">},
+             "boolean, string) => PlotData">},
     Constant<SampleCapacity>("sampleCapacity"),
     Giving<BasisToggleCaption>("basisToggleCaption"),
     // The working table's captions, the row's own first.
@@ -107,6 +110,9 @@ const Method methods[] = {
     Giving<ConvergenceColumns>("convergenceColumns"),
     // The captions of the angle and the four results, as Copy Results writes them.
     Giving<ResultCaptions>("resultCaptions"),
+    // The result fields' menu item and their hint.
+    Giving<CopyResultsCaption>("copyResultsCaption"),
+    Giving<CopyResultsHint>("copyResultsHint"),
 };
 
 } // namespace

@@ -98,6 +98,10 @@ const Method methods[] = {
     Bound<&GridModel::ColCount>(method, "GridModel", "colCount"),
     Bound<&GridModel::RowCount>(method, "GridModel", "rowCount"),
     Bound<&GridModel::Cell>(method, "GridModel", "cell"),
+    Bound<&GridModel::CellName>(method, "GridModel", "cellName"),
+    {method, "GridModel", "shownLength",
+     [](void*, TapeReader&, TapeWriter& out) { out.Number(GridModel::ShownLength); },
+     Written<"() => number">},
     // Every cell's text, row by row: one call for a whole drawing.
     {method, "GridModel", "cells",
      [](void* self, TapeReader&, TapeWriter& out) {

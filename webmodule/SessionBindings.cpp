@@ -67,6 +67,7 @@ void WritePlotInput(void* self, TapeReader&, TapeWriter& out) {
     out.Field("x", input.x);
     out.Field("estimate", input.estimate);
     out.Field("decimalMark", std::string(1, input.decimalMark));
+    out.Field("note", input.note);
     out.End();
 }
 
@@ -136,6 +137,10 @@ const Method methods[] = {
      },
      Written<"() => Convergence | null">},
     {method, "WindowSession", "plotInput", &WritePlotInput, Written<"() => PlotInput">},
+    Bound<&PageSession::WorkingPlaceholder, PageSession>(method, "WindowSession",
+                                                         "workingPlaceholder"),
+    Bound<&PageSession::ConvergencePlaceholder, PageSession>(method, "WindowSession",
+                                                             "convergencePlaceholder"),
     Bound<&PageSession::ResultsText, PageSession>(method, "WindowSession", "resultsText"),
     Bound<&PageSession::SampleCount, PageSession>(method, "WindowSession", "sampleCount"),
     Bound<&PageSession::StepCount, PageSession>(method, "WindowSession", "stepCount"),

@@ -10,20 +10,24 @@ export class ConvergencePane {
   /**
    * @param {HTMLElement} pane the panel that holds the table
    * @param {string[]} columns the table's captions, the row's own first
+   * @param {string} placeholder what stands in the table's place before a calculation
    */
-  constructor(pane, columns) {
+  constructor(pane, columns, placeholder) {
     this.view = new TableView(
       pane,
       { caption: "ConvergenceCaption", foot: "ConvergenceNote", copy: "ConvergenceCopy" },
       columns,
     );
-    this.show(null);
+    this.show(null, placeholder);
   }
 
-  /** @param {Convergence | null} convergence nothing before a calculation has read its angle */
-  show(convergence) {
+  /**
+   * @param {Convergence | null} convergence nothing before a calculation has read its angle
+   * @param {string} placeholder what stands in the table's place when there is nothing
+   */
+  show(convergence, placeholder) {
     if (!convergence) {
-      this.view.showNothing("Calculate to see the estimate with every points count.");
+      this.view.showNothing(placeholder);
       return;
     }
     this.view.show(

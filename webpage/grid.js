@@ -20,6 +20,7 @@ export class StringGrid {
     this.model = model;
     this.changed = changed;
     this.columns = model.colCount();
+    this.shownLength = model.shownLength();
     this.rows = model.rowCount();
     /** @type {(string | null)[]} the texts drawn, to touch only the cells that changed */
     this.drawn = Array(this.columns * this.rows).fill(null);
@@ -90,7 +91,7 @@ export class StringGrid {
         if (this.drawn[r * this.columns + c] !== text) {
           this.drawn[r * this.columns + c] = text;
           // Drawn on one line and at most a screenful long: a pasted megabyte stays a cell.
-          element.textContent = onOneLine(shortenedAtClusters(text, 512, 0));
+          element.textContent = onOneLine(shortenedAtClusters(text, this.shownLength, 0));
         }
         const marked = c >= block.left && c <= block.right && r >= block.top && r <= block.bottom;
         const current = c === column && r === row;
@@ -290,10 +291,7 @@ export class StringGrid {
   #showEditor(element) {
     const model = this.model;
     this.editor.value = model.cell(model.column(), model.row());
-    this.editor.setAttribute(
-      "aria-label",
-      `${model.cell(model.column(), 0)}, row ${model.cell(0, model.row())}`,
-    );
+    this.editor.setAttribute("aria-label", model.cellName(model.column(), model.row()));
     this.editor.style.left = `${element.offsetLeft + 1}px`;
     this.editor.style.top = `${element.offsetTop + 1}px`;
     this.editor.style.width = `${element.offsetWidth - 2}px`;

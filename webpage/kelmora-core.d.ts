@@ -19,6 +19,10 @@ export interface GridModel {
   colCount(): number;
   rowCount(): number;
   cell(column: number, row: number): string;
+  /** A cell as a screen reader names it: "x value, row 3". */
+  cellName(column: number, row: number): string;
+  /** How much of a cell's text is laid out: the rest is never seen. */
+  shownLength(): number;
   /** Every cell's text, row by row. */
   cells(): string[];
   setCell(column: number, row: number, text: string): void;
@@ -132,6 +136,8 @@ export interface PlotInput {
   x: number | null;
   estimate: number | null;
   decimalMark: string;
+  /** Why it shows an earlier calculation, when it does. */
+  note: string;
 }
 
 /** The main window's controls, state and handlers; handlers give null or the error's text. */
@@ -155,6 +161,10 @@ export interface WindowSession {
   working(): Working | null;
   convergence(): Convergence | null;
   plotInput(): PlotInput;
+  /** What the working view shows in place of its table: an invitation, or why reading stopped. */
+  workingPlaceholder(): string;
+  /** The same for the convergence view. */
+  convergencePlaceholder(): string;
   /** The angle and the four results as two tab-separated lines: captions, then values. */
   resultsText(): string;
   sampleCount(): number;
@@ -175,6 +185,10 @@ export interface KelmoraCoreModule {
   convergenceColumns(): string[];
   /** The captions of the angle and the four results, as Copy Results writes them. */
   resultCaptions(): string[];
+  /** "Copy Results", the result fields' menu item. */
+  copyResultsCaption(): string;
+  /** The result fields' hint: how to take all the results out. */
+  copyResultsHint(): string;
   plot(
     xs: number[],
     ys: number[],
@@ -185,6 +199,7 @@ export interface KelmoraCoreModule {
     columns: number,
     decimalMark: string,
     withBasis: boolean,
+    note: string,
   ): PlotData;
   /** The plot's toggle for the basis polynomials. */
   basisToggleCaption(): string;
@@ -201,6 +216,8 @@ export interface PlotData {
   error: Run[];
   inWindow: boolean[];
   faultReason: string;
+  /** The line under the plot: why it shows an earlier calculation, then the fault reason. */
+  notice: string;
   description: string;
   /** Empty unless asked for and there is an angle. */
   basis: PlotBasis;

@@ -120,7 +120,10 @@ async function start() {
   let besides;
   function besideViews() {
     if (besides) return besides;
-    new ResultsMenu(fields, () => session.resultsText());
+    new ResultsMenu(fields, () => session.resultsText(), {
+      caption: core.copyResultsCaption(),
+      hint: core.copyResultsHint(),
+    });
     const plot = new PlotPane(
       /** @type {HTMLElement} */ (document.getElementById("PlotPane")),
       core,
@@ -131,10 +134,12 @@ async function start() {
       working: new WorkingPane(
         /** @type {HTMLElement} */ (document.getElementById("WorkingPane")),
         core.workingColumns(),
+        session.workingPlaceholder(),
       ),
       convergence: new ConvergencePane(
         /** @type {HTMLElement} */ (document.getElementById("ConvergencePane")),
         core.convergenceColumns(),
+        session.convergencePlaceholder(),
       ),
     };
     installSideViews(/** @type {HTMLElement} */ (document.querySelector(".side-tabs")));
@@ -145,8 +150,8 @@ async function start() {
     timed("kelmora:calculate", () => report(session.button1Click()));
     const { plot, working, convergence } = besideViews();
     timed("kelmora:plot", () => plot.setInput(session.plotInput()));
-    working.show(session.working());
-    convergence.show(session.convergence());
+    working.show(session.working(), session.workingPlaceholder());
+    convergence.show(session.convergence(), session.convergencePlaceholder());
   });
   report(session.formShow());
   // Shown and laid out once, now that the views are made and hold the start-up state: by the

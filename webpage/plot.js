@@ -138,13 +138,14 @@ export class PlotPane {
       Math.max(width - LEFT - RIGHT, 2),
       input.decimalMark,
       this.basisToggle.checked,
+      input.note,
     );
     this.svg.setAttribute("viewBox", `0 0 ${width} ${height}`);
     this.svg.setAttribute(
       "aria-label",
       data.basis.description ? `${data.description}. ${data.basis.description}` : data.description,
     );
-    this.reason.textContent = data.faultReason;
+    this.reason.textContent = data.notice;
     const usable = Math.max(height - BOTTOM - TOP - GAP, 40);
     const main = { left: LEFT, top: TOP, width: width - LEFT - RIGHT, height: usable * 0.68 };
     const lower = { ...main, top: main.top + main.height + GAP, height: usable * 0.32 };

@@ -10,8 +10,9 @@ export class ResultsMenu {
    * @param {HTMLInputElement[]} fields the angle first, then the four results
    * @param {() => string} resultsText the angle and the four results as two tab-separated
    *   lines, captions then values (the window session's)
+   * @param {{ caption: string, hint: string }} texts the item's caption and the fields' hint
    */
-  constructor(fields, resultsText) {
+  constructor(fields, resultsText, texts) {
     this.fields = fields;
     this.resultsText = resultsText;
     this.menu = document.createElement("div");
@@ -20,11 +21,11 @@ export class ResultsMenu {
     this.menu.hidden = true;
     this.menu.append(
       this.#item("Copy", () => document.execCommand("copy")),
-      this.#item("Copy Results", () => this.copyResults()),
+      this.#item(texts.caption, () => this.copyResults()),
     );
     document.body.append(this.menu);
     for (const field of fields.slice(1)) {
-      field.title = "Right-click for Copy Results: all the results for a spreadsheet";
+      field.title = texts.hint;
       field.addEventListener("contextmenu", (event) => {
         event.preventDefault();
         this.#open(field, event.clientX, event.clientY);

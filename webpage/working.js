@@ -10,21 +10,25 @@ export class WorkingPane {
   /**
    * @param {HTMLElement} pane the panel that holds the working
    * @param {string[]} columns the table's captions, the row's own first
+   * @param {string} placeholder what stands in the table's place before a calculation
    */
-  constructor(pane, columns) {
+  constructor(pane, columns, placeholder) {
     this.view = new TableView(
       pane,
       { caption: "WorkingReason", foot: "WorkingSum", copy: "WorkingCopy" },
       columns,
     );
     this.bound = /** @type {HTMLElement} */ (pane.querySelector("#WorkingBound"));
-    this.show(null);
+    this.show(null, placeholder);
   }
 
-  /** @param {Working | null} working nothing before a calculation has begun */
-  show(working) {
+  /**
+   * @param {Working | null} working nothing before a calculation has begun
+   * @param {string} placeholder what stands in the table's place when there is nothing
+   */
+  show(working, placeholder) {
     if (working) this.view.show(working.reason, working.rows, working.sum, working.copyText);
-    else this.view.showNothing("Calculate to see the working of the estimate.");
+    else this.view.showNothing(placeholder);
     this.bound.textContent = working?.bound ?? "";
   }
 }

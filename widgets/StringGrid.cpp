@@ -22,8 +22,6 @@ namespace {
 constexpr int kColumnPitch = StringGrid::kColumnWidth + StringGrid::kLineWidth;
 constexpr int kRowPitch = StringGrid::kRowHeight + StringGrid::kLineWidth;
 constexpr int kTextInset = 2;
-// A cell shows a dozen characters; laying out all of a megabyte text for them would take seconds.
-constexpr qsizetype kPaintedLength = 512;
 } // namespace
 
 StringGrid::StringGrid(int columns, int rows, QWidget* parent)
@@ -96,7 +94,7 @@ void StringGrid::ModelChanged(controls::GridModel::Change change, int column, in
 }
 
 QString StringGrid::CellAccessibleName(int column, int row) const {
-    return OnOneLine(QStringLiteral("%1, row %2").arg(Cell(column, 0), Cell(0, row)));
+    return OnOneLine(FromCore(model_.CellName(column, row)));
 }
 
 bool StringGrid::IsEditing() const {
@@ -329,7 +327,8 @@ void StringGrid::paintEvent(QPaintEvent*) {
                                        : pal.text().color());
             painter.drawText(rect.adjusted(kTextInset, kTextInset, -kTextInset, 0),
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                             OnOneLine(ShortenedAtClusters(Cell(column, row), kPaintedLength, 0)));
+                             OnOneLine(ShortenedAtClusters(Cell(column, row),
+                                                           controls::GridModel::ShownLength, 0)));
             if (current && focused && !IsEditing()) {
                 QStyleOptionFocusRect focus;
                 focus.initFrom(this);

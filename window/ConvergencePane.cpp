@@ -24,9 +24,10 @@ ConvergencePane::ConvergencePane(QWidget* parent)
     SetConvergence(std::nullopt);
 }
 
-void ConvergencePane::SetConvergence(const std::optional<kelmora::ConvergenceTexts>& convergence) {
+void ConvergencePane::SetConvergence(const std::optional<kelmora::ConvergenceTexts>& convergence,
+                                     const std::string& placeholder) {
     if (!convergence) {
-        ShowNothing(tr("Calculate to see the estimate with every points count."));
+        ShowNothing(FromCore(placeholder));
         return;
     }
     std::vector<std::vector<std::string>> rows;

@@ -45,7 +45,7 @@ WorkingPane* SidePane::Working() {
         working_ = new WorkingPane(host_);
         working_->hide();
         working_->SetTopInset(Views()->sizeHint().height());
-        working_->SetWorking(session_.LastWorkingTexts());
+        working_->SetWorking(session_.LastWorkingTexts(), session_.WorkingPlaceholder());
     }
     return working_;
 }
@@ -55,7 +55,7 @@ ConvergencePane* SidePane::Convergence() {
         convergence_ = new ConvergencePane(host_);
         convergence_->hide();
         convergence_->SetTopInset(Views()->sizeHint().height());
-        convergence_->SetConvergence(session_.LastConvergence());
+        convergence_->SetConvergence(session_.LastConvergence(), session_.ConvergencePlaceholder());
     }
     return convergence_;
 }
@@ -107,7 +107,7 @@ void SidePane::Update() {
     if (plot_)
         plot_->SetInput(session_.PlotNow());
     if (working_)
-        working_->SetWorking(session_.LastWorkingTexts());
+        working_->SetWorking(session_.LastWorkingTexts(), session_.WorkingPlaceholder());
     if (convergence_)
-        convergence_->SetConvergence(session_.LastConvergence());
+        convergence_->SetConvergence(session_.LastConvergence(), session_.ConvergencePlaceholder());
 }

@@ -35,9 +35,10 @@ WorkingPane::WorkingPane(QWidget* parent)
     SetWorking(std::nullopt);
 }
 
-void WorkingPane::SetWorking(const std::optional<kelmora::WorkingTexts>& working) {
+void WorkingPane::SetWorking(const std::optional<kelmora::WorkingTexts>& working,
+                             const std::string& placeholder) {
     if (!working) {
-        ShowNothing(tr("Calculate to see the working of the estimate."));
+        ShowNothing(FromCore(placeholder));
         Bound->clear();
         return;
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/WorkingTexts.h"
+#include "session/ViewTexts.h"
 #include "window/TablePane.h"
 
 #include <optional>
+#include <string>
 
 // The working of the last estimate beside the controls: which rows the window took and why,
 // a table of the terms (a row header per window row), the sum line, the error bound's line,
@@ -13,8 +15,9 @@ class WorkingPane : public TablePane {
 public:
     explicit WorkingPane(QWidget* parent = nullptr);
 
-    // Nothing before a calculation has begun.
-    void SetWorking(const std::optional<kelmora::WorkingTexts>& working);
+    // Nothing before a calculation has begun: `placeholder` says why in the table's place.
+    void SetWorking(const std::optional<kelmora::WorkingTexts>& working,
+                    const std::string& placeholder = std::string(kelmora::WorkingInvitation));
 
     // The base's parts under the names of what they hold.
     QLabel* Reason;

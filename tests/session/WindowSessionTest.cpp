@@ -1,6 +1,7 @@
 #include "session/WindowSession.h"
 
 #include "core/BoundTexts.h"
+#include "numbers/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,38 @@ TEST(WindowSession, calculate_reads_the_controls_and_reports_its_errors) {
     EXPECT_EQ(s.ResultsText(),
               "Enter X Value\tCalculated Y Value\tSine (x)\tError\tIterations\n30\t0.000000\t"
               "0.000000\t0.0000 %\t22");
+}
+
+// A table that cannot be read: the side views say where and why, the fields and the plot keep
+// the calculation before, and the next Calculate that reads the table clears it all.
+TEST(WindowSession, a_stopped_read_is_named_by_the_cell_and_the_views_keep_the_last_calculation) {
+    WindowSession s;
+    s.FormShow();
+    EXPECT_EQ(s.WorkingPlaceholder(), "Calculate to see the working of the estimate.");
+    EXPECT_EQ(s.ConvergencePlaceholder(), "Calculate to see the estimate with every points count.");
+    s.Edit1.SetText("30");
+    s.Button1Click();
+    s.StringGrid1.SetCell(2, 3, "abc"); // the row the grid labels 2
+    s.Edit1.SetText("50");
+    const auto message = RunCaught([&] { s.Button1Click(); });
+    ASSERT_TRUE(message);
+    s.NoteStopped(*message);
+    const std::string where = "Reading the table stopped at row 2, y value: 'abc' is not a valid "
+                              "floating point value.";
+    EXPECT_EQ(s.WorkingPlaceholder(), where + " The fields show the calculation before.");
+    EXPECT_EQ(s.ConvergencePlaceholder(), where + " The fields show the calculation before.");
+    EXPECT_FALSE(s.LastWorkingTexts());
+    const PlotInput plot = s.PlotNow();
+    EXPECT_EQ(plot.x, 30.0);
+    EXPECT_EQ(plot.ys[2], ParseNumber("0.642788"));
+    EXPECT_EQ(plot.note, where + " The plot shows the calculation before.");
+    EXPECT_EQ(Results(s)[0], "0.502095");
+
+    s.StringGrid1.SetCell(2, 3, "0.642788");
+    s.Button1Click();
+    EXPECT_EQ(s.WorkingPlaceholder(), "Calculate to see the working of the estimate.");
+    EXPECT_EQ(s.PlotNow().note, "");
+    EXPECT_EQ(s.PlotNow().x, 50.0);
 }
 
 // Many angles over one read of the table, as the command line calculates them, give what

@@ -62,11 +62,11 @@ private slots:
         QCOMPARE(lines[1], "Points\tEstimate\tError\tError bound\tIterations");
         QCOMPARE(lines[3], "3\t0.176167\t0.251832 %\t0.265891 %\t23");
 
-        // A table Calculate cannot read leaves nothing to show.
+        // A table Calculate cannot read leaves no table to show, and says where it stopped.
         ReportCapture reports;
         form_->StringGrid1->SetCell(2, 1, "x");
         Calculate("10");
-        QVERIFY(pane->Caption->text().startsWith("Calculate to see"));
+        QVERIFY(pane->Caption->text().startsWith("Reading the table stopped at row 0, y value"));
     }
 
     void screen_readers_read_it_as_a_table_with_row_and_column_headers() {

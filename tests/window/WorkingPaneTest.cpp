@@ -112,11 +112,14 @@ private slots:
         QCOMPARE(form_->Working()->Terms->item(1, 3)->text(), "0.000000");
         QVERIFY(form_->Working()->Terms->item(1, 4)->text().isEmpty());
 
-        // A cell that is not a number stops the calculation before any working.
+        // A cell that is not a number stops the calculation before any working: the view says
+        // where, by the grid's own labels.
         form_->StringGrid1->SetCell(2, 1, "x");
         Calculate("10");
         QCOMPARE(reports.texts.size(), 2);
-        QVERIFY(form_->Working()->Reason->text().startsWith("Calculate to see"));
+        QCOMPARE(form_->Working()->Reason->text(),
+                 "Reading the table stopped at row 0, y value: 'x' is not a valid floating point "
+                 "value. The fields show the calculation before.");
     }
 
     void screen_readers_read_the_terms_as_a_table() {
