@@ -72,11 +72,14 @@ void SetUpWindow(WindowSession& window, const Options& options,
     if (window.SpinEdit1.Value() != options.points || window.SpinEdit2.Value() != options.samples)
         throw std::logic_error("the counts were not taken as given");
     if (const auto message = RunCaught([&] { window.ReadSamples(); })) {
-        // Named as the table numbers its rows (a skipped header counts).
+        // Named as the grid labels the row and the column, with the table's own line (a
+        // skipped header counts): "row 1 (line 2 of the file), y value".
         std::string where = "the table";
-        if (const auto cell = window.UnreadSample())
-            where = "table row " + std::to_string(cell->second + headerRows) + ", " +
-                    (cell->first == 1 ? "x" : "y");
+        if (const auto [column, row] = window.UnreadSample().value_or(std::pair(0, 0)); row > 0)
+            where = "row " + window.StringGrid1.Cell(0, row) + " (line " +
+                    std::to_string(row + headerRows) + " of " +
+                    (options.table == "-" ? "standard input" : "the file") + "), " +
+                    window.StringGrid1.Cell(column, 0);
         throw TableError(where + ": " + EchoedField(ReportText(*message), mark, false));
     }
 }

@@ -4,11 +4,17 @@
 #include "cli/QuotedFields.h"
 #include "numbers/BlockText.h"
 
+#include <iostream>
+
 namespace kelmora::cli {
 
 void SkipByteOrderMark(std::string& firstLine) {
     if (firstLine.starts_with("\xEF\xBB\xBF"))
         firstLine.erase(0, 3);
+}
+
+std::string TableSource(const std::istream& in) {
+    return &in == &std::cin ? "standard input" : "the file";
 }
 
 std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t maxRows) {
@@ -17,8 +23,8 @@ std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t 
     for (LineRead read; rows.size() < maxRows &&
                         (read = ReadLine(in, line, TableLineLimit, false)) != LineRead::End;) {
         if (read == LineRead::TooLong)
-            throw TableError("table row " + std::to_string(rows.size() + 1) + " is longer than " +
-                             std::to_string(TableLineLimit) + " bytes");
+            throw TableError("line " + std::to_string(rows.size() + 1) + " of " + TableSource(in) +
+                             " is longer than " + std::to_string(TableLineLimit) + " bytes");
         if (!line.empty() && line.back() == '\r')
             line.pop_back(); // CR LF
         if (rows.empty())

@@ -36,4 +36,7 @@ void SkipByteOrderMark(std::string& firstLine);
 // A line longer than TableLineLimit is a TableError.
 std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t maxRows);
 
+// "standard input" or "the file": where a table's lines come from, as its messages name it.
+std::string TableSource(const std::istream& in);
+
 } // namespace kelmora::cli
