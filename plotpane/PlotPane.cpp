@@ -1,6 +1,6 @@
 #include "plotpane/PlotPane.h"
 
-#include "numbers/NumberText.h"
+#include "plot/PlotPicture.h"
 #include "widgets/ApplicationTitle.h"
 #include "widgets/DisplayText.h"
 #include "widgets/TextBridge.h"
@@ -21,100 +21,35 @@
 
 namespace {
 
-constexpr int kLeft = 58, kRight = 14, kTop = 30, kGap = 34, kBottom = 44;
-
-// One axis: a value range mapped onto a pixel range, with round tick steps.
-struct Axis {
-    double low, high;
-    double pixelLow, pixelHigh; // pixelLow is where `low` lands
-
-    // In halves: the span of any two finite doubles is then finite too.
-    double Map(double v) const {
-        return pixelLow + (v / 2 - low / 2) / (high / 2 - low / 2) * (pixelHigh - pixelLow);
-    }
-    double Step() const {
-        const double raw = (high / 2 - low / 2) / 2.5;
-        const double power = std::pow(10.0, std::floor(std::log10(raw)));
-        for (double m : {1.0, 2.0, 5.0})
-            if (m * power >= raw)
-                return m * power;
-        return 10 * power;
-    }
-    int Decimals() const {
-        return std::clamp(static_cast<int>(-std::floor(std::log10(Step()) + 1e-9)), 0, 6);
-    }
-};
-
-// The value range of some runs, never empty, with a little room above and below.
-Axis ValueAxis(const std::vector<PlotRun>& runs, const PlotRun& extra, double top, double bottom) {
-    double low = 0, high = 0;
-    bool any = false;
-    auto take = [&](const PlotPoint& p) {
-        if (!std::isfinite(p.y))
-            return;
-        low = any ? std::min(low, p.y) : p.y;
-        high = any ? std::max(high, p.y) : p.y;
-        any = true;
-    };
-    for (const PlotRun& run : runs)
-        std::for_each(run.begin(), run.end(), take);
-    std::for_each(extra.begin(), extra.end(), take);
-    if (!(high > low)) {
-        low -= 1;
-        high += 1;
-    }
-    const double room = (high / 2 - low / 2) / 6;
-    const double most = std::numeric_limits<double>::max();
-    return {std::max(low - room, -most), std::min(high + room, most), bottom, top};
-}
-
-QString Label(double value, int decimals, char mark) {
-    return FromCore(kelmora::FormatDecimals(value, decimals, mark));
-}
-
-void DrawRuns(QPainter& painter, const std::vector<PlotRun>& runs, const Axis& x, const Axis& y) {
+void DrawRuns(QPainter& painter, const std::vector<PlotRun>& runs) {
     for (const PlotRun& run : runs) {
         QPainterPath path;
-        bool started = false;
-        for (const PlotPoint& p : run) {
-            const QPointF point(x.Map(p.x), std::clamp(y.Map(p.y), -1e4, 1e4));
-            if (started)
-                path.lineTo(point);
+        for (const PlotPoint& p : run)
+            if (path.elementCount() == 0)
+                path.moveTo(p.x, p.y);
             else
-                path.moveTo(point);
-            started = true;
-        }
+                path.lineTo(p.x, p.y);
         painter.drawPath(path);
     }
 }
 
-void DrawFrame(QPainter& painter, const QRectF& area, const Axis& x, const Axis& y,
-               const QPalette& palette, bool xLabels, char mark) {
+QRectF RectOf(const PlotRect& r) {
+    return {r.left, r.top, r.width, r.height};
+}
+
+QPointF PointOf(const PlotPoint& p) {
+    return {p.x, p.y};
+}
+
+void DrawFrame(QPainter& painter, const QRectF& area, const std::vector<double>& lines,
+               const std::vector<double>& xLines, const QPalette& palette) {
     painter.setPen(QPen(palette.color(QPalette::Mid), 0));
     painter.drawRect(area);
-    const QFontMetricsF metrics(painter.font());
-    const double yStep = y.Step();
-    for (double v = std::ceil(y.low / yStep) * yStep; v <= y.high; v += yStep) {
-        const double py = y.Map(v);
-        painter.setPen(QPen(palette.color(QPalette::Midlight), 0, Qt::DotLine));
-        painter.drawLine(QPointF(area.left(), py), QPointF(area.right(), py));
-        painter.setPen(palette.color(QPalette::WindowText));
-        const QString text = Label(std::abs(v) < yStep / 1e6 ? 0.0 : v, y.Decimals(), mark);
-        painter.drawText(QRectF(0, py - metrics.height() / 2, area.left() - 6, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, text);
-    }
-    const double xStep = x.Step();
-    for (double v = std::ceil(x.low / xStep) * xStep; v <= x.high; v += xStep) {
-        const double px = x.Map(v);
-        painter.setPen(QPen(palette.color(QPalette::Midlight), 0, Qt::DotLine));
-        painter.drawLine(QPointF(px, area.top()), QPointF(px, area.bottom()));
-        if (xLabels) {
-            painter.setPen(palette.color(QPalette::WindowText));
-            painter.drawText(QRectF(px - 40, area.bottom() + 2, 80, metrics.height()),
-                             Qt::AlignHCenter | Qt::AlignTop,
-                             Label(std::abs(v) < xStep / 1e6 ? 0.0 : v, x.Decimals(), mark));
-        }
-    }
+    painter.setPen(QPen(palette.color(QPalette::Midlight), 0, Qt::DotLine));
+    for (double y : lines)
+        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    for (double x : xLines)
+        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
 }
 
 } // namespace
@@ -140,15 +75,14 @@ PlotPane::PlotPane(QWidget* parent) : QWidget(parent) {
 void PlotPane::PlaceToggle() {
     // In the strip above the drawing, right of the view tabs.
     BasisToggle->adjustSize();
-    BasisToggle->move(width() - kRight - BasisToggle->width(),
+    BasisToggle->move(width() - static_cast<int>(PlotRightMargin) - BasisToggle->width(),
                       std::max((topInset_ - BasisToggle->height()) / 2, 0));
 }
 
 const PlotBasis& PlotPane::Basis() {
     if (!basisValid_) {
-        basis_ = BasisToggle->isChecked()
-                     ? ComputeBasis(input_, Data(), std::max(width() - kLeft - kRight, 2))
-                     : PlotBasis{};
+        basis_ = BasisToggle->isChecked() ? ComputeBasis(input_, Data(), PlotColumns(width()))
+                                          : PlotBasis{};
         basisValid_ = true;
     }
     return basis_;
@@ -181,7 +115,7 @@ void PlotPane::showEvent(QShowEvent* event) {
 
 const PlotData& PlotPane::Data() {
     if (!dataValid_) {
-        data_ = ComputePlot(input_, std::max(width() - kLeft - kRight, 2));
+        data_ = ComputePlot(input_, PlotColumns(width()));
         dataValid_ = true;
     }
     return data_;
@@ -200,107 +134,96 @@ void PlotPane::SetTopInset(int inset) {
 }
 
 void PlotPane::paintEvent(QPaintEvent*) {
-    const PlotData& data = Data();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(0, topInset_);
-    const int height = this->height() - topInset_;
     const QPalette& pal = palette();
     const QFontMetricsF metrics(painter.font());
+    const double line = metrics.height();
+    const PlotPicture picture =
+        DrawPlot(input_, Data(), Basis(), width(), height() - topInset_, line, true);
+    const QRectF main = RectOf(picture.main);
+    const QRectF lower = RectOf(picture.lower);
 
-    const double plotBottom = height - kBottom - (data.notice.empty() ? 0 : metrics.height());
-    const double usable = std::max(plotBottom - kTop - kGap, 40.0);
-    const QRectF main(kLeft, kTop, std::max(width() - kLeft - kRight, 10), usable * 0.68);
-    const QRectF lower(kLeft, main.bottom() + kGap, main.width(), usable * 0.32);
-
-    const Axis x{data.xMin, data.xMax, main.left(), main.right()};
-    PlotRun samples;
-    const auto count = data.inWindow.size();
-    for (std::size_t k = 0; k < count; ++k)
-        samples.push_back({input_.xs[k], input_.ys[k]});
-    PlotRun extra = samples;
-    extra.insert(extra.end(), data.sine.begin(), data.sine.end());
-    const Axis yMain = ValueAxis(data.estimate, extra, main.top(), main.bottom());
-    const Axis yError = ValueAxis(data.error, {}, lower.top(), lower.bottom());
-
-    DrawFrame(painter, main, x, yMain, pal, false, input_.decimalMark);
-    DrawFrame(painter, lower, x, yError, pal, true, input_.decimalMark);
+    DrawFrame(painter, main, picture.mainLines, picture.xLines, pal);
+    DrawFrame(painter, lower, picture.lowerLines, picture.xLines, pal);
     painter.setPen(pal.color(QPalette::WindowText));
-    painter.drawText(
-        QRectF(kLeft, lower.bottom() + metrics.height() + 2, main.width(), metrics.height()),
-        Qt::AlignHCenter, "x in degrees");
-    painter.drawText(
-        QRectF(kLeft, lower.top() - metrics.height() - 2, main.width(), metrics.height()),
-        Qt::AlignLeft, "Error (estimate - sine) x 100, in %");
+    for (const PlotLabel& label : picture.yLabels)
+        painter.drawText(QRectF(0, label.y - line / 2, label.x, line),
+                         Qt::AlignRight | Qt::AlignVCenter, FromCore(label.text));
+    for (const PlotLabel& label : picture.xLabels)
+        painter.drawText(QRectF(label.x - 40, label.y, 80, line), Qt::AlignHCenter | Qt::AlignTop,
+                         FromCore(label.text));
+    painter.drawText(QRectF(main.left(), picture.xCaption.y, main.width(), line), Qt::AlignHCenter,
+                     FromCore(picture.xCaption.text));
+    painter.drawText(QRectF(picture.errorCaption.x, picture.errorCaption.y, main.width(), line),
+                     Qt::AlignLeft, FromCore(picture.errorCaption.text));
 
     painter.save();
     painter.setClipRect(main);
     const QColor sineColour = pal.color(QPalette::WindowText);
     const QColor estimateColour = pal.color(QPalette::Highlight);
     painter.setPen(QPen(estimateColour, 2));
-    DrawRuns(painter, data.estimate, x, yMain);
+    DrawRuns(painter, picture.estimate);
     painter.setPen(QPen(sineColour, 1, Qt::DashLine)); // over the estimate, which hugs it
-    DrawRuns(painter, {data.sine}, x, yMain);
+    DrawRuns(painter, picture.sine);
     const PlotBasis& basis = Basis();
-    for (std::size_t i = 0; i < basis.curves.size(); ++i) {
+    for (std::size_t i = 0; i < picture.basis.size(); ++i) {
         const QColor colour(QString::fromStdString(basis.colours[i]));
         painter.setPen(QPen(colour, 1.5));
         painter.setBrush(Qt::NoBrush);
-        DrawRuns(painter, basis.curves[i], x, yMain);
-        const QPointF at(x.Map(basis.rows[i].x), yMain.Map(basis.rows[i].y));
+        DrawRuns(painter, picture.basis[i]);
+        const QPointF at = PointOf(picture.basisRows[i]);
         painter.setBrush(colour);
         painter.drawPolygon(QPolygonF(
             {at + QPointF(0, -4), at + QPointF(4, 0), at + QPointF(0, 4), at + QPointF(-4, 0)}));
     }
     // Samples: those of the calculation's window larger and filled.
-    for (std::size_t k = 0; k < count; ++k) {
-        const QPointF at(x.Map(samples[k].x), yMain.Map(samples[k].y));
-        if (data.inWindow[k]) {
+    for (const PlotSample& sample : picture.samples) {
+        if (sample.inWindow) {
             painter.setPen(QPen(estimateColour, 1.5));
             painter.setBrush(estimateColour);
-            painter.drawEllipse(at, 4.5, 4.5);
+            painter.drawEllipse(PointOf(sample.at), 4.5, 4.5);
         } else {
             painter.setPen(QPen(sineColour, 1));
             painter.setBrush(pal.color(QPalette::Base));
-            painter.drawEllipse(at, 3, 3);
+            painter.drawEllipse(PointOf(sample.at), 3, 3);
         }
     }
-    if (input_.x) {
-        const double px = x.Map(*input_.x);
+    if (picture.angleX) {
+        const double px = *picture.angleX;
         painter.setPen(QPen(pal.color(QPalette::Mid), 1, Qt::DashLine));
         painter.drawLine(QPointF(px, main.top()), QPointF(px, main.bottom()));
-        if (input_.estimate) {
-            painter.setPen(QPen(estimateColour, 2));
-            painter.setBrush(pal.color(QPalette::Base));
-            painter.drawRect(QRectF(px - 4, yMain.Map(*input_.estimate) - 4, 8, 8));
-        }
-        for (const PlotPoint& p : data.sine)
-            if (p.x == *input_.x) { // the sine there: a cross
-                const double py = yMain.Map(p.y);
-                painter.setPen(QPen(sineColour, 1.5));
-                painter.drawLine(QPointF(px - 5, py), QPointF(px + 5, py));
-                painter.drawLine(QPointF(px, py - 5), QPointF(px, py + 5));
-            }
+    }
+    if (picture.estimateAt) {
+        painter.setPen(QPen(estimateColour, 2));
+        painter.setBrush(pal.color(QPalette::Base));
+        const QPointF at = PointOf(*picture.estimateAt);
+        painter.drawRect(QRectF(at.x() - 4, at.y() - 4, 8, 8));
+    }
+    if (picture.sineAt) { // the sine at the angle: a cross
+        const QPointF at = PointOf(*picture.sineAt);
+        painter.setPen(QPen(sineColour, 1.5));
+        painter.drawLine(at - QPointF(5, 0), at + QPointF(5, 0));
+        painter.drawLine(at - QPointF(0, 5), at + QPointF(0, 5));
     }
     painter.restore();
 
     painter.save();
     painter.setClipRect(lower);
     painter.setPen(QPen(pal.color(QPalette::Mid), 1));
-    painter.drawLine(QPointF(lower.left(), yError.Map(0)), QPointF(lower.right(), yError.Map(0)));
+    painter.drawLine(QPointF(lower.left(), picture.zeroY), QPointF(lower.right(), picture.zeroY));
     painter.setPen(QPen(QColor(200, 60, 60), 1.5));
-    DrawRuns(painter, data.error, x, yError);
+    DrawRuns(painter, picture.error);
     painter.restore();
 
     // Legend and the reason for any gap.
     painter.setPen(pal.color(QPalette::WindowText));
-    painter.drawText(QRectF(kLeft, 6, main.width(), metrics.height()), Qt::AlignLeft,
-                     "- - sine   \u2014 estimate   \u25cf window   \u25cb samples   "
-                     "\u25a1 + at x");
-    if (!data.notice.empty())
-        painter.drawText(
-            QRectF(kLeft, height - metrics.height() - 4, main.width(), metrics.height()),
-            Qt::AlignLeft, OnOneLine(FromCore(data.notice)));
+    painter.drawText(QRectF(picture.legend.x, picture.legend.y, main.width(), line), Qt::AlignLeft,
+                     FromCore(picture.legend.text));
+    if (!picture.notice.text.empty())
+        painter.drawText(QRectF(picture.notice.x, picture.notice.y, main.width(), line),
+                         Qt::AlignLeft, OnOneLine(FromCore(picture.notice.text)));
 }
 
 QImage PlotPane::Render() {

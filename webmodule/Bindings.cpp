@@ -7,11 +7,14 @@
 #include "numbers/NumberText.h"
 #include "plot/PlotBasis.h"
 #include "plot/PlotData.h"
+#include "plot/PlotPicture.h"
 #include "session/ViewTexts.h"
 #include "webmodule/JsValues.h"
 #include "webmodule/Methods.h"
 
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 using namespace kelmora;
@@ -37,25 +40,96 @@ void WriteRuns(TapeWriter& out, const std::vector<PlotRun>& runs) {
     out.End();
 }
 
-// The window's basis polynomials as the page draws them: {curves: [[run, ...] per Li], rows:
-// run of (xi, 1), colours, description}.
-void WriteBasis(TapeWriter& out, const PlotBasis& basis) {
+void WriteLabel(TapeWriter& out, const PlotLabel& label) {
     out.BeginRecord();
-    out.Key("curves");
-    out.BeginList();
-    for (const std::vector<PlotRun>& runs : basis.curves)
-        WriteRuns(out, runs);
-    out.End();
-    out.Key("rows");
-    WritePoints(out, basis.rows);
-    out.Field("colours", basis.colours);
-    out.Field("description", basis.description);
+    out.Field("x", label.x);
+    out.Field("y", label.y);
+    out.Field("text", label.text);
     out.End();
 }
 
-// The plot's curves for a copy of a calculation (x and estimate null before any), sampled over
-// `columns` pixel columns, and its description for screen readers; with `withBasis`, the
-// window's basis polynomials too.
+void WriteLabels(TapeWriter& out, const std::vector<PlotLabel>& labels) {
+    out.BeginList();
+    for (const PlotLabel& label : labels)
+        WriteLabel(out, label);
+    out.End();
+}
+
+void WriteRect(TapeWriter& out, const PlotRect& rect) {
+    out.BeginRecord();
+    out.Field("left", rect.left);
+    out.Field("top", rect.top);
+    out.Field("width", rect.width);
+    out.Field("height", rect.height);
+    out.End();
+}
+
+void WritePoint(TapeWriter& out, const std::optional<PlotPoint>& point) {
+    if (point)
+        WritePoints(out, {*point});
+    else
+        out.Null();
+}
+
+// The picture as the page draws it, in its pixels (see plot/PlotPicture.h).
+void WritePicture(TapeWriter& out, const PlotPicture& picture) {
+    out.BeginRecord();
+    out.Key("main");
+    WriteRect(out, picture.main);
+    out.Key("lower");
+    WriteRect(out, picture.lower);
+    out.Key("mainLines");
+    out.Numbers(picture.mainLines);
+    out.Key("lowerLines");
+    out.Numbers(picture.lowerLines);
+    out.Key("xLines");
+    out.Numbers(picture.xLines);
+    out.Key("yLabels");
+    WriteLabels(out, picture.yLabels);
+    out.Key("xLabels");
+    WriteLabels(out, picture.xLabels);
+    out.Key("estimate");
+    WriteRuns(out, picture.estimate);
+    out.Key("sine");
+    WriteRuns(out, picture.sine);
+    out.Key("error");
+    WriteRuns(out, picture.error);
+    out.Key("basis");
+    out.BeginList();
+    for (const std::vector<PlotRun>& runs : picture.basis)
+        WriteRuns(out, runs);
+    out.End();
+    out.Key("basisRows");
+    WritePoints(out, picture.basisRows);
+    PlotRun samples;
+    out.Key("inWindow");
+    out.BeginList();
+    for (const PlotSample& sample : picture.samples) {
+        samples.push_back(sample.at);
+        out.Bool(sample.inWindow);
+    }
+    out.End();
+    out.Key("samples");
+    WritePoints(out, samples);
+    out.Field("angleX", picture.angleX);
+    out.Key("estimateAt");
+    WritePoint(out, picture.estimateAt);
+    out.Key("sineAt");
+    WritePoint(out, picture.sineAt);
+    out.Field("zeroY", picture.zeroY);
+    for (const auto& [name, label] :
+         {std::pair("legend", &picture.legend), std::pair("xCaption", &picture.xCaption),
+          std::pair("errorCaption", &picture.errorCaption)}) {
+        out.Key(name);
+        WriteLabel(out, *label);
+    }
+    out.End();
+}
+
+// The plot of a copy of a calculation (x and estimate null before any) in a view of width x
+// height pixels with text lines lineHeight high, the notice shown outside it: its picture, its
+// description for screen readers, the notice, and, with `withBasis`, the window's basis
+// polynomials' colours and description.
 void Plot(void*, TapeReader& in, TapeWriter& out) {
     PlotInput input;
     input.xs.fill(std::numeric_limits<double>::quiet_NaN());
@@ -68,31 +142,26 @@ void Plot(void*, TapeReader& in, TapeWriter& out) {
         input.x = in.Number();
     if (!in.TakeNull())
         input.estimate = in.Number();
-    const std::int32_t columns = in.Int();
+    const double width = in.Number();
+    const double height = in.Number();
+    const double lineHeight = in.Number();
     input.decimalMark = DecimalMarkOf(in.Text());
     const bool withBasis = in.Bool();
     input.note = in.Text();
+    const int columns = PlotColumns(width);
     const PlotData data = ComputePlot(input, columns);
+    const PlotBasis basis = withBasis ? ComputeBasis(input, data, columns) : PlotBasis{};
 
     out.BeginRecord();
-    out.Field("xMin", data.xMin);
-    out.Field("xMax", data.xMax);
-    out.Key("estimate");
-    WriteRuns(out, data.estimate);
-    out.Key("sine");
-    WritePoints(out, data.sine);
-    out.Key("error");
-    WriteRuns(out, data.error);
-    out.Key("inWindow");
-    out.BeginList();
-    for (bool in : data.inWindow) // a vector<bool> hands out proxies, not bools
-        out.Bool(in);
-    out.End();
-    out.Field("faultReason", data.faultReason);
     out.Field("notice", data.notice);
     out.Field("description", DescribePlot(input, data));
     out.Key("basis");
-    WriteBasis(out, withBasis ? ComputeBasis(input, data, columns) : PlotBasis{});
+    out.BeginRecord();
+    out.Field("colours", basis.colours);
+    out.Field("description", basis.description);
+    out.End();
+    out.Key("picture");
+    WritePicture(out, DrawPlot(input, data, basis, width, height, lineHeight, false));
     out.End();
 }
 
@@ -100,8 +169,8 @@ const Method methods[] = {
     Bound<&FormatDecimals>(MethodKind::Function, "", "formatDecimals"),
     Bound<&UsableDecimalMark>(MethodKind::Function, "", "usableDecimalMark"),
     {MethodKind::Function, "", "plot", &Plot,
-     Written<"(number[], number[], number, number, number | null, number | null, number, string, "
-             "boolean, string) => PlotData">},
+     Written<"(number[], number[], number, number, number | null, number | null, number, number, "
+             "number, string, boolean, string) => PlotData">},
     Constant<SampleCapacity>("sampleCapacity"),
     Giving<BasisToggleCaption>("basisToggleCaption"),
     // The working table's captions, the row's own first.

@@ -35,6 +35,8 @@ export class StringGrid {
     this.pitch = 0;
     /** The model's top row as the scroll box shows it. */
     this.shownTop = 1;
+    /** When the editor last kept a key for itself. */
+    this.editorKeyAt = -Infinity;
     this.table = document.createElement("table");
     this.table.setAttribute("role", "grid");
     this.table.setAttribute("aria-label", name);
@@ -145,6 +147,12 @@ export class StringGrid {
   /** A scroll of the box by the user (its scroll bar, the wheel, a finger): the model's. */
   #scrolled() {
     const pitch = this.#rowPitch();
+    // A key the editor keeps moves its caret only: should the browser scroll the box too (Ctrl+End
+    // would show the table's end), it goes back where the model has it.
+    if (document.activeElement === this.editor && performance.now() - this.editorKeyAt < 250) {
+      this.scroller.scrollTop = (this.shownTop - 1) * pitch;
+      return;
+    }
     const top = Math.round(this.scroller.scrollTop / pitch) + 1;
     if (top === this.shownTop) return;
     this.model.scrollTo(top, this.#visibleRows());
@@ -241,18 +249,7 @@ export class StringGrid {
     this.#act(() => {
       if (this.model.editorKeyDown(key, shiftKey, control, altKey, this.#visibleRows()))
         event.preventDefault();
-      else this.#holdScroll();
-    });
-  }
-
-  /**
-   * A key the editor keeps moves its caret only: the box scrolls back where the model has it
-   * should the browser scroll it too (Ctrl+End would show the table's end).
-   */
-  #holdScroll() {
-    const top = this.scroller.scrollTop;
-    setTimeout(() => {
-      if (this.scroller.scrollTop !== top) this.scroller.scrollTop = top;
+      else this.editorKeyAt = performance.now();
     });
   }
 

@@ -189,6 +189,7 @@ export interface KelmoraCoreModule {
   copyResultsCaption(): string;
   /** The result fields' hint: how to take all the results out. */
   copyResultsHint(): string;
+  /** The plot in a view of width x height pixels, its text lines lineHeight high. */
   plot(
     xs: number[],
     ys: number[],
@@ -196,7 +197,9 @@ export interface KelmoraCoreModule {
     points: number,
     x: number | null,
     estimate: number | null,
-    columns: number,
+    width: number,
+    height: number,
+    lineHeight: number,
     decimalMark: string,
     withBasis: boolean,
     note: string,
@@ -209,29 +212,60 @@ export interface KelmoraCoreModule {
 export type Run = Float64Array;
 
 export interface PlotData {
-  xMin: number;
-  xMax: number;
-  estimate: Run[];
-  sine: Run;
-  error: Run[];
-  inWindow: boolean[];
-  faultReason: string;
-  /** The line under the plot: why it shows an earlier calculation, then the fault reason. */
+  /** The line under the plot: why it shows an earlier calculation, then why stretches are missing. */
   notice: string;
   description: string;
   /** Empty unless asked for and there is an angle. */
   basis: PlotBasis;
+  picture: PlotPicture;
 }
 
 /** The basis polynomials of the angle's window: Li is 1 at its own row, 0 at the others. */
 export interface PlotBasis {
-  /** Per Li, its runs. */
-  curves: Run[][];
-  /** (xi, 1) per Li. */
-  rows: Run;
   /** Per Li, "#rrggbb". */
   colours: string[];
   description: string;
+}
+
+export interface PlotRect {
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+}
+
+export interface PlotLabel {
+  x: number;
+  y: number;
+  text: string;
+}
+
+/** The plot in the view's pixels: a view only draws it (plot/PlotPicture.h says what each is). */
+export interface PlotPicture {
+  main: PlotRect;
+  lower: PlotRect;
+  mainLines: Float64Array;
+  lowerLines: Float64Array;
+  xLines: Float64Array;
+  /** Right-aligned to x, centred on y. */
+  yLabels: PlotLabel[];
+  /** Centred on x, their top at y. */
+  xLabels: PlotLabel[];
+  estimate: Run[];
+  sine: Run[];
+  error: Run[];
+  /** Per Li, its runs, in its colour. */
+  basis: Run[][];
+  basisRows: Run;
+  samples: Run;
+  inWindow: boolean[];
+  angleX: number | null;
+  estimateAt: Run | null;
+  sineAt: Run | null;
+  zeroY: number;
+  legend: PlotLabel;
+  xCaption: PlotLabel;
+  errorCaption: PlotLabel;
 }
 
 /**
