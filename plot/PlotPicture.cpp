@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -14,6 +15,22 @@ constexpr double kLeft = 58, kRight = PlotRightMargin, kTop = 30, kGap = 34, kBo
 constexpr std::size_t kWidestLabel = 8;
 // A point far outside its area is held there, so that no drawing meets huge coordinates.
 constexpr double kFarthest = 1e4;
+
+// 10^k as the number texts read it, correctly rounded: the C library's pow and log10 would
+// double the module the page loads.
+double PowerOfTen(int k) {
+    return kelmora::ParseNumber("1E" + std::to_string(k));
+}
+
+// floor(log10(v)) for a finite v > 0, from its binary exponent and one or two steps.
+int DecimalExponent(double v) {
+    int k = static_cast<int>(std::floor(std::ilogb(v) * 0.30102999566398120)); // log10(2)
+    while (k > -323 && PowerOfTen(k) > v)
+        --k;
+    while (k < 308 && PowerOfTen(k + 1) <= v)
+        ++k;
+    return k;
+}
 
 // One axis: a value range mapped onto a pixel range, with round tick steps.
 struct Axis {
@@ -27,7 +44,7 @@ struct Axis {
     // 1, 2 or 5 times a power of ten: two to five ticks over the range.
     double Step() const {
         const double raw = (high / 2 - low / 2) / 2.5;
-        const double power = std::pow(10.0, std::floor(std::log10(raw)));
+        const double power = PowerOfTen(DecimalExponent(raw));
         for (double m : {1.0, 2.0, 5.0})
             if (m * power >= raw)
                 return m * power;
@@ -107,13 +124,12 @@ int PlotColumns(double width) {
 }
 
 std::string TickLabel(double value, double step, char mark) {
-    const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step) + 1e-9)), 0, 6);
+    // A step of 1, 2 or 5 times 10^k has -k decimals.
+    const int decimals = std::clamp(-DecimalExponent(step * (1 + 1e-9)), 0, 6);
     std::string label = kelmora::FormatDecimals(value, decimals, mark);
     if (label.size() <= kWidestLabel || value == 0)
         return label;
-    const int digits =
-        static_cast<int>(std::floor(std::log10(std::abs(value))) - std::floor(std::log10(step))) +
-        1;
+    const int digits = DecimalExponent(std::abs(value)) - DecimalExponent(step) + 1;
     return kelmora::FormatSignificant(value, std::clamp(digits, 1, 6), mark);
 }
 

@@ -1,12 +1,13 @@
 // Assembles the page from webpage/ and the core module: site/ for hosting (the module beside its
 // .wasm, compiled while it streams in) and kelmora.html, one file with everything inside that
 // works opened from disk.
-// Usage: node assemble.mjs PAGE_DIR CORE_JS OUT_DIR
+// Usage: node assemble.mjs PAGE_DIR CORE_JS OUT_DIR LAYOUT_JS
+import { execFileSync } from "node:child_process";
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { basename, dirname, join } from "node:path";
 
-const [pageDir, coreModule, outDir] = process.argv.slice(2);
+const [pageDir, coreModule, outDir, layoutProgram] = process.argv.slice(2);
 // Debian's terser and acorn (which emcc uses too), found through NODE_PATH, as emcc finds them.
 const require = createRequire(import.meta.url);
 const terser = require("terser");
@@ -14,8 +15,33 @@ const acorn = require("acorn");
 const site = join(outDir, "site");
 mkdirSync(site, { recursive: true });
 
+// The window's stated layout, from the session's own table (web/LayoutJson.cpp): the page's
+// placement as style rules, and the window's size for its script, written here once.
+/** @type {{ window: { width: number, height: number }, controls: { name: string, kind: string, left: number, top: number, width: number, height: number }[] }} */
+const layout = JSON.parse(
+  execFileSync(process.execPath, ["--no-experimental-fetch", layoutProgram], {
+    encoding: "utf8",
+  }),
+);
+const px = (/** @type {number} */ n) => `${n}px`;
+const layoutCss = [
+  "/* Written from the window's stated layout (session/WindowLayout.cpp) when the page is built. */",
+  `:root {\n  --window-width: ${px(layout.window.width)};\n  --window-height: ${px(layout.window.height)};\n}`,
+  ...layout.controls.map(({ name, kind, left, top, width, height }) => {
+    // A label sizes itself to its caption; a spin box is its field and arrows in one box.
+    const size = kind === "label" ? "" : `\n  width: ${px(width)};\n  height: ${px(height)};`;
+    const id = kind === "spin" ? `${name}Box` : name;
+    return `#${id} {\n  left: ${px(left)};\n  top: ${px(top)};${size}\n}`;
+  }),
+].join("\n");
+const layoutModule = `// Written from the window's stated layout when the page is built.
+export const windowWidth = ${layout.window.width};
+export const windowHeight = ${layout.window.height};
+`;
+
 // The page's modules in the order they depend on one another; main.js last.
 const modules = [
+  "layout.js",
   "corebinary.js",
   "corebinding.js",
   "displaytext.js",
@@ -31,8 +57,11 @@ const modules = [
   "sideviews.js",
   "main.js",
 ];
-for (const file of ["index.html", "kelmora.css", ...modules])
+for (const file of ["index.html", ...modules.filter((file) => file !== "layout.js")])
   copyFileSync(join(pageDir, file), join(site, file));
+const style = `${readFileSync(join(pageDir, "kelmora.css"), "utf8")}\n${layoutCss}\n`;
+writeFileSync(join(site, "kelmora.css"), style);
+writeFileSync(join(site, "layout.js"), layoutModule);
 copyFileSync(coreModule, join(site, "kelmora-core.js"));
 const wasm = join(dirname(coreModule), basename(coreModule, ".js") + ".wasm");
 copyFileSync(wasm, join(site, "kelmora-core.wasm"));
@@ -83,7 +112,12 @@ const embeddedBinary = `async function coreOptions() {
 `;
 const page = modules
   .map((file) =>
-    (file === "corebinary.js" ? embeddedBinary : read(join(pageDir, file)))
+    (file === "corebinary.js"
+      ? embeddedBinary
+      : file === "layout.js"
+        ? layoutModule
+        : read(join(pageDir, file))
+    )
       .replace(/^import .* from "\.\/.*";\n/gm, "")
       .replace(/^export /gm, ""),
   )
@@ -112,7 +146,7 @@ let html = read(join(pageDir, "index.html"));
 html = replaceOnce(
   html,
   /<link rel="stylesheet" href="kelmora\.css"\s*\/?>/,
-  `<style>\n${read(join(pageDir, "kelmora.css"))}</style>`,
+  `<style>\n${style}</style>`,
 );
 html = replaceOnce(
   html,

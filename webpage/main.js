@@ -3,6 +3,7 @@
 import KelmoraCore from "./kelmora-core.js";
 import { coreOptions } from "./corebinary.js";
 import { bindCore } from "./corebinding.js";
+import { windowHeight, windowWidth } from "./layout.js";
 import { SpinEdit } from "./spin.js";
 import { StringGrid } from "./grid.js";
 import { ErrorBox } from "./dialog.js";
@@ -39,18 +40,18 @@ function fitToViewport() {
   // A query, not a measure, on screens wide enough even beside a scroll bar: it needs no layout
   // at start.
   const wide = matchMedia("(min-width: 440px)").matches;
-  const scale = wide ? 1 : Math.min(1, document.documentElement.clientWidth / 406);
+  const scale = wide ? 1 : Math.min(1, document.documentElement.clientWidth / windowWidth);
   // Zoomed, so that the window is laid out at its new size and every 1-px line stays a whole
   // pixel (a scaled drawing can lose some); transformed where the engine's zoom leaves the
   // window's boxes at their old size for scripts (WebKit's), which would misplace the editor.
   window_.style.transform = "";
   window_.style.zoom = scale < 1 ? String(scale) : "";
-  if (scale < 1 && Math.abs(window_.getBoundingClientRect().width - 406 * scale) > 1) {
+  if (scale < 1 && Math.abs(window_.getBoundingClientRect().width - windowWidth * scale) > 1) {
     window_.style.zoom = "";
     window_.style.transform = `scale(${scale})`;
   }
-  frame.style.width = `${406 * scale}px`;
-  frame.style.height = `${627 * scale}px`;
+  frame.style.width = `${windowWidth * scale}px`;
+  frame.style.height = `${windowHeight * scale}px`;
 }
 
 async function start() {

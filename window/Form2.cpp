@@ -1,5 +1,6 @@
 #include "window/Form2.h"
 
+#include "session/WindowLayout.h"
 #include "widgets/GridAccessibility.h"
 #include "widgets/PushButton.h"
 #include "widgets/SpinEdit.h"
@@ -24,29 +25,30 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace {
 
-template <typename Control>
-Control* Place(Control* control, const char* name, const QString& accessibleName, int left, int top,
-               int width, int height) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setAccessibleName(accessibleName);
-    control->setGeometry(left, top, width, height);
+// A control at its place in the window's layout, named as the layout names it.
+template <typename Control> Control* Place(Control* control, const kelmora::ControlPlace& place) {
+    control->setObjectName(QString::fromLatin1(place.name.data(), place.name.size()));
+    control->setAccessibleName(FromCore(std::string(place.caption)));
+    control->setGeometry(place.left, place.top, place.width, place.height);
     return control;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                  int width, int height) {
-    auto* label = Place(new QLabel(caption, parent), name, caption, left, top, width, height);
+QLabel* MakeLabel(QWidget* parent, std::string_view name) {
+    const kelmora::ControlPlace& place = kelmora::PlaceOf(name);
+    auto* label = Place(new QLabel(FromCore(std::string(place.caption)), parent), place);
     label->adjustSize(); // labels size themselves to their captions
     return label;
 }
 
 // An edit box showing its model's text; what the user types is the model's text at once.
-QLineEdit* MakeEdit(QWidget* parent, controls::EditModel& model, const char* name,
-                    const QString& role, int left, int top, int width, int height, bool readOnly) {
-    auto* edit = Place(new QLineEdit(parent), name, role, left, top, width, height);
+QLineEdit* MakeEdit(QWidget* parent, controls::EditModel& model, std::string_view name,
+                    bool readOnly) {
+    auto* edit = Place(new QLineEdit(parent), kelmora::PlaceOf(name));
     edit->setReadOnly(readOnly);
     edit->setMaxLength(std::numeric_limits<int>::max()); // QLineEdit would cut at 32767
     edit->setText(FromCore(model.Text()));
@@ -59,9 +61,8 @@ QLineEdit* MakeEdit(QWidget* parent, controls::EditModel& model, const char* nam
     return edit;
 }
 
-SpinEdit* MakeSpin(QWidget* parent, controls::SpinModel& model, const char* name,
-                   const QString& role, int left, int top) {
-    return Place(new SpinEdit(model, parent), name, role, left, top, 41, 22);
+SpinEdit* MakeSpin(QWidget* parent, controls::SpinModel& model, std::string_view name) {
+    return Place(new SpinEdit(model, parent), kelmora::PlaceOf(name));
 }
 
 } // namespace
@@ -127,29 +128,29 @@ void TForm2::LayOut() {
 
 void TForm2::CreateControls() {
     QWidget* c = client_;
-    Label1 = MakeLabel(c, "Label1", "Spline Computation", 16, 32, 158, 20);
+    Label1 = MakeLabel(c, "Label1");
     Label1->setFont(WindowFont(12, true));
     Label1->adjustSize();
     kelmora::WindowSession& s = *session_;
-    Edit1 = MakeEdit(c, s.Edit1, "Edit1", "Enter X Value", 88, 72, 97, 21, false);
-    Edit2 = MakeEdit(c, s.Edit2, "Edit2", "Calculated Y Value", 296, 72, 89, 21, true);
-    Label2 = MakeLabel(c, "Label2", "Enter X Value:", 16, 72, 68, 13);
-    Label3 = MakeLabel(c, "Label3", "Calculated Y Value:", 200, 72, 93, 13);
-    Button1 = Place(new PushButton("Calculate", c), "Button1", "Calculate", 96, 96, 75, 33);
+    Edit1 = MakeEdit(c, s.Edit1, "Edit1", false);
+    Edit2 = MakeEdit(c, s.Edit2, "Edit2", true);
+    Label2 = MakeLabel(c, "Label2");
+    Label3 = MakeLabel(c, "Label3");
+    const kelmora::ControlPlace& button = kelmora::PlaceOf("Button1");
+    Button1 = Place(new PushButton(FromCore(std::string(button.caption)), c), button);
     // The point-count box stands right of its caption "Points Used"; the row-count box right
     // of "Samples".
-    SpinEdit1 = MakeSpin(c, s.SpinEdit1, "SpinEdit1", "Points Used", 344, 32);
-    Label4 = MakeLabel(c, "Label4", "Samples", 184, 32, 40, 13);
-    StringGrid1 =
-        Place(new StringGrid(s.StringGrid1, c), "StringGrid1", "Sample table", 96, 176, 217, 401);
-    SpinEdit2 = MakeSpin(c, s.SpinEdit2, "SpinEdit2", "Samples", 232, 32);
-    Label5 = MakeLabel(c, "Label5", "Points Used", 280, 32, 57, 13);
-    Label6 = MakeLabel(c, "Label6", "Sine (x)", 256, 104, 35, 13);
-    Edit3 = MakeEdit(c, s.Edit3, "Edit3", "Sine (x)", 296, 104, 89, 21, true);
-    Label7 = MakeLabel(c, "Label7", "Error", 264, 136, 22, 13);
-    Edit4 = MakeEdit(c, s.Edit4, "Edit4", "Error", 296, 136, 89, 21, true);
-    Label8 = MakeLabel(c, "Label8", "Iterations", 88, 136, 43, 13);
-    Edit5 = MakeEdit(c, s.Edit5, "Edit5", "Iterations", 144, 136, 33, 21, true);
+    SpinEdit1 = MakeSpin(c, s.SpinEdit1, "SpinEdit1");
+    Label4 = MakeLabel(c, "Label4");
+    StringGrid1 = Place(new StringGrid(s.StringGrid1, c), kelmora::PlaceOf("StringGrid1"));
+    SpinEdit2 = MakeSpin(c, s.SpinEdit2, "SpinEdit2");
+    Label5 = MakeLabel(c, "Label5");
+    Label6 = MakeLabel(c, "Label6");
+    Edit3 = MakeEdit(c, s.Edit3, "Edit3", true);
+    Label7 = MakeLabel(c, "Label7");
+    Edit4 = MakeEdit(c, s.Edit4, "Edit4", true);
+    Label8 = MakeLabel(c, "Label8");
+    Edit5 = MakeEdit(c, s.Edit5, "Edit5", true);
 
     Label2->setBuddy(Edit1);
     Label3->setBuddy(Edit2);

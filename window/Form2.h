@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/WindowLayout.h"
 #include "session/WindowSession.h"
 #include "window/SidePane.h"
 
@@ -59,8 +60,8 @@ public:
     void CopyResults() const;
 
     QWidget* ClientArea() const { return client_; }
-    static QSize ControlsExtent() { return {385, 577}; }
-    static QSize StatedSize() { return {406, 627}; }
+    static QSize ControlsExtent() { return {kelmora::ControlsWidth, kelmora::ControlsHeight}; }
+    static QSize StatedSize() { return {kelmora::WindowWidth, kelmora::WindowHeight}; }
 
     // The side pane beside the controls, with three views (the plot, the working and the
     // convergence over the points count): opened and closed by the handle in the strip right of
