@@ -51,6 +51,7 @@ const modules = [
   "dialog.js",
   "plot.js",
   "resultsmenu.js",
+  "fittedfield.js",
   "tables.js",
   "working.js",
   "convergence.js",

@@ -1,5 +1,6 @@
 // The program's texts and the plot as the page sees them; the window's behaviour is the session's
 // (SessionBindings.cpp) and its controls' (ControlBindings.cpp).
+#include "controls/TextFit.h"
 #include "core/CalcState.h"
 #include "core/Convergence.h"
 #include "core/ResultTexts.h"
@@ -168,10 +169,21 @@ void Plot(void*, TapeReader& in, TapeWriter& out) {
 const Method methods[] = {
     Bound<&FormatDecimals>(MethodKind::Function, "", "formatDecimals"),
     Bound<&UsableDecimalMark>(MethodKind::Function, "", "usableDecimalMark"),
+    {MethodKind::Function, "", "fitText",
+     [](void*, TapeReader& in, TapeWriter& out) {
+         const double width = in.Number();
+         const controls::TextFit fit = controls::FitText(width, in.Number());
+         out.BeginRecord();
+         out.Field("scale", fit.scale);
+         out.Field("showEnd", fit.showEnd);
+         out.End();
+     },
+     Written<"(number, number) => TextFit">},
     {MethodKind::Function, "", "plot", &Plot,
      Written<"(number[], number[], number, number, number | null, number | null, number, number, "
              "number, string, boolean, string) => PlotData">},
     Constant<SampleCapacity>("sampleCapacity"),
+    Constant<controls::SmallestTextScale>("smallestTextScale"),
     Giving<BasisToggleCaption>("basisToggleCaption"),
     // The working table's captions, the row's own first.
     Giving<WorkingColumns>("workingColumns"),

@@ -201,13 +201,13 @@ constexpr Method Bound(MethodKind kind, const char* owner, const char* name) {
 }
 
 // A constant of the module, read once at start.
-template <auto value> void WriteConstant(void*, TapeReader&, TapeWriter& out) {
+template <const auto& value> void WriteConstant(void*, TapeReader&, TapeWriter& out) {
     Write(out, value);
 }
-template <auto value> std::string ConstantType() {
+template <const auto& value> std::string ConstantType() {
     return TypeOf<std::remove_cvref_t<decltype(value)>>();
 }
-template <auto value> constexpr Method Constant(const char* name) {
+template <const auto& value> constexpr Method Constant(const char* name) {
     return {MethodKind::Constant, "", name, &WriteConstant<value>,
             TypeFunction<&ConstantType<value>>()};
 }

@@ -3,6 +3,12 @@
 // functions. Held to the module's table by web/bindingcheck.mjs: a member here that the table
 // lacks, or one whose types differ from the C++ ones, fails the page's checks.
 
+/** How a field shows a text wider than itself: a smaller font, then its end in view. */
+export interface TextFit {
+  scale: number;
+  showEnd: boolean;
+}
+
 /** The marked block, both corners included. */
 export interface CellRange {
   left: number;
@@ -175,9 +181,13 @@ export interface WindowSession {
 
 export interface KelmoraCoreModule {
   sampleCapacity: number;
+  /** The smallest font a long text is drawn in, as a share of its field's. */
+  smallestTextScale: number;
   WindowSession: new (decimalMark: string) => WindowSession;
   GridModel: new (columns: number, rows: number) => GridModel;
   formatDecimals(value: number, decimals: number, decimalMark: string): string;
+  /** How a field shows a text of that width in that room (controls/TextFit.h). */
+  fitText(textWidth: number, room: number): TextFit;
   /** The decimal mark a setting names, when number texts can use it; otherwise null. */
   usableDecimalMark(text: string): string | null;
   /** The working table's captions, the row's own first. */

@@ -9,6 +9,7 @@ import { StringGrid } from "./grid.js";
 import { ErrorBox } from "./dialog.js";
 import { PlotPane } from "./plot.js";
 import { ResultsMenu } from "./resultsmenu.js";
+import { FittedField } from "./fittedfield.js";
 import { WorkingPane } from "./working.js";
 import { ConvergencePane } from "./convergence.js";
 import { installSideViews } from "./sideviews.js";
@@ -92,6 +93,9 @@ async function start() {
     refresh,
   );
   fields[0].addEventListener("input", () => fieldModels[0].setText(fields[0].value));
+  // A long result is shown whole, smaller, its sign and exponent in view.
+  const resultsHint = core.copyResultsHint();
+  const fittedResults = fields.slice(1).map((field) => new FittedField(field, core, resultsHint));
 
   // Draws what the models hold after an action, then shows the errors of any spin box handler
   // that a write ran nested.
@@ -101,7 +105,9 @@ async function start() {
     spinEdit2.render();
     fields.forEach((field, i) => {
       const text = fieldModels[i].text();
-      if (field.value !== text) field.value = text;
+      if (field.value === text) return;
+      field.value = text;
+      if (i > 0) fittedResults[i - 1].fit();
     });
     for (const message of session.takeReports()) errorBox.show(message);
   }

@@ -1,6 +1,7 @@
 #include "window/Form2.h"
 
 #include "session/WindowLayout.h"
+#include "widgets/FittedField.h"
 #include "widgets/GridAccessibility.h"
 #include "widgets/PushButton.h"
 #include "widgets/SpinEdit.h"
@@ -166,8 +167,10 @@ void TForm2::CreateControls() {
                                  SpinEdit2, Edit3, Edit4,   Edit5};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    for (QLineEdit* result : {Edit2, Edit3, Edit4, Edit5})
+    for (QLineEdit* result : {Edit2, Edit3, Edit4, Edit5}) {
         AddCopyResults(result, [this] { return ResultsText(); });
+        KeepTextFitted(result); // a long result keeps its sign and exponent in view
+    }
     StringGrid1->setToolTip(tr("Ctrl+C copies the marked cells, Ctrl+V pastes a block from a "
                                "spreadsheet; right-click for more"));
 }

@@ -81,6 +81,24 @@ private slots:
         QCOMPARE(form_->Edit4->text(), "9.99999999999999986E308 %");
     }
 
+    // A result longer than its field is drawn smaller, whole, its sign and exponent in view;
+    // the whole text leads its tooltip. A short one keeps the window's font.
+    void a_long_result_is_shown_whole_in_a_smaller_font() {
+        const QFont font = form_->Edit2->font();
+        Calculate("1e20");
+        for (QLineEdit* field : {form_->Edit2, form_->Edit4}) {
+            const QString text = field->text();
+            QVERIFY2(text.startsWith('-') && text.contains("E3"), qPrintable(text));
+            QVERIFY(field->font().pointSizeF() < font.pointSizeF());
+            const double shown = QFontMetricsF(field->font()).horizontalAdvance(text);
+            QVERIFY2(shown <= field->width() - 6, qPrintable(QString::number(shown)));
+            QVERIFY(field->toolTip().startsWith(text + "\n"));
+        }
+        Calculate("30");
+        QCOMPARE(form_->Edit2->font(), font);
+        QVERIFY(form_->Edit2->toolTip().startsWith("Right-click for Copy Results"));
+    }
+
     void the_table_is_set_up_once_per_run() {
         EditCell(2, 3, "7");
         form_->showMinimized();

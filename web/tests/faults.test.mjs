@@ -266,4 +266,45 @@ describeEngines(({ withPage: onPage }) => {
       await page.press("Escape");
       assert.equal(await current(), "StringGrid1-2-9");
     }));
+
+  test("a long result is shown whole, smaller, its sign and exponent in view", () =>
+    withPage(async (page) => {
+      await page.fill("#Edit1", "1e20");
+      await page.click("#Button1");
+      for (const id of ["Edit2", "Edit4"]) {
+        const shown = await page.evaluate((id) => {
+          const field = /** @type {HTMLInputElement} */ (document.getElementById(id));
+          return {
+            value: field.value,
+            size: parseFloat(getComputedStyle(field).fontSize),
+            // The text laid out in the field's font, against the room inside its padding.
+            fits: (() => {
+              const style = getComputedStyle(field);
+              const span = document.body.appendChild(document.createElement("span"));
+              span.style.font = style.font;
+              span.style.whiteSpace = "pre";
+              span.textContent = field.value;
+              const width = span.getBoundingClientRect().width;
+              span.remove();
+              const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
+              return width <= field.clientWidth - padding + 0.5;
+            })(),
+            title: field.title,
+          };
+        }, id);
+        assert.match(shown.value, /^-1\.3056750+\d*E3[68]/, id);
+        assert.ok(shown.size < 11, `${id} at ${shown.size}px`);
+        assert.ok(shown.fits, `${id} shows its whole text`);
+        assert.ok(shown.title.startsWith(`${shown.value}\n`), `${id}'s tooltip`);
+      }
+      await page.fill("#Edit1", "30");
+      await page.click("#Button1");
+      assert.equal(
+        await page.evaluate(
+          () =>
+            getComputedStyle(/** @type {Element} */ (document.getElementById("Edit2"))).fontSize,
+        ),
+        "11px",
+      );
+    }));
 });
