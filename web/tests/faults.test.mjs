@@ -307,4 +307,24 @@ describeEngines(({ withPage: onPage }) => {
         "11px",
       );
     }));
+
+  test("on a 360-pixel phone the working and the convergence fit their pane", () =>
+    withPage(
+      async (page) => {
+        await page.fill("#Edit1", "30");
+        await page.click("#Button1");
+        for (const [tab, table] of [
+          ["#WorkingTab", "WorkingTerms"],
+          ["#ConvergenceTab", "ConvergenceRows"],
+        ]) {
+          await page.click(tab);
+          const overflow = await page.evaluate((id) => {
+            const box = /** @type {HTMLElement} */ (document.getElementById(id)?.parentElement);
+            return box.scrollWidth - box.clientWidth;
+          }, table);
+          assert.ok(overflow <= 0, `${table} overflows by ${overflow} px`);
+        }
+      },
+      { width: 360, height: 740 },
+    ));
 });
