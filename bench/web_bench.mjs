@@ -12,8 +12,7 @@ import { launch, openPage, singlePage } from "../web/tests/browser.mjs";
 import { engineNames, launchEngine } from "../web/tests/engines.mjs";
 
 const loads = Number(process.env.LOADS ?? 20);
-const median = (values) =>
-  [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(3)} ms`;
 
 const html = readFileSync(singlePage);
@@ -46,10 +45,7 @@ const floors = [
   ["an empty page asking Intl for the decimal mark", emptyPage(askIntl)],
   ["the page's file asking the same, none of its scripts run", inert],
 ].map(([name, text]) => {
-  const file = join(
-    mkdtempSync(join(tmpdir(), "kelmora-bench-")),
-    "floor.html",
-  );
+  const file = join(mkdtempSync(join(tmpdir(), "kelmora-bench-")), "floor.html");
   writeFileSync(file, text, "latin1");
   return { name, url: pathToFileURL(file).href };
 });
@@ -59,8 +55,7 @@ const floors = [
  */
 function firstContentfulPaint() {
   return new Promise((resolve) => {
-    if (!PerformanceObserver.supportedEntryTypes?.includes("paint"))
-      return resolve(null);
+    if (!PerformanceObserver.supportedEntryTypes?.includes("paint")) return resolve(null);
     new PerformanceObserver((list) => {
       const entry = list.getEntriesByName("first-contentful-paint")[0];
       if (entry) resolve(entry.startTime);
@@ -80,9 +75,7 @@ for (const engineName of engineNames) {
       for (const [at, { url }] of pages.entries()) {
         const page = await engine.open({ url });
         times[at].push(
-          await page.evaluate(
-            () => performance.getEntriesByName("kelmora:ready")[0].startTime,
-          ),
+          await page.evaluate(() => performance.getEntriesByName("kelmora:ready")[0].startTime),
         );
         if (at === 0) {
           const paint = await page.evaluate(firstContentfulPaint);
@@ -111,30 +104,26 @@ for (const engineName of engineNames) {
 
 const browser = await launch();
 const { page, context } = await openPage(browser);
-await page.fill("#SpinEdit2", "17");
-await page.fill("#SpinEdit1", "16");
-await page.fill("#Edit1", "170");
-await page.click("#Button1");
+await page.fill("#samples", "17");
+await page.fill("#points", "16");
+await page.fill("#angle", "170");
+await page.click("#calculate");
 const measures = await page.evaluate(async () => {
   // The page keeps only the last measure of each name: an observer collects them all.
   /** @type {Record<string, number[]>} */
   const durations = { "kelmora:calculate": [], "kelmora:plot": [] };
   const observer = new PerformanceObserver((list) => {
-    for (const entry of list.getEntries())
-      durations[entry.name]?.push(entry.duration);
+    for (const entry of list.getEntries()) durations[entry.name]?.push(entry.duration);
   });
   observer.observe({ type: "measure" });
-  const button = /** @type {HTMLButtonElement} */ (
-    document.getElementById("Button1")
-  );
+  const button = /** @type {HTMLButtonElement} */ (document.getElementById("calculate"));
   for (let i = 0; i < 200; ++i) button.click();
   await new Promise((resolve) => setTimeout(resolve, 100));
   observer.disconnect();
   return {
     calculate: durations["kelmora:calculate"],
     plot: durations["kelmora:plot"],
-    steps: /** @type {HTMLInputElement} */ (document.getElementById("Edit5"))
-      .value,
+    steps: /** @type {HTMLInputElement} */ (document.getElementById("results-iterations")).value,
   };
 });
 console.log(

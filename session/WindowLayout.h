@@ -11,6 +11,7 @@ enum class ControlKind { Label, Edit, Button, Spin, Grid };
 
 struct ControlPlace {
     std::string_view name; // the control's name, as the window's handlers know it
+    std::string_view role; // what it is for, as the page names it: "results.error"
     ControlKind kind;
     std::string_view caption; // a label's or button's text; an edit's or spin box's role
     int left, top, width, height;

@@ -1,6 +1,7 @@
 // Prints the window's stated layout as JSON, for the page's assembly (assemble.mjs), which writes
-// the page's placement from it: {"window": {"width", "height"}, "controls": [{"name", "kind",
-// "left", "top", "width", "height"}, ...]}. Built for the page and run by Node at build time.
+// the page's placement from it: {"window": {"width", "height"}, "controls": [{"name", "role",
+// "kind", "left", "top", "width", "height"}, ...]}. Built for the page and run by Node at build
+// time.
 #include "session/WindowLayout.h"
 
 #include <iostream>
@@ -31,8 +32,8 @@ int main() {
               << ", \"height\": " << kelmora::WindowHeight << "}, \"controls\": [";
     const char* separator = "";
     for (const kelmora::ControlPlace& place : kelmora::WindowLayout()) {
-        std::cout << separator << "{\"name\": \"" << place.name << "\", \"kind\": \""
-                  << KindName(place.kind) << "\", \"left\": " << place.left
+        std::cout << separator << "{\"name\": \"" << place.name << "\", \"role\": \"" << place.role
+                  << "\", \"kind\": \"" << KindName(place.kind) << "\", \"left\": " << place.left
                   << ", \"top\": " << place.top << ", \"width\": " << place.width
                   << ", \"height\": " << place.height << "}";
         separator = ", ";

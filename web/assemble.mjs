@@ -17,7 +17,7 @@ mkdirSync(site, { recursive: true });
 
 // The window's stated layout, from the session's own table (web/LayoutJson.cpp): the page's
 // placement as style rules, and the window's size for its script, written here once.
-/** @type {{ window: { width: number, height: number }, controls: { name: string, kind: string, left: number, top: number, width: number, height: number }[] }} */
+/** @type {{ window: { width: number, height: number }, controls: { name: string, role: string, kind: string, left: number, top: number, width: number, height: number }[] }} */
 const layout = JSON.parse(
   execFileSync(process.execPath, ["--no-experimental-fetch", layoutProgram], {
     encoding: "utf8",
@@ -27,10 +27,11 @@ const px = (/** @type {number} */ n) => `${n}px`;
 const layoutCss = [
   "/* Written from the window's stated layout (session/WindowLayout.cpp) when the page is built. */",
   `:root {\n  --window-width: ${px(layout.window.width)};\n  --window-height: ${px(layout.window.height)};\n}`,
-  ...layout.controls.map(({ name, kind, left, top, width, height }) => {
-    // A label sizes itself to its caption; a spin box is its field and arrows in one box.
+  ...layout.controls.map(({ role, kind, left, top, width, height }) => {
+    // The page names each control by its role (results.error: #results-error); a label sizes
+    // itself to its caption; a spin box is its field and arrows in one box.
     const size = kind === "label" ? "" : `\n  width: ${px(width)};\n  height: ${px(height)};`;
-    const id = kind === "spin" ? `${name}Box` : name;
+    const id = `${role.replaceAll(".", "-")}${kind === "spin" ? "-box" : ""}`;
     return `#${id} {\n  left: ${px(left)};\n  top: ${px(top)};${size}\n}`;
   }),
 ].join("\n");
@@ -63,6 +64,8 @@ for (const file of ["index.html", ...modules.filter((file) => file !== "layout.j
 const style = `${readFileSync(join(pageDir, "kelmora.css"), "utf8")}\n${layoutCss}\n`;
 writeFileSync(join(site, "kelmora.css"), style);
 writeFileSync(join(site, "layout.js"), layoutModule);
+// For the page's tests, which name the controls as the shared scenarios do.
+writeFileSync(join(outDir, "layout.json"), `${JSON.stringify(layout, null, 1)}\n`);
 copyFileSync(coreModule, join(site, "kelmora-core.js"));
 const wasm = join(dirname(coreModule), basename(coreModule, ".js") + ".wasm");
 copyFileSync(wasm, join(site, "kelmora-core.wasm"));

@@ -41,7 +41,7 @@ export class StringGrid {
     this.table.setAttribute("role", "grid");
     this.table.setAttribute("aria-label", name);
     this.table.tabIndex = 0;
-    this.table.id = `${scroller.id}Table`;
+    this.table.id = `${scroller.id}-grid`;
     /** @type {HTMLElement[]} */
     this.elements = [];
     this.#build();

@@ -76,39 +76,42 @@ async function start() {
   const errorBox = new ErrorBox(
     /** @type {HTMLDialogElement} */ (document.getElementById("ErrorBox")),
   );
-  const fields = ["Edit1", "Edit2", "Edit3", "Edit4", "Edit5"].map(byId);
-  const fieldModels = [
-    session.edit1(),
-    session.edit2(),
-    session.edit3(),
-    session.edit4(),
-    session.edit5(),
-  ];
-  const spinEdit1 = new SpinEdit(byId("SpinEdit1"), session.spinEdit1(), refresh); // points
-  const spinEdit2 = new SpinEdit(byId("SpinEdit2"), session.spinEdit2(), refresh); // samples
-  const grid = new StringGrid(
-    /** @type {HTMLElement} */ (document.getElementById("StringGrid1")),
+  // The page names its controls by role; the session's stated names stay at its boundary.
+  const angle = { field: byId("angle"), model: session.edit1() };
+  const results = {
+    estimate: { field: byId("results-estimate"), model: session.edit2() },
+    sine: { field: byId("results-sine"), model: session.edit3() },
+    error: { field: byId("results-error"), model: session.edit4() },
+    iterations: { field: byId("results-iterations"), model: session.edit5() },
+  };
+  const shownFields = [angle, ...Object.values(results)];
+  const points = new SpinEdit(byId("points"), session.spinEdit1(), refresh);
+  const samples = new SpinEdit(byId("samples"), session.spinEdit2(), refresh);
+  const table = new StringGrid(
+    /** @type {HTMLElement} */ (document.getElementById("table")),
     session.stringGrid1(),
     "Sample table",
     refresh,
   );
-  fields[0].addEventListener("input", () => fieldModels[0].setText(fields[0].value));
+  angle.field.addEventListener("input", () => angle.model.setText(angle.field.value));
   // A long result is shown whole, smaller, its sign and exponent in view.
   const resultsHint = core.copyResultsHint();
-  const fittedResults = fields.slice(1).map((field) => new FittedField(field, core, resultsHint));
+  const fitted = new Map(
+    Object.values(results).map(({ field }) => [field, new FittedField(field, core, resultsHint)]),
+  );
 
   // Draws what the models hold after an action, then shows the errors of any spin box handler
   // that a write ran nested.
   function refresh() {
-    grid.render();
-    spinEdit1.render();
-    spinEdit2.render();
-    fields.forEach((field, i) => {
-      const text = fieldModels[i].text();
-      if (field.value === text) return;
+    table.render();
+    points.render();
+    samples.render();
+    for (const { field, model } of shownFields) {
+      const text = model.text();
+      if (field.value === text) continue;
       field.value = text;
-      if (i > 0) fittedResults[i - 1].fit();
-    });
+      fitted.get(field)?.fit();
+    }
     for (const message of session.takeReports()) errorBox.show(message);
   }
 
@@ -127,10 +130,14 @@ async function start() {
   let besides;
   function besideViews() {
     if (besides) return besides;
-    new ResultsMenu(fields, () => session.resultsText(), {
-      caption: core.copyResultsCaption(),
-      hint: core.copyResultsHint(),
-    });
+    new ResultsMenu(
+      [angle.field, ...Object.values(results).map(({ field }) => field)],
+      () => session.resultsText(),
+      {
+        caption: core.copyResultsCaption(),
+        hint: core.copyResultsHint(),
+      },
+    );
     const plot = new PlotPane(
       /** @type {HTMLElement} */ (document.getElementById("PlotPane")),
       core,
@@ -153,7 +160,7 @@ async function start() {
     return besides;
   }
 
-  byId("Button1").addEventListener("click", () => {
+  byId("calculate").addEventListener("click", () => {
     timed("kelmora:calculate", () => report(session.button1Click()));
     const { plot, working, convergence } = besideViews();
     timed("kelmora:plot", () => plot.setInput(session.plotInput()));
@@ -172,7 +179,7 @@ async function start() {
   // the window comes first.
   requestAnimationFrame(() => {
     const { plot } = besideViews();
-    fields[0].focus();
+    angle.field.focus();
     document.documentElement.dataset.ready = "true";
     setTimeout(() => plot.setInput(session.plotInput()));
   });

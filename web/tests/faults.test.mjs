@@ -29,7 +29,7 @@ function darkest(image, box) {
 }
 
 /** @param {[number, number]} at */
-const cell = ([column, row]) => `#StringGrid1-${column}-${row}`;
+const cell = ([column, row]) => `#table-${column}-${row}`;
 
 /** @param {import("./engines.mjs").EnginePage} page */
 const value = (page, /** @type {string} */ id) =>
@@ -50,7 +50,7 @@ describeEngines(({ withPage: onPage }) => {
   test("Ctrl+C and Ctrl+V reach the grid after a drag over other text", () =>
     withPage(async (page) => {
       // The document's selection in the title, as a user leaves it after dragging over it.
-      const title = await page.box("#Label1");
+      const title = await page.box("#title");
       await page.mouse.move(title.x + 2, title.y + title.height / 2);
       await page.mouse.down();
       await page.mouse.move(title.x + title.width - 2, title.y + title.height / 2, 4);
@@ -85,7 +85,7 @@ describeEngines(({ withPage: onPage }) => {
         assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), "failed");
         assert.ok(await page.isVisible("#ErrorBox"));
         assert.match(String(await page.textContent("#ErrorText")), /^Kelmora could not start: \S/);
-        assert.ok(await page.isVisible("#Button1"), "the window is shown behind the box");
+        assert.ok(await page.isVisible("#calculate"), "the window is shown behind the box");
       },
       { url: pathToFileURL(damaged).href },
     );
@@ -93,11 +93,11 @@ describeEngines(({ withPage: onPage }) => {
 
   test("Tab goes from Points Used to the table: its scroll box is no stop", () =>
     withPage(async (page) => {
-      await page.focus("#SpinEdit1");
+      await page.focus("#points");
       await page.press("Tab");
-      assert.equal(await page.evaluate(() => document.activeElement?.id), "StringGrid1Table");
+      assert.equal(await page.evaluate(() => document.activeElement?.id), "table-grid");
       await page.press("Tab");
-      assert.equal(await page.evaluate(() => document.activeElement?.id), "SpinEdit2");
+      assert.equal(await page.evaluate(() => document.activeElement?.id), "samples");
     }));
 
   for (const language of ["C", "en_US.UTF-8"])
@@ -110,9 +110,9 @@ describeEngines(({ withPage: onPage }) => {
             ".",
           );
           assert.equal(await page.textContent(cell([2, 2])), "0.342020");
-          await page.fill("#Edit1", "30");
-          await page.click("#Button1");
-          assert.equal(await value(page, "Edit2"), "0.502095");
+          await page.fill("#angle", "30");
+          await page.click("#calculate");
+          assert.equal(await value(page, "results-estimate"), "0.502095");
         },
         { language },
       ));
@@ -122,10 +122,10 @@ describeEngines(({ withPage: onPage }) => {
       const header = await page.box(cell([1, 0]));
       /** The top of row 1's cell against the header's bottom, after some keys. */
       const uncovered = async (/** @type {string[]} */ keys) => {
-        await page.focus("#StringGrid1Table");
+        await page.focus("#table-grid");
         for (const key of keys) await page.press(key);
         const first = await page.evaluate(
-          () => document.getElementById("StringGrid1-1-1")?.getBoundingClientRect().top ?? 0,
+          () => document.getElementById("table-1-1")?.getBoundingClientRect().top ?? 0,
         );
         return first >= header.y + header.height - 1;
       };
@@ -139,7 +139,7 @@ describeEngines(({ withPage: onPage }) => {
   test("the results' menu opens inside a narrow screen", () =>
     withPage(
       async (page) => {
-        await page.click("#Edit2", { button: "right" });
+        await page.click("#results-estimate", { button: "right" });
         const menu = await page.box('[role="menu"]');
         assert.ok(
           menu.x >= 0 && menu.x + menu.width <= 340,
@@ -154,8 +154,8 @@ describeEngines(({ withPage: onPage }) => {
       await page.click(cell([2, 1]));
       await pasteByKeys(page, "1e308");
       assert.equal(await page.textContent(cell([2, 1])), "1e308");
-      await page.fill("#Edit1", "10");
-      await page.click("#Button1");
+      await page.fill("#angle", "10");
+      await page.click("#calculate");
       const drawn = await page.evaluate(() =>
         [...document.querySelectorAll("#PlotPane svg *")]
           .flatMap((element) => [...element.attributes].map((a) => a.value))
@@ -171,7 +171,7 @@ describeEngines(({ withPage: onPage }) => {
         const cells = await page.evaluate(() =>
           Array.from({ length: 11 }, (_, i) => {
             const { x, y, width, height } = /** @type {Element} */ (
-              document.getElementById(`StringGrid1-1-${i + 1}`)
+              document.getElementById(`table-1-${i + 1}`)
             ).getBoundingClientRect();
             return { x, y, width, height };
           }),
@@ -193,7 +193,7 @@ describeEngines(({ withPage: onPage }) => {
       { width: 360, height: 740 },
     );
     await withPage(async (page) => {
-      const button = await page.box("#Button1");
+      const button = await page.box("#calculate");
       const image = PNG.sync.read(await page.screenshot());
       assert.ok(darkest(image, button) < 60, "the label is black");
     });
@@ -206,9 +206,9 @@ describeEngines(({ withPage: onPage }) => {
         await page.type("0.5");
         await page.evaluate(() => window.scrollTo(0, 0));
         const before = await page.evaluate(() => window.scrollY);
-        await page.click("#Button1");
+        await page.click("#calculate");
         assert.equal(await page.evaluate(() => window.scrollY), before, "the page stays put");
-        assert.notEqual(await value(page, "Edit5"), "", "Calculate ran");
+        assert.notEqual(await value(page, "results-iterations"), "", "Calculate ran");
         assert.equal(await page.textContent(cell([2, 14])), "0.5");
       },
       { width: 1200, height: 495 },
@@ -221,11 +221,11 @@ describeEngines(({ withPage: onPage }) => {
         page.evaluate(() => {
           const box = (/** @type {string} */ id) =>
             /** @type {Element} */ (document.getElementById(id)).getBoundingClientRect();
-          const header = box("StringGrid1-1-0");
+          const header = box("table-1-0");
           const topRow = Array.from({ length: 19 }, (_, i) => i + 1).find(
-            (row) => box(`StringGrid1-1-${row}`).top >= header.bottom - 1,
+            (row) => box(`table-1-${row}`).top >= header.bottom - 1,
           );
-          const first = box(`StringGrid1-1-${topRow}`).top;
+          const first = box(`table-1-${topRow}`).top;
           return { topRow, below: first - header.bottom };
         });
       const start = (await offsets()).below; // row 1 unscrolled: where every top row must stand
@@ -245,7 +245,7 @@ describeEngines(({ withPage: onPage }) => {
       await expect("after Ctrl+Home", 1);
       // A scroll of some pixels by the user is the model's whole rows.
       await page.evaluate(() => {
-        /** @type {HTMLElement} */ (document.getElementById("StringGrid1")).scrollTop = 80;
+        /** @type {HTMLElement} */ (document.getElementById("table")).scrollTop = 80;
       });
       await page.press("ArrowDown"); // drawn from the model: row 2 needs no scrolling
       await expect("after a scroll of 80 px", 4);
@@ -259,19 +259,19 @@ describeEngines(({ withPage: onPage }) => {
       await page.press("Escape"); // the browser's own menu
       const current = () =>
         page.evaluate(() =>
-          document.getElementById("StringGrid1Table")?.getAttribute("aria-activedescendant"),
+          document.getElementById("table-grid")?.getAttribute("aria-activedescendant"),
         );
-      assert.equal(await current(), "StringGrid1-2-4", "inside the block nothing moves");
+      assert.equal(await current(), "table-2-4", "inside the block nothing moves");
       await page.click(cell([2, 9]), { button: "right" });
       await page.press("Escape");
-      assert.equal(await current(), "StringGrid1-2-9");
+      assert.equal(await current(), "table-2-9");
     }));
 
   test("a long result is shown whole, smaller, its sign and exponent in view", () =>
     withPage(async (page) => {
-      await page.fill("#Edit1", "1e20");
-      await page.click("#Button1");
-      for (const id of ["Edit2", "Edit4"]) {
+      await page.fill("#angle", "1e20");
+      await page.click("#calculate");
+      for (const id of ["results-estimate", "results-error"]) {
         const shown = await page.evaluate((id) => {
           const field = /** @type {HTMLInputElement} */ (document.getElementById(id));
           return {
@@ -297,12 +297,13 @@ describeEngines(({ withPage: onPage }) => {
         assert.ok(shown.fits, `${id} shows its whole text`);
         assert.ok(shown.title.startsWith(`${shown.value}\n`), `${id}'s tooltip`);
       }
-      await page.fill("#Edit1", "30");
-      await page.click("#Button1");
+      await page.fill("#angle", "30");
+      await page.click("#calculate");
       assert.equal(
         await page.evaluate(
           () =>
-            getComputedStyle(/** @type {Element} */ (document.getElementById("Edit2"))).fontSize,
+            getComputedStyle(/** @type {Element} */ (document.getElementById("results-estimate")))
+              .fontSize,
         ),
         "11px",
       );
@@ -311,8 +312,8 @@ describeEngines(({ withPage: onPage }) => {
   test("on a 360-pixel phone the working and the convergence fit their pane", () =>
     withPage(
       async (page) => {
-        await page.fill("#Edit1", "30");
-        await page.click("#Button1");
+        await page.fill("#angle", "30");
+        await page.click("#calculate");
         for (const [tab, table] of [
           ["#WorkingTab", "WorkingTerms"],
           ["#ConvergenceTab", "ConvergenceRows"],

@@ -20,8 +20,8 @@ const axeSource = readFileSync(
 
 /** @param {EnginePage} page @param {string} angle */
 async function calculate(page, angle) {
-  await page.fill("#Edit1", angle);
-  await page.click("#Button1");
+  await page.fill("#angle", angle);
+  await page.click("#calculate");
 }
 
 /** @param {EnginePage} page @param {string} id */
@@ -173,15 +173,15 @@ describeEngines(({ withPage }) => {
   test("every control stands at its place in the stated layout", () =>
     withPage(async (page) => {
       const places = {
-        Edit1: [88, 72, 97, 21],
-        Edit2: [296, 72, 89, 21],
-        Button1: [96, 96, 75, 33],
-        SpinEdit1Box: [344, 32, 41, 22],
-        StringGrid1: [96, 176, 217, 401],
-        SpinEdit2Box: [232, 32, 41, 22],
-        Edit3: [296, 104, 89, 21],
-        Edit4: [296, 136, 89, 21],
-        Edit5: [144, 136, 33, 21],
+        angle: [88, 72, 97, 21],
+        "results-estimate": [296, 72, 89, 21],
+        calculate: [96, 96, 75, 33],
+        "points-box": [344, 32, 41, 22],
+        table: [96, 176, 217, 401],
+        "samples-box": [232, 32, 41, 22],
+        "results-sine": [296, 104, 89, 21],
+        "results-error": [296, 136, 89, 21],
+        "results-iterations": [144, 136, 33, 21],
         window: [0, 0, 406, 627],
       };
       const shown = await page.evaluate(
@@ -208,15 +208,15 @@ describeEngines(({ withPage }) => {
         visited.push(await page.evaluate(() => document.activeElement?.id));
       }
       assert.deepEqual(visited, [
-        "Edit1",
-        "Edit2",
-        "Button1",
-        "SpinEdit1",
-        "StringGrid1Table",
-        "SpinEdit2",
-        "Edit3",
-        "Edit4",
-        "Edit5",
+        "angle",
+        "results-estimate",
+        "calculate",
+        "points",
+        "table-grid",
+        "samples",
+        "results-sine",
+        "results-error",
+        "results-iterations",
       ]);
     }));
 
@@ -268,12 +268,12 @@ describeEngines(({ withPage }) => {
     withPage(async (page) => {
       assert.deepEqual(await axeViolations(page), [], "at start");
       await calculate(page, "30");
-      assert.equal(await valueOf(page, "Edit2"), "0.502095");
+      assert.equal(await valueOf(page, "results-estimate"), "0.502095");
       assert.deepEqual(await axeViolations(page), [], "after a calculation");
-      await page.click("#StringGrid1-2-3");
+      await page.click("#table-2-3");
       await page.type("abc");
       await page.press("Enter");
-      await page.click("#Button1");
+      await page.click("#calculate");
       assert.equal(
         await page.textContent("#ErrorText"),
         "'abc' is not a valid floating point value.",
@@ -289,17 +289,17 @@ describeEngines(({ withPage }) => {
           document.documentElement.clientWidth,
         ]);
         assert.ok(widths[0] <= widths[1], `no sideways scrolling: ${widths}`);
-        const edit1 = await page.box("#Edit1");
-        const edit2 = await page.box("#Edit2");
+        const edit1 = await page.box("#angle");
+        const edit2 = await page.box("#results-estimate");
         assert.ok(edit1.x + edit1.width <= edit2.x, "fields side by side, apart");
         const scale = widths[1] / 406; // beside a scroll bar where the engine shows one
         assert.ok(Math.abs(edit1.width - 97 * scale) < 0.5, `scaled as a whole: ${edit1.width}`);
-        await page.tap("#Edit1");
+        await page.tap("#angle");
         await page.type("30");
-        await page.tap("#Button1");
-        assert.equal(await valueOf(page, "Edit2"), "0.502095");
-        await page.tap("#SpinEdit1Box .arrows button");
-        assert.equal(await valueOf(page, "SpinEdit1"), "4");
+        await page.tap("#calculate");
+        assert.equal(await valueOf(page, "results-estimate"), "0.502095");
+        await page.tap("#points-box .arrows button");
+        assert.equal(await valueOf(page, "points"), "4");
         assert.deepEqual(await page.problems(), []);
       },
       { width: 360, height: 740, touch: true },
@@ -320,7 +320,7 @@ describeEngines(({ withPage }) => {
         await page.evaluate(() => document.querySelectorAll("#PlotPane .sample.window").length),
         3,
       );
-      await page.click("#StringGrid1-1-3");
+      await page.click("#table-1-3");
       await page.type("20");
       await page.press("Enter");
       await calculate(page, "10");
@@ -360,8 +360,8 @@ describeEngines(({ withPage }) => {
       assert.equal(new Set(on.curves).size, 3, "each in its own colour");
       assert.match(String(on.described), /\. Basis polynomials L0 to L2 of rows 1 to 3$/);
 
-      await page.fill("#SpinEdit2", "9");
-      await page.fill("#SpinEdit1", "5");
+      await page.fill("#samples", "9");
+      await page.fill("#points", "5");
       await calculate(page, "170");
       assert.match(String((await basis()).described), /L0 to L4 of rows 4 to 8$/);
       await catchDownloads(page);
@@ -406,7 +406,7 @@ describeEngines(({ withPage }) => {
         "Term",
         "Sum",
       ]);
-      const estimate = await valueOf(page, "Edit2");
+      const estimate = await valueOf(page, "results-estimate");
       assert.equal(
         await page.evaluate(
           (table) =>
@@ -450,8 +450,8 @@ describeEngines(({ withPage }) => {
       assert.ok(!(await page.isVisible("#PlotPane")));
       assert.match(String(await page.textContent("#ConvergenceCaption")), /^Calculate to see/);
 
-      await page.fill("#SpinEdit2", "9");
-      await page.fill("#SpinEdit1", "4");
+      await page.fill("#samples", "9");
+      await page.fill("#points", "4");
       await calculate(page, "10");
       assert.equal(
         await page.textContent("#ConvergenceCaption"),
@@ -473,10 +473,10 @@ describeEngines(({ withPage }) => {
         table,
       );
       assert.deepEqual(inUse, [
-        await valueOf(page, "Edit2"),
+        await valueOf(page, "results-estimate"),
         "0.025088 %",
         "0.058076 %",
-        await valueOf(page, "Edit5"),
+        await valueOf(page, "results-iterations"),
       ]);
       assert.equal(await page.textContent("#ConvergenceNote"), "");
       assert.ok(
@@ -491,10 +491,10 @@ describeEngines(({ withPage }) => {
       assert.deepEqual(await axeViolations(page), [], "with the convergence shown");
 
       // A row in use that is not the sine's: no bound, and the note says why.
-      await page.fill("#Edit1", "50");
-      await page.click("#StringGrid1-2-4");
+      await page.fill("#angle", "50");
+      await page.click("#table-2-4");
       await pasteByKeys(page, "0.9");
-      await page.click("#Button1");
+      await page.click("#calculate");
       assert.equal(
         await page.textContent("#ConvergenceNote"),
         "No error bound: the rows in use do not hold the sine to six decimals",
@@ -507,21 +507,21 @@ describeEngines(({ withPage }) => {
       // A line separator, a paragraph separator, a vertical tab and a right-to-left override,
       // with a letter and its mark and a joined emoji that must stay whole.
       const hostile = "1\u20282\u20293\u000b4\u202e56 e\u0301 \u{1F469}\u200d\u{1F4BB}";
-      await page.click("#StringGrid1-2-6");
+      await page.click("#table-2-6");
       await pasteByKeys(page, hostile);
       assert.equal(
-        await page.textContent("#StringGrid1-2-6"),
+        await page.textContent("#table-2-6"),
         "1\ufffd2\ufffd3\ufffd4\ufffd56 e\u0301 \u{1F469}\u200d\u{1F4BB}",
       );
-      const box = await page.box("#StringGrid1-2-6");
-      const row = await page.box("#StringGrid1-1-6");
+      const box = await page.box("#table-2-6");
+      const row = await page.box("#table-1-6");
       assert.ok(box.height === row.height, "one line");
 
       // A cell of 998 "a", a joined emoji across the cut, 3,000 "b" and an override: the box
       // shows both ends, whole clusters, no override, and the whole message under Show
       // Details.
       const huge = `${"a".repeat(998)}\u{1F469}\u200d\u{1F4BB}${"b".repeat(3000)}\u202e`;
-      await page.click("#StringGrid1-2-1");
+      await page.click("#table-2-1");
       await pasteByKeys(page, huge);
       await calculate(page, "30");
       const message = `'${huge}' is not a valid floating point value.`;
@@ -533,7 +533,7 @@ describeEngines(({ withPage }) => {
       assert.equal(await page.textContent("#ErrorWhole"), message);
       // What is stored is what was pasted: the copy gives it back.
       await page.click("#ErrorOk");
-      await page.click("#StringGrid1-2-6");
+      await page.click("#table-2-6");
       const copied = await copyByKeys(page);
       assert.equal(copied, hostile);
       assert.deepEqual(await page.problems(), []);
@@ -550,7 +550,7 @@ describeEngines(({ withPage }) => {
         await withPage(
           async (page) => {
             await calculate(page, "30");
-            assert.equal(await valueOf(page, "Edit2"), "0.502095");
+            assert.equal(await valueOf(page, "results-estimate"), "0.502095");
             const fetched = await page.evaluate(() =>
               performance.getEntriesByType("resource").map((entry) => entry.name),
             );
@@ -617,7 +617,11 @@ describeEngines(({ withPage }) => {
       assert.equal(shown.fault, "'abc' is not a valid floating point value.");
       assert.deepEqual(shown.dot, ["0.502095", 24, "5", "0.342020"]);
       assert.deepEqual(shown.comma, ["0,502095", 24, "9", "0,342020"]);
-      assert.equal(await valueOf(page, "Edit2"), "", "the page's own session is untouched");
+      assert.equal(
+        await valueOf(page, "results-estimate"),
+        "",
+        "the page's own session is untouched",
+      );
       assert.deepEqual(await page.problems(), []);
     }));
 

@@ -4,14 +4,26 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { buildDir } from "./browser.mjs";
 import { copyByKeys, describeEngines, pasteByKeys } from "./engines.mjs";
 
 const { scenarios } = JSON.parse(
   readFileSync(new URL("../../tests/scenarios/window.json", import.meta.url), "utf8"),
 );
 
+// The scenarios name the controls as the window does (Edit1, SpinEdit2); the page by their
+// roles, from the same layout table (written beside the built page).
+/** @type {{ controls: { name: string, role: string }[] }} */
+const layout = JSON.parse(readFileSync(join(buildDir, "layout.json"), "utf8"));
+/** The page's id of a control the scenarios name. @param {string} name */
+function idOf(name) {
+  const control = layout.controls.find((c) => c.name === name);
+  return control ? control.role.replaceAll(".", "-") : name;
+}
+
 /** @param {[number, number]} at */
-const cellSelector = ([column, row]) => `#StringGrid1-${column}-${row}`;
+const cellSelector = ([column, row]) => `#table-${column}-${row}`;
 
 /**
  * Makes a cell the current one by a click; a click on the current cell opens its editor, which
@@ -20,7 +32,7 @@ const cellSelector = ([column, row]) => `#StringGrid1-${column}-${row}`;
  */
 async function goToCell(page, at) {
   await page.click(cellSelector(at));
-  if (await page.isVisible("#StringGrid1 .editor")) await page.press("Enter");
+  if (await page.isVisible("#table .editor")) await page.press("Enter");
 }
 
 /** A key as the scenarios name it ("Up", "Ctrl+End", "Shift+Ctrl+Home") as the browser's. */
@@ -45,37 +57,40 @@ async function cellCenter(page, at) {
  * @param {import("./engines.mjs").EnginePage} page @param {string} name
  */
 function shown(page, name) {
-  return page.evaluate((name) => {
-    const grid = /** @type {HTMLElement} */ (document.getElementById("StringGrid1"));
-    const editor = /** @type {HTMLInputElement} */ (grid.querySelector(".editor"));
-    /** @param {Element} cell */
-    const at = (cell) => [
-      Number(/** @type {HTMLElement} */ (cell).dataset.column),
-      Number(/** @type {HTMLElement} */ (cell).dataset.row),
-    ];
-    const parts = name.split(" ");
-    if (parts[0] === "cell")
-      return document.getElementById(`StringGrid1-${parts[1]}-${parts[2]}`)?.textContent;
-    if (name === "current") {
-      const current = grid.querySelector(".current");
-      return current && at(current);
-    }
-    if (name === "block") {
-      const cells = [...grid.querySelectorAll(".current, .marked")].map(at);
-      const columns = cells.map(([c]) => c);
-      const rows = cells.map(([, r]) => r);
-      return [Math.min(...columns), Math.min(...rows), Math.max(...columns), Math.max(...rows)];
-    }
-    if (name === "editing") return !editor.hidden;
-    if (name === "editor") return editor.value;
-    if (name === "selection") return [editor.selectionStart, editor.selectionEnd];
-    if (name.startsWith("convergence row ")) {
-      const row = document.querySelectorAll("#ConvergenceRows tbody tr")[Number(parts[2])];
-      return row && [...row.children].map((cell) => cell.textContent);
-    }
-    const control = /** @type {HTMLElement} */ (document.getElementById(name));
-    return control instanceof HTMLInputElement ? control.value : control.textContent;
-  }, name);
+  return page.evaluate(
+    ({ name, id }) => {
+      const grid = /** @type {HTMLElement} */ (document.getElementById("table"));
+      const editor = /** @type {HTMLInputElement} */ (grid.querySelector(".editor"));
+      /** @param {Element} cell */
+      const at = (cell) => [
+        Number(/** @type {HTMLElement} */ (cell).dataset.column),
+        Number(/** @type {HTMLElement} */ (cell).dataset.row),
+      ];
+      const parts = name.split(" ");
+      if (parts[0] === "cell")
+        return document.getElementById(`table-${parts[1]}-${parts[2]}`)?.textContent;
+      if (name === "current") {
+        const current = grid.querySelector(".current");
+        return current && at(current);
+      }
+      if (name === "block") {
+        const cells = [...grid.querySelectorAll(".current, .marked")].map(at);
+        const columns = cells.map(([c]) => c);
+        const rows = cells.map(([, r]) => r);
+        return [Math.min(...columns), Math.min(...rows), Math.max(...columns), Math.max(...rows)];
+      }
+      if (name === "editing") return !editor.hidden;
+      if (name === "editor") return editor.value;
+      if (name === "selection") return [editor.selectionStart, editor.selectionEnd];
+      if (name.startsWith("convergence row ")) {
+        const row = document.querySelectorAll("#ConvergenceRows tbody tr")[Number(parts[2])];
+        return row && [...row.children].map((cell) => cell.textContent);
+      }
+      const control = /** @type {HTMLElement} */ (document.getElementById(id));
+      return control instanceof HTMLInputElement ? control.value : control.textContent;
+    },
+    { name, id: idOf(name) },
+  );
 }
 
 /**
@@ -84,19 +99,19 @@ function shown(page, name) {
  */
 async function run(page, step) {
   if ("type" in step) {
-    await page.click(`#${step.type}`);
+    await page.click(`#${idOf(step.type)}`);
     await page.press("Control+A");
     if (step.text === "") await page.press("Backspace");
     await page.type(step.text);
   } else if ("click" in step) {
-    await page.click(`#${step.click}`);
+    await page.click(`#${idOf(step.click)}`);
   } else if ("arrow" in step) {
-    await page.click(`#${step.arrow}Box .arrows button:nth-child(${step.up ? 1 : 2})`);
+    await page.click(`#${idOf(step.arrow)}-box .arrows button:nth-child(${step.up ? 1 : 2})`);
   } else if ("key" in step) {
-    await page.focus(`#${step.key}`);
+    await page.focus(`#${idOf(step.key)}`);
     await page.press(step.name === "Up" ? "ArrowUp" : "ArrowDown");
   } else if ("focus" in step) {
-    await page.focus(step.focus === "StringGrid1" ? "#StringGrid1Table" : `#${step.focus}`);
+    await page.focus(step.focus === "StringGrid1" ? "#table-grid" : `#${idOf(step.focus)}`);
   } else if ("press" in step) {
     for (const name of step.press) await page.press(keyNamed(name));
   } else if ("typeText" in step) {
@@ -136,7 +151,7 @@ async function run(page, step) {
         window.copied = event.clipboardData?.getData("text/plain");
       });
     });
-    await page.click("#Edit2", { button: "right" });
+    await page.click("#results-estimate", { button: "right" });
     await page.clickMenuItem("Copy Results");
     // @ts-ignore: the note above
     assert.equal(await page.evaluate(() => window.copied), step.copyResults, "Copy Results");

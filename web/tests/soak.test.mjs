@@ -54,7 +54,7 @@ test(`a seeded random run of ${actions} actions (seed ${seed})`, async () => {
   const next = random(seed);
   /** @template T @param {T[]} list */
   const pick = (list) => list[Math.floor(next() * list.length)];
-  const cell = () => `#StringGrid1-${1 + Math.floor(next() * 2)}-${1 + Math.floor(next() * 19)}`;
+  const cell = () => `#table-${1 + Math.floor(next() * 2)}-${1 + Math.floor(next() * 19)}`;
   const whole = (/** @type {string} */ text) => (/^ *[+-]?\d+$/.test(text) ? Number(text) : null);
   /** A click where a cell is, on whatever is drawn there (the editor over the current one). */
   const clickAt = async (/** @type {string} */ selector) => {
@@ -95,16 +95,16 @@ test(`a seeded random run of ${actions} actions (seed ${seed})`, async () => {
         await page.keyboard.type(text);
         done.push(`type ${JSON.stringify(text)}`);
       } else if (kind === "count") {
-        const box = pick(["#SpinEdit1", "#SpinEdit2", "#Edit1"]);
-        const text = box === "#Edit1" ? pick(texts) : pick(counts);
+        const box = pick(["#points", "#samples", "#angle"]);
+        const text = box === "#angle" ? pick(texts) : pick(counts);
         await page.fill(box, text);
         done.push(`fill ${box} ${JSON.stringify(text)}`);
       } else if (kind === "arrow") {
-        const at = `#${pick(["SpinEdit1", "SpinEdit2"])}Box .arrows button:nth-child(${pick([1, 2])})`;
+        const at = `#${pick(["points", "samples"])}-box .arrows button:nth-child(${pick([1, 2])})`;
         await page.click(at);
         done.push(`click ${at}`);
       } else if (kind === "calculate") {
-        await page.click("#Button1");
+        await page.click("#calculate");
         done.push("calculate");
       } else if (kind === "paste") {
         const at = cell();
@@ -137,9 +137,11 @@ test(`a seeded random run of ${actions} actions (seed ${seed})`, async () => {
         const box = /** @type {HTMLDialogElement} */ (document.getElementById("ErrorBox"));
         const svg = document.querySelector("#PlotPane svg")?.innerHTML ?? "";
         return {
-          results: ["Edit2", "Edit3", "Edit4", "Edit5"].map(value),
-          points: value("SpinEdit1"),
-          samples: value("SpinEdit2"),
+          results: ["results-estimate", "results-sine", "results-error", "results-iterations"].map(
+            value,
+          ),
+          points: value("points"),
+          samples: value("samples"),
           focused: document.activeElement?.id ?? "",
           error: box.open ? String(document.getElementById("ErrorText")?.textContent) : null,
           badPlot: /NaN|Infinity/.test(svg),
@@ -159,13 +161,13 @@ test(`a seeded random run of ${actions} actions (seed ${seed})`, async () => {
       }
 
       const samples = whole(state.samples);
-      if (state.focused !== "SpinEdit2" && samples !== null)
+      if (state.focused !== "samples" && samples !== null)
         assert.ok(samples >= 3 && samples <= 17, `samples ${state.samples} ${where}`);
       // The point box's bounds follow the rows (none with 3 rows, when they are equal), but its
       // text only when it is next left; the rows may change in the same action after that.
       const points = whole(state.points);
       const rows = [whole(previousSamples) ?? 3, samples ?? 3];
-      if (focused === "SpinEdit1" && state.focused !== "SpinEdit1" && points !== null)
+      if (focused === "points" && state.focused !== "points" && points !== null)
         if (Math.min(...rows) > 3)
           assert.ok(points >= 2 && points < Math.max(...rows), `points ${state.points} ${where}`);
       focused = state.focused;
