@@ -16,8 +16,6 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace {
 

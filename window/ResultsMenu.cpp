@@ -4,7 +4,6 @@
 #include "widgets/TextBridge.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
