@@ -17,6 +17,15 @@ namespace kelmora {
 // blank). Every front end takes its mark through this, and "." when it gives nothing.
 std::optional<char> UsableDecimalMark(std::string_view text);
 
+// A number text's parts as the window's grammar reads them: value = -1^negative x digits x
+// 10^exponent, the digits those of the mantissa run together. Nothing for any other text.
+struct NumberTextParts {
+    bool negative = false;
+    std::string digits;
+    long long exponent = 0;
+};
+std::optional<NumberTextParts> ScanNumberText(std::string_view text, char mark = '.');
+
 // Reads a number typed by the user: blanks (spaces only), an optional sign, digits with an
 // optional decimal mark, an optional exponent, blanks. Throws ConversionError for any other
 // text or a value beyond the extended range, ArithmeticFault (overflow) beyond the double range.

@@ -193,6 +193,13 @@ Extended ParseExtended(std::string_view text, char mark) {
     return value.negative ? -extended : extended;
 }
 
+std::optional<NumberTextParts> ScanNumberText(std::string_view text, char mark) {
+    DecimalValue value;
+    if (!Scan(text, mark, value))
+        return std::nullopt;
+    return NumberTextParts{value.negative, std::move(value.digits), value.exponent10};
+}
+
 double ParseNumber(std::string_view text, char mark) {
     const StandardFloatEnvironment environment;
     return StoreDouble(ParseExtended(text, mark));

@@ -1,0 +1,396 @@
+#include "core/Decimal.h"
+
+#include "numbers/Errors.h"
+#include "numbers/NumberText.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+namespace kelmora {
+
+namespace {
+
+using Limbs = std::vector<std::uint32_t>;
+constexpr std::uint32_t kBase = 1'000'000'000; // nine decimal digits a limb
+constexpr std::int64_t kMostExponent = 100'000;
+
+void Trim(Limbs& a) {
+    while (!a.empty() && a.back() == 0)
+        a.pop_back();
+}
+
+int Compare(const Limbs& a, const Limbs& b) {
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    return 0;
+}
+
+Limbs Add(const Limbs& a, const Limbs& b) {
+    Limbs sum(std::max(a.size(), b.size()) + 1, 0);
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < sum.size(); ++i) {
+        carry += (i < a.size() ? a[i] : 0) + std::uint64_t(i < b.size() ? b[i] : 0);
+        sum[i] = static_cast<std::uint32_t>(carry % kBase);
+        carry /= kBase;
+    }
+    Trim(sum);
+    return sum;
+}
+
+// a - b, for a >= b.
+Limbs Subtract(const Limbs& a, const Limbs& b) {
+    Limbs difference(a.size(), 0);
+    std::int64_t borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        std::int64_t d = std::int64_t(a[i]) - borrow - (i < b.size() ? b[i] : 0);
+        borrow = d < 0;
+        difference[i] = static_cast<std::uint32_t>(d + (borrow ? kBase : 0));
+    }
+    Trim(difference);
+    return difference;
+}
+
+Limbs Multiply(const Limbs& a, const Limbs& b) {
+    if (a.empty() || b.empty())
+        return {};
+    std::vector<std::uint64_t> wide(a.size() + b.size() + 1, 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        std::uint64_t carry = 0;
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            const std::uint64_t t = wide[i + j] + std::uint64_t(a[i]) * b[j] + carry;
+            wide[i + j] = t % kBase;
+            carry = t / kBase;
+        }
+        for (std::size_t k = i + b.size(); carry; ++k) {
+            const std::uint64_t t = wide[k] + carry;
+            wide[k] = t % kBase;
+            carry = t / kBase;
+        }
+    }
+    Limbs product(wide.begin(), wide.end());
+    Trim(product);
+    return product;
+}
+
+Limbs MultiplySmall(const Limbs& a, std::uint32_t factor) {
+    Limbs product(a.size() + 1, 0);
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        carry += std::uint64_t(a[i]) * factor;
+        product[i] = static_cast<std::uint32_t>(carry % kBase);
+        carry /= kBase;
+    }
+    product[a.size()] = static_cast<std::uint32_t>(carry);
+    Trim(product);
+    return product;
+}
+
+// a x 10^n, n >= 0.
+Limbs Scaled(const Limbs& a, std::int64_t n) {
+    if (a.empty())
+        return {};
+    Limbs scaled(static_cast<std::size_t>(n / 9), 0);
+    scaled.insert(scaled.end(), a.begin(), a.end());
+    std::uint32_t factor = 1;
+    for (std::int64_t i = 0; i < n % 9; ++i)
+        factor *= 10;
+    return factor == 1 ? scaled : MultiplySmall(scaled, factor);
+}
+
+// The quotient of a / b (b not zero), and the remainder into `remainder`: long division in
+// base 10^9, each quotient limb found by bisection.
+Limbs Divide(const Limbs& a, const Limbs& b, Limbs& remainder) {
+    Limbs quotient(a.size(), 0);
+    remainder.clear();
+    for (std::size_t i = a.size(); i-- > 0;) {
+        remainder.insert(remainder.begin(), a[i]);
+        Trim(remainder);
+        std::uint32_t low = 0, high = kBase - 1;
+        while (low < high) {
+            const std::uint32_t middle = low + (high - low + 1) / 2;
+            if (Compare(MultiplySmall(b, middle), remainder) <= 0)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        quotient[i] = low;
+        if (low)
+            remainder = Subtract(remainder, MultiplySmall(b, low));
+    }
+    Trim(quotient);
+    return quotient;
+}
+
+int DigitsOf(const Limbs& a) {
+    if (a.empty())
+        return 0;
+    int digits = static_cast<int>(a.size() - 1) * 9;
+    for (std::uint32_t top = a.back(); top; top /= 10)
+        ++digits;
+    return digits;
+}
+
+// The digits of a, most significant first ("0" for zero).
+std::string DigitsText(const Limbs& a) {
+    if (a.empty())
+        return "0";
+    std::string text = std::to_string(a.back());
+    for (std::size_t i = a.size() - 1; i-- > 0;) {
+        const std::string limb = std::to_string(a[i]);
+        text += std::string(9 - limb.size(), '0') + limb;
+    }
+    return text;
+}
+
+Limbs FromDigits(std::string_view digits) {
+    Limbs limbs;
+    for (std::size_t end = digits.size(); end > 0;) {
+        const std::size_t begin = end >= 9 ? end - 9 : 0;
+        limbs.push_back(
+            static_cast<std::uint32_t>(std::stoul(std::string(digits.substr(begin, end - begin)))));
+        end = begin;
+    }
+    Trim(limbs);
+    return limbs;
+}
+
+// q rounded by the dropped part r of a divisor d: up when 2r >= d (half-way cases away from
+// zero), never when chopping.
+Limbs RoundedUp(Limbs q, const Limbs& r, const Limbs& d, bool chop) {
+    if (!chop && !r.empty() && Compare(MultiplySmall(r, 2), d) >= 0)
+        q = Add(q, Limbs{1});
+    return q;
+}
+
+Limbs PowerOfTen(std::int64_t n) {
+    return Scaled(Limbs{1}, n);
+}
+
+} // namespace
+
+Decimal::Decimal(bool negative, Limbs limbs, std::int64_t exponent)
+    : negative_(negative), limbs_(std::move(limbs)), exponent_(exponent) {
+    Trim(limbs_);
+    if (limbs_.empty()) {
+        negative_ = false;
+        exponent_ = 0;
+    }
+}
+
+std::optional<Decimal> Decimal::Parse(std::string_view text, char mark) {
+    const auto parts = ScanNumberText(text, mark);
+    if (!parts || std::llabs(parts->exponent) > kMostExponent)
+        return std::nullopt;
+    const std::size_t first = parts->digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return Decimal();
+    return Decimal(parts->negative, FromDigits(std::string_view(parts->digits).substr(first)),
+                   parts->exponent);
+}
+
+int Decimal::DigitCount() const {
+    return DigitsOf(limbs_);
+}
+
+Decimal operator+(const Decimal& a, const Decimal& b) {
+    if (a.IsZero())
+        return b;
+    if (b.IsZero())
+        return a;
+    const std::int64_t e = std::min(a.exponent_, b.exponent_);
+    const Limbs x = Scaled(a.limbs_, a.exponent_ - e);
+    const Limbs y = Scaled(b.limbs_, b.exponent_ - e);
+    if (a.negative_ == b.negative_)
+        return Decimal(a.negative_, Add(x, y), e);
+    const int order = Compare(x, y);
+    if (order == 0)
+        return Decimal();
+    return order > 0 ? Decimal(a.negative_, Subtract(x, y), e)
+                     : Decimal(b.negative_, Subtract(y, x), e);
+}
+
+Decimal Decimal::operator-() const {
+    return Decimal(!negative_, limbs_, exponent_);
+}
+
+Decimal operator-(const Decimal& a, const Decimal& b) {
+    return a + -b;
+}
+
+Decimal operator*(const Decimal& a, const Decimal& b) {
+    return Decimal(a.negative_ != b.negative_, Multiply(a.limbs_, b.limbs_),
+                   a.exponent_ + b.exponent_);
+}
+
+bool operator==(const Decimal& a, const Decimal& b) {
+    return (a - b).IsZero();
+}
+
+Decimal Decimal::Quantized(std::int64_t exponent, bool chop) const {
+    if (IsZero() || exponent <= exponent_)
+        return *this;
+    const std::int64_t dropped = exponent - exponent_;
+    if (dropped > DigitCount() + 1)
+        return Decimal(); // everything below half a unit of the kept digits
+    const Limbs divisor = PowerOfTen(dropped);
+    Limbs remainder;
+    const Limbs q = ::kelmora::Divide(limbs_, divisor, remainder);
+    return Decimal(negative_, RoundedUp(q, remainder, divisor, chop), exponent);
+}
+
+Decimal Decimal::Rounded(const ArithmeticRule& rule) const {
+    if (rule.IsExact() || IsZero())
+        return *this;
+    if (!rule.ByDigits())
+        return Quantized(-rule.count, rule.Chops());
+    const Decimal rounded = Quantized(exponent_ + DigitCount() - rule.count, rule.Chops());
+    // A carry into a new digit (9.999 to 10.00) leaves k + 1 digits: the last is a zero.
+    return rounded.DigitCount() > rule.count ? rounded.Quantized(rounded.exponent_ + 1, true)
+                                             : rounded;
+}
+
+Decimal Decimal::Divide(const Decimal& a, const Decimal& b, const ArithmeticRule& rule) {
+    if (rule.IsExact())
+        throw std::invalid_argument("a decimal quotient is rounded by a rule");
+    if (b.IsZero())
+        throw ArithmeticFault(a.IsZero() ? ArithmeticFault::Kind::InvalidOperation
+                                         : ArithmeticFault::Kind::DivisionByZero);
+    if (a.IsZero())
+        return Decimal();
+    // The quotient's last kept digit stands for 10^target; a/b = (ca x 10^s / cb) x 10^target.
+    std::int64_t target = -rule.count;
+    if (rule.ByDigits()) {
+        // The quotient's leading digit is at 10^(da - db + ea - eb) or one below.
+        const std::int64_t lead = a.DigitCount() - b.DigitCount() + a.exponent_ - b.exponent_;
+        target = lead - rule.count; // one digit more than needed where the quotient is short
+    }
+    const std::int64_t s = a.exponent_ - b.exponent_ - target;
+    const Limbs numerator = s >= 0 ? Scaled(a.limbs_, s) : a.limbs_;
+    const Limbs denominator = s >= 0 ? b.limbs_ : Scaled(b.limbs_, -s);
+    Limbs remainder;
+    Limbs q = ::kelmora::Divide(numerator, denominator, remainder);
+    const bool negative = a.negative_ != b.negative_;
+    if (DigitsOf(q) <= (rule.ByDigits() ? rule.count : DigitsOf(q)))
+        return Decimal(negative, RoundedUp(q, remainder, denominator, rule.Chops()), target)
+            .Rounded(rule); // a carry into a new digit
+    // k + 1 digits: the last one and the remainder behind it are the dropped part, half of a
+    // unit of the kept digits exactly when that digit is 5 or more.
+    Limbs last;
+    const Limbs kept = ::kelmora::Divide(q, Limbs{10}, last);
+    const bool up = !rule.Chops() && !last.empty() && last[0] >= 5;
+    return Decimal(negative, up ? Add(kept, Limbs{1}) : kept, target + 1).Rounded(rule);
+}
+
+std::string Decimal::ExactText(char mark) const {
+    std::string digits = DigitsText(limbs_);
+    if (exponent_ >= 0)
+        return (negative_ ? "-" : "") + digits +
+               std::string(static_cast<std::size_t>(exponent_), '0');
+    const auto fraction = static_cast<std::size_t>(-exponent_);
+    if (digits.size() <= fraction)
+        digits.insert(0, fraction - digits.size() + 1, '0');
+    digits.insert(digits.size() - fraction, 1, mark);
+    return (negative_ ? "-" : "") + digits;
+}
+
+std::string Decimal::Text(const ArithmeticRule& rule, char mark) const {
+    if (rule.IsExact())
+        return ExactText(mark);
+    if (!rule.ByDigits()) {
+        // Exactly d decimals: the coefficient brought to 10^-d (a rule's value has no more).
+        const std::int64_t e = -rule.count;
+        if (IsZero())
+            return "0" + (rule.count ? mark + std::string(static_cast<std::size_t>(rule.count), '0')
+                                     : std::string());
+        const Decimal shown = exponent_ >= e ? Decimal(negative_, Scaled(limbs_, exponent_ - e), e)
+                                             : Quantized(e, true);
+        std::string text = shown.ExactText(mark);
+        if (shown.exponent_ > e) // the quantized value lost its trailing zeros
+            text +=
+                (rule.count && text.find(mark) == std::string::npos ? std::string(1, mark) : "") +
+                std::string(static_cast<std::size_t>(shown.exponent_ - e), '0');
+        return text;
+    }
+    const int k = rule.count;
+    // The k digits, padded with trailing zeros, and the power of ten of the first.
+    std::string digits = DigitsText(limbs_);
+    std::int64_t lead = IsZero() ? 0 : exponent_ + DigitCount() - 1;
+    digits.resize(static_cast<std::size_t>(k), '0');
+    const std::string sign = negative_ ? "-" : "";
+    if (lead < -4 || lead >= k) {
+        std::string text = sign + digits.substr(0, 1);
+        if (k > 1)
+            text += mark + digits.substr(1);
+        return text + "E" + std::to_string(lead);
+    }
+    if (lead < 0)
+        return sign + "0" + mark + std::string(static_cast<std::size_t>(-lead - 1), '0') + digits;
+    const auto whole = static_cast<std::size_t>(lead + 1);
+    return sign + digits.substr(0, whole) +
+           (whole < digits.size() ? mark + digits.substr(whole) : std::string());
+}
+
+double Decimal::ToDouble() const {
+    return ParseNumber(ExactText('.'), '.');
+}
+
+std::optional<ArithmeticRule> ParseArithmeticRule(std::string_view text) {
+    using Kind = ArithmeticRule::Kind;
+    if (text == "exact")
+        return ArithmeticRule{};
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view name = text.substr(0, colon);
+    const auto count = ParseWholeNumber(text.substr(colon + 1));
+    if (!count || text.size() == colon + 1 || text[colon + 1] == ' ' || text[colon + 1] == '+')
+        return std::nullopt;
+    const struct {
+        std::string_view name;
+        Kind kind;
+        int fewest, most;
+    } kinds[] = {{"round", Kind::DigitsRounded, FewestDigits, MostDigits},
+                 {"chop", Kind::DigitsChopped, FewestDigits, MostDigits},
+                 {"decimals", Kind::PlacesRounded, 0, MostPlaces},
+                 {"decimals-chop", Kind::PlacesChopped, 0, MostPlaces}};
+    for (const auto& k : kinds)
+        if (name == k.name && *count >= k.fewest && *count <= k.most)
+            return ArithmeticRule{k.kind, *count};
+    return std::nullopt;
+}
+
+std::string ArithmeticRuleSpelling(const ArithmeticRule& rule) {
+    using Kind = ArithmeticRule::Kind;
+    switch (rule.kind) {
+    case Kind::Exact:
+        return "exact";
+    case Kind::DigitsRounded:
+        return "round:" + std::to_string(rule.count);
+    case Kind::DigitsChopped:
+        return "chop:" + std::to_string(rule.count);
+    case Kind::PlacesRounded:
+        return "decimals:" + std::to_string(rule.count);
+    case Kind::PlacesChopped:
+        return "decimals-chop:" + std::to_string(rule.count);
+    }
+    return "exact";
+}
+
+std::string ArithmeticRuleName(const ArithmeticRule& rule) {
+    if (rule.IsExact())
+        return "Exact (the 80-bit extended format)";
+    const std::string how = rule.Chops() ? "chopped" : "rounded";
+    if (rule.ByDigits())
+        return std::to_string(rule.count) + " significant digits, " + how +
+               " after every operation";
+    return std::to_string(rule.count) +
+           (rule.count == 1 ? " decimal place, " : " decimal places, ") + how +
+           " after every operation";
+}
+
+} // namespace kelmora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Decimal.h"
+#include "core/WorkingTexts.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelmora {
+
+// The working of one estimate under an arithmetic rule, in the loop's own order: every input
+// read from its decimal text and rounded by the rule, then each difference (x - xj) and
+// (xi - xj), each product into the numerator and the denominator, the quotient, its product
+// with yi and each addition to the sum, each carried out exactly on its rounded operands and
+// its exact result rounded by the rule. The window is the one Calculate takes.
+struct RuleWorking {
+    std::vector<Decimal> xs, ys; // the window's rows as the rule holds them
+    std::vector<std::optional<Decimal>> numerators, denominators, terms, sums; // per row begun
+    std::optional<Decimal> estimate; // empty when a fault stopped the loop
+    std::string stop;                // the fault's message, when one did
+};
+
+// `x` and the window's texts, with the decimal mark, under a rule that is not the exact one; a
+// text that is not a number is a ConversionError, as Calculate reports it.
+RuleWorking WorkUnderRule(const ArithmeticRule& rule, std::string_view x,
+                          const std::vector<std::string>& xs, const std::vector<std::string>& ys,
+                          char mark = '.');
+
+// The working's rows as the views show them: the row's index (from `first`), x, y, numerator,
+// denominator, term and sum, each as the rule shows it.
+std::vector<std::array<std::string, WorkingColumns.size()>>
+RuleWorkingRows(const RuleWorking& working, const ArithmeticRule& rule, std::int32_t first,
+                char mark = '.');
+
+} // namespace kelmora
