@@ -1,7 +1,10 @@
 #include "core/RuleWorking.h"
 
+#include "core/BoundTexts.h"
 #include "numbers/Errors.h"
+#include "numbers/FloatEnvironment.h"
 #include "numbers/NumberText.h"
+#include "numbers/Sine.h"
 
 namespace kelmora {
 
@@ -72,6 +75,45 @@ RuleWorkingRows(const RuleWorking& w, const ArithmeticRule& rule, std::int32_t f
                         at(w.denominators), at(w.terms), at(w.sums)});
     }
     return rows;
+}
+
+WorkingTexts DescribeRuleWorking(const WorkingTexts& exact, std::optional<double> estimate,
+                                 const RuleWorking& working, const ArithmeticRule& rule,
+                                 std::span<const double> xs, std::span<const double> ys, double x,
+                                 std::int32_t first, char mark) {
+    WorkingTexts texts = exact;
+    texts.rows = RuleWorkingRows(working, rule, first, mark);
+    texts.exactRows = texts.rows; // decimal texts already: copied as shown
+    const std::string name = ArithmeticRuleName(rule);
+    if (!working.estimate) {
+        texts.sum = "Stopped: " + working.stop + " (" + name + ")";
+        texts.ledger.clear();
+        return texts;
+    }
+    texts.sum = "Sum = " + working.estimate->Text(rule, mark) + " in " + name;
+    if (estimate)
+        texts.sum += "; " + FormatNumber("%8.6f", *estimate, mark) + " in the extended format";
+    const StandardFloatEnvironment environment;
+    const BoundTexts bound = DescribeBound(xs, ys, x, mark);
+    double ruled = 0;
+    try {
+        ruled = working.estimate->ToDouble();
+    } catch (const ArithmeticFault&) {
+        texts.ledger = "Error ledger: the estimate lies beyond the range of numbers";
+        return texts;
+    }
+    const auto percent = [mark](double value) {
+        return FormatWorkingNumber(Extended(value) * 100, mark) + " %";
+    };
+    texts.ledger = "Error ledger:";
+    if (bound.holds && !bound.total.empty())
+        texts.ledger +=
+            " interpolation " + bound.interpolation + ", table " + bound.tableRounding + ",";
+    if (estimate)
+        texts.ledger += " arithmetic " + percent(ruled - *estimate) + ";";
+    texts.ledger +=
+        " this estimate's error " + percent((Extended(ruled) - SineOfDegrees(x)).ToDouble());
+    return texts;
 }
 
 } // namespace kelmora

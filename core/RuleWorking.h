@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,5 +36,16 @@ RuleWorking WorkUnderRule(const ArithmeticRule& rule, std::string_view x,
 std::vector<std::array<std::string, WorkingColumns.size()>>
 RuleWorkingRows(const RuleWorking& working, const ArithmeticRule& rule, std::int32_t first,
                 char mark = '.');
+
+// The working as the views show it under a rule, from the exact one (`exact`, whose estimate
+// is `estimate` when the loop ran through): its reason and bound, the rule's rows (copied as
+// they are shown), the rule's sum beside the extended format's ("Sum = 0.5021 in 4 significant
+// digits, rounded after every operation; 0.502095 in the extended format"), and the ledger,
+// every figure x 100 with " %": "Error ledger: interpolation 0.265829 %, table 0.000063 %,
+// arithmetic -0.000005 %; this estimate's error 0.210000 %".
+WorkingTexts DescribeRuleWorking(const WorkingTexts& exact, std::optional<double> estimate,
+                                 const RuleWorking& working, const ArithmeticRule& rule,
+                                 std::span<const double> xs, std::span<const double> ys, double x,
+                                 std::int32_t first, char mark = '.');
 
 } // namespace kelmora

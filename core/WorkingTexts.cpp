@@ -110,6 +110,8 @@ std::string WorkingCopyText(const WorkingTexts& texts) {
     copy.append("\n").append(texts.sum);
     if (!texts.bound.empty())
         copy.append("\n").append(texts.bound);
+    if (!texts.ledger.empty())
+        copy.append("\n").append(texts.ledger);
     return copy;
 }
 

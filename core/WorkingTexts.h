@@ -24,6 +24,9 @@ struct WorkingTexts {
     std::string sum; // "Sum = 0.502095, the estimate", or where the loop stopped
     // The estimate's error bound (see BoundTexts.h), empty when the loop stopped.
     std::string bound;
+    // Under an arithmetic rule (RuleWorking.h), the error ledger: the bound's two parts, the
+    // arithmetic's and the rule's estimate's error against the sine; empty otherwise.
+    std::string ledger;
 };
 
 // `stop` is the message of a fault that ended the loop, empty when it ran through.

@@ -1,6 +1,7 @@
 #include "session/WindowSession.h"
 
 #include "core/ResultTexts.h"
+#include "core/RuleWorking.h"
 #include "numbers/BlockText.h"
 #include "numbers/Errors.h"
 #include "numbers/NumberText.h"
@@ -100,6 +101,8 @@ void WindowSession::ReadSamples() {
     ForgetCalculation();
     SampleCount = SpinEdit2.Value();
     unreadSample_.reset();
+    readXs_.clear();
+    readYs_.clear();
     for (std::int32_t r = 1; r <= SampleCount; ++r) {
         // at(): the spin box keeps the count within the table; never read past it regardless.
         const auto at = static_cast<std::size_t>(r - 1);
@@ -111,6 +114,8 @@ void WindowSession::ReadSamples() {
                 unreadSample_ = std::pair(column, r);
                 throw;
             }
+        readXs_.push_back(StringGrid1.Cell(1, r));
+        readYs_.push_back(StringGrid1.Cell(2, r));
     }
     PointsUsed = SpinEdit1.Value();
 }
@@ -124,6 +129,7 @@ void WindowSession::CalculateAngle() {
         XValue = 0;
     }
     angleRead_ = true;
+    readAngle_ = Edit1.Text();
     workingKept_ = KeepWorking;
     YEstimate = LagrangeInterpolate(PointsUsed, SampleX, XValue, SampleY,
                                     KeepWorking ? &lastWorking_ : nullptr);
@@ -196,7 +202,28 @@ std::string WindowSession::ConvergencePlaceholder() const {
 std::optional<WorkingTexts> WindowSession::LastWorkingTexts() const {
     if (!workingKept_)
         return std::nullopt;
-    return DescribeWorking(lastWorking_, XValue, lastStop_, decimalMark_);
+    WorkingTexts texts = DescribeWorking(lastWorking_, XValue, lastStop_, decimalMark_);
+    if (sideRule_.IsExact())
+        return texts;
+    // The rows of the exact working's window, as the grid held them when they were read.
+    const auto first = static_cast<std::size_t>(lastWorking_.first);
+    const std::size_t count = lastWorking_.xs.size();
+    if (first + count > readXs_.size())
+        return texts;
+    const std::vector<std::string> xs(readXs_.begin() + first, readXs_.begin() + first + count);
+    const std::vector<std::string> ys(readYs_.begin() + first, readYs_.begin() + first + count);
+    const RuleWorking working = WorkUnderRule(sideRule_, readAngle_, xs, ys, decimalMark_);
+    const std::optional<double> estimate =
+        calculated_ ? std::optional<double>(YEstimate) : std::nullopt;
+    return DescribeRuleWorking(texts, estimate, working, sideRule_, lastWorking_.xs,
+                               lastWorking_.ys, XValue, lastWorking_.first, decimalMark_);
+}
+
+bool WindowSession::SetSideRule(std::string_view spelling) {
+    const auto rule = ParseArithmeticRule(spelling);
+    if (rule)
+        sideRule_ = *rule;
+    return rule.has_value();
 }
 
 std::optional<ConvergenceTexts> WindowSession::LastConvergence() const {

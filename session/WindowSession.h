@@ -5,6 +5,7 @@
 #include "controls/SpinModel.h"
 #include "core/CalcState.h"
 #include "core/Convergence.h"
+#include "core/Decimal.h"
 #include "core/Lagrange.h"
 #include "core/WorkingTexts.h"
 #include "plot/PlotData.h"
@@ -15,7 +16,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace kelmora {
 
@@ -96,6 +99,15 @@ public:
     // before.").
     std::string WorkingPlaceholder() const;
     std::string ConvergencePlaceholder() const;
+    // The arithmetic rule of the side views (Exact, Calculate's own, unless one is chosen):
+    // the working shows the last estimate as the rule computes it. Kept for the session; the
+    // window's own results never change with it.
+    const ArithmeticRule& SideRule() const { return sideRule_; }
+    void SetSideRule(const ArithmeticRule& rule) { sideRule_ = rule; }
+    // The same by its spelling ("round:4"); false, and nothing changed, for one not a rule.
+    bool SetSideRule(std::string_view spelling);
+    std::string SideRuleSpelling() const { return ArithmeticRuleSpelling(sideRule_); }
+
     // The plot's view of the last calculation, or of the table alone before one; when reading
     // the table stopped, of what it showed before, with a note that says so.
     PlotInput PlotNow() const;
@@ -115,6 +127,9 @@ private:
     std::optional<std::pair<std::int32_t, std::int32_t>> unreadSample_;
     std::string readStop_; // where and why reading the table stopped, when it did
     PlotInput plotBefore_; // what the plot showed before reading began
+    ArithmeticRule sideRule_;
+    std::vector<std::string> readXs_, readYs_; // the rows' texts the last ReadSamples read
+    std::string readAngle_;                    // the angle's text the last Calculate read
 };
 
 // The program's whole numbers for a spin box: read as signed 32-bit decimals, written as "%d".

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -104,6 +105,34 @@ TEST(WindowSession, a_stopped_read_is_named_by_the_cell_and_the_views_keep_the_l
     EXPECT_EQ(s.WorkingPlaceholder(), "Calculate to see the working of the estimate.");
     EXPECT_EQ(s.PlotNow().note, "");
     EXPECT_EQ(s.PlotNow().x, 50.0);
+}
+
+// A side rule changes the working, never the window's results; Exact gives the working as it
+// always was.
+TEST(WindowSession, the_side_rule_works_the_estimate_as_the_rule_says) {
+    WindowSession s;
+    s.FormShow();
+    s.Edit1.SetText("30");
+    s.Button1Click();
+    const WorkingTexts exact = *s.LastWorkingTexts();
+    EXPECT_FALSE(s.SetSideRule("round:1"));
+    EXPECT_EQ(s.SideRuleSpelling(), "exact");
+    ASSERT_TRUE(s.SetSideRule("round:4"));
+    s.Button1Click();
+    EXPECT_EQ(Results(s), (std::vector<std::string>{"0.502095", "0.500000", "0.2095 %", "24"}));
+    const WorkingTexts ruled = *s.LastWorkingTexts();
+    EXPECT_EQ(ruled.reason, exact.reason);
+    EXPECT_EQ(ruled.rows.back(), (std::array<std::string, 7>{"3", "60.00", "0.8660", "-100.0",
+                                                             "800.0", "-0.1083", "0.5021"}));
+    EXPECT_EQ(ruled.sum, "Sum = 0.5021 in 4 significant digits, rounded after every operation; "
+                         "0.502095 in the extended format");
+    EXPECT_EQ(ruled.ledger, "Error ledger: interpolation 0.265829 %, table 0.000063 %, "
+                            "arithmetic 0.000463 %; this estimate's error 0.210000 %");
+    EXPECT_EQ(ruled.exactRows, ruled.rows);
+    ASSERT_TRUE(s.SetSideRule("exact"));
+    const WorkingTexts again = *s.LastWorkingTexts();
+    EXPECT_EQ(again.rows, exact.rows);
+    EXPECT_EQ(WorkingCopyText(again), WorkingCopyText(exact));
 }
 
 // Many angles over one read of the table, as the command line calculates them, give what
