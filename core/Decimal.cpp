@@ -340,44 +340,27 @@ double Decimal::ToDouble() const {
 }
 
 std::optional<ArithmeticRule> ParseArithmeticRule(std::string_view text) {
-    using Kind = ArithmeticRule::Kind;
-    if (text == "exact")
+    if (text == ArithmeticRuleKinds[0].name)
         return ArithmeticRule{};
     const std::size_t colon = text.find(':');
-    if (colon == std::string_view::npos)
+    if (colon == std::string_view::npos || colon + 1 == text.size())
         return std::nullopt;
-    const std::string_view name = text.substr(0, colon);
-    const auto count = ParseWholeNumber(text.substr(colon + 1));
-    if (!count || text.size() == colon + 1 || text[colon + 1] == ' ' || text[colon + 1] == '+')
+    const std::string_view digits = text.substr(colon + 1);
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
-    const struct {
-        std::string_view name;
-        Kind kind;
-        int fewest, most;
-    } kinds[] = {{"round", Kind::DigitsRounded, FewestDigits, MostDigits},
-                 {"chop", Kind::DigitsChopped, FewestDigits, MostDigits},
-                 {"decimals", Kind::PlacesRounded, 0, MostPlaces},
-                 {"decimals-chop", Kind::PlacesChopped, 0, MostPlaces}};
-    for (const auto& k : kinds)
-        if (name == k.name && *count >= k.fewest && *count <= k.most)
-            return ArithmeticRule{k.kind, *count};
+    const auto count = ParseWholeNumber(digits);
+    for (const ArithmeticRuleKind& kind : ArithmeticRuleKinds)
+        if (kind.kind != ArithmeticRule::Kind::Exact && text.substr(0, colon) == kind.name &&
+            count && *count >= kind.fewest && *count <= kind.most)
+            return ArithmeticRule{kind.kind, *count};
     return std::nullopt;
 }
 
 std::string ArithmeticRuleSpelling(const ArithmeticRule& rule) {
-    using Kind = ArithmeticRule::Kind;
-    switch (rule.kind) {
-    case Kind::Exact:
-        return "exact";
-    case Kind::DigitsRounded:
-        return "round:" + std::to_string(rule.count);
-    case Kind::DigitsChopped:
-        return "chop:" + std::to_string(rule.count);
-    case Kind::PlacesRounded:
-        return "decimals:" + std::to_string(rule.count);
-    case Kind::PlacesChopped:
-        return "decimals-chop:" + std::to_string(rule.count);
-    }
+    for (const ArithmeticRuleKind& kind : ArithmeticRuleKinds)
+        if (kind.kind == rule.kind)
+            return rule.IsExact() ? std::string(kind.name)
+                                  : std::string(kind.name) + ":" + std::to_string(rule.count);
     return "exact";
 }
 

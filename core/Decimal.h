@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,27 @@ struct ArithmeticRule {
 };
 
 inline constexpr int FewestDigits = 2, MostDigits = 15, MostPlaces = 12;
+
+// The rules as a view offers them and the command line spells them, a kind at a time: its
+// caption, its name ("round" in "round:4"), and the counts it takes (none for Exact), with the
+// count a view starts from.
+struct ArithmeticRuleKind {
+    ArithmeticRule::Kind kind;
+    std::string_view caption;
+    std::string_view name;
+    int fewest, most, usual;
+};
+inline constexpr ArithmeticRuleKind ArithmeticRuleKinds[] = {
+    {ArithmeticRule::Kind::Exact, "Exact (extended format)", "exact", 0, 0, 0},
+    {ArithmeticRule::Kind::DigitsRounded, "Significant digits, rounded", "round", FewestDigits,
+     MostDigits, 4},
+    {ArithmeticRule::Kind::DigitsChopped, "Significant digits, chopped", "chop", FewestDigits,
+     MostDigits, 4},
+    {ArithmeticRule::Kind::PlacesRounded, "Decimal places, rounded", "decimals", 0, MostPlaces, 6},
+    {ArithmeticRule::Kind::PlacesChopped, "Decimal places, chopped", "decimals-chop", 0, MostPlaces,
+     6},
+};
+inline constexpr std::string_view ArithmeticRuleCaption = "Arithmetic";
 
 // "exact", "round:K", "chop:K", "decimals:D" or "decimals-chop:D"; nothing for any other text
 // or a count out of its range.

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QToolButton;
+class RuleChooser;
 class PushButton;
 class SpinEdit;
 class StringGrid;
@@ -80,6 +81,7 @@ public:
     WorkingPane* Working() { return sidePane_->Working(); }
     ConvergencePane* Convergence() { return sidePane_->Convergence(); }
     QTabBar* SideViews() { return sidePane_->Views(); }
+    RuleChooser* SideRule() { return sidePane_->Rule(); }
     using SideView = SidePane::View;
     static constexpr SideView PlotView = SidePane::PlotView;
     static constexpr SideView WorkingView = SidePane::WorkingView;

@@ -2,6 +2,7 @@
 
 #include "plotpane/PlotPane.h"
 #include "window/ConvergencePane.h"
+#include "window/RuleChooser.h"
 #include "window/WorkingPane.h"
 
 #include <QTabBar>
@@ -9,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-SidePane::SidePane(QWidget* host, const kelmora::WindowSession& session)
+SidePane::SidePane(QWidget* host, kelmora::WindowSession& session)
     : QObject(host), host_(host), session_(session) {}
 
 QTabBar* SidePane::Views() {
@@ -60,6 +61,18 @@ ConvergencePane* SidePane::Convergence() {
     return convergence_;
 }
 
+RuleChooser* SidePane::Rule() {
+    if (!rule_) {
+        rule_ = new RuleChooser(host_);
+        rule_->hide();
+        connect(rule_, &RuleChooser::RuleChosen, this, [this] {
+            session_.SetSideRule(rule_->Spelling());
+            Update();
+        });
+    }
+    return rule_;
+}
+
 bool SidePane::Shown() const {
     return views_ && !views_->isHidden();
 }
@@ -94,6 +107,18 @@ void SidePane::LayOut(const QRect& area, bool shown) {
                        views->sizeHint().height());
     views->setVisible(shown);
     views->raise();
+    // The rule right of the tabs, while the working shows what it changes.
+    const bool ruled = shown && view == WorkingView;
+    if (ruled || rule_) {
+        RuleChooser* rule = Rule();
+        rule->adjustSize();
+        const int left = area.left() + views->width() + 8;
+        rule->setGeometry(left, (views->height() - rule->height()) / 2,
+                          std::max(0, std::min(rule->width(), area.right() - left)),
+                          rule->height());
+        rule->setVisible(ruled);
+        rule->raise();
+    }
     const std::pair<QWidget*, int> panes[] = {
         {plot_, PlotView}, {working_, WorkingView}, {convergence_, ConvergenceView}};
     for (const auto& [pane, index] : panes)

@@ -9,6 +9,7 @@
 class ConvergencePane;
 class PlotPane;
 class QTabBar;
+class RuleChooser;
 class QWidget;
 class WorkingPane;
 
@@ -21,13 +22,15 @@ class SidePane : public QObject {
 public:
     enum View { PlotView = 0, WorkingView = 1, ConvergenceView = 2 };
 
-    SidePane(QWidget* host, const kelmora::WindowSession& session);
+    SidePane(QWidget* host, kelmora::WindowSession& session);
 
     // "Plot", "Working" and "Convergence", above the pane.
     QTabBar* Views();
     PlotPane* Plot();
     WorkingPane* Working();
     ConvergencePane* Convergence();
+    // The working's arithmetic rule, right of the tabs while the working is shown.
+    RuleChooser* Rule();
 
     bool Shown() const;
     bool PlotShown() const;
@@ -46,9 +49,10 @@ signals:
 
 private:
     QWidget* host_;
-    const kelmora::WindowSession& session_;
+    kelmora::WindowSession& session_;
     PlotPane* plot_ = nullptr;
     WorkingPane* working_ = nullptr;
     ConvergencePane* convergence_ = nullptr;
     QTabBar* views_ = nullptr;
+    RuleChooser* rule_ = nullptr;
 };

@@ -32,6 +32,17 @@ WorkingPane::WorkingPane(QWidget* parent)
     Bound->setToolTip(tr("How far the estimate can lie from the sine, times 100: from "
                          "interpolating exact sines, and from the table's six decimals"));
     Column()->addWidget(Bound);
+
+    Ledger = new QLabel(this);
+    Ledger->setObjectName("WorkingLedger");
+    Ledger->setTextFormat(Qt::PlainText);
+    Ledger->setWordWrap(true);
+    Ledger->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Ledger->setToolTip(tr("Under an arithmetic rule, times 100: the bound's two parts, what the "
+                          "rule's rounding moved the estimate by, and the rule's estimate "
+                          "against the sine"));
+    Ledger->hide();
+    Column()->addWidget(Ledger);
     SetWorking(std::nullopt);
 }
 
@@ -40,6 +51,8 @@ void WorkingPane::SetWorking(const std::optional<kelmora::WorkingTexts>& working
     if (!working) {
         ShowNothing(FromCore(placeholder));
         Bound->clear();
+        Ledger->clear();
+        Ledger->hide();
         return;
     }
     std::vector<std::vector<std::string>> rows;
@@ -48,4 +61,6 @@ void WorkingPane::SetWorking(const std::optional<kelmora::WorkingTexts>& working
     Show(FromCore(working->reason), rows, FromCore(working->sum),
          FromCore(WorkingCopyText(*working)));
     Bound->setText(FromCore(working->bound));
+    Ledger->setText(FromCore(working->ledger));
+    Ledger->setVisible(!working->ledger.empty());
 }

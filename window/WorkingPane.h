@@ -24,4 +24,5 @@ public:
     FittedTable* Terms;
     QLabel* Sum;
     QLabel* Bound;
+    QLabel* Ledger; // under an arithmetic rule: the error's parts, and the rule's own error
 };

@@ -6,11 +6,14 @@
 #include "widgets/PushButton.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StringGrid.h"
+#include "window/RuleChooser.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -45,6 +48,32 @@ class WorkingPaneTest : public QObject {
 private slots:
     void init() { form_ = ShowMainWindow(); }
     void cleanup() { form_.reset(); }
+
+    // An exercise's rule, chosen beside the tabs, works the same estimate in its digits; the
+    // results, the plot and the window stay as Calculate left them.
+    void a_chosen_rule_works_the_estimate_in_its_digits() {
+        Calculate("30");
+        OpenOnWorking();
+        RuleChooser* rule = form_->SideRule();
+        QVERIFY(rule->isVisible());
+        rule->Kind->setCurrentIndex(1); // significant digits, rounded: 4 at first
+        QCOMPARE(form_->Working()->Sum->text(),
+                 "Sum = 0.5021 in 4 significant digits, rounded after every operation; "
+                 "0.502095 in the extended format");
+        QVERIFY(form_->Working()->Ledger->isVisible());
+        QVERIFY(form_->Working()->Ledger->text().startsWith("Error ledger: interpolation"));
+        QCOMPARE(form_->Working()->Terms->item(2, 4)->text(), "-0.1083");
+        rule->Count->setValue(3);
+        QCOMPARE(form_->Working()->Terms->item(2, 5)->text(), "0.502");
+        QCOMPARE(form_->Edit2->text(), "0.502095");
+        QCOMPARE(form_->Plot()->Input().estimate,
+                 std::optional<double>(form_->Session().YEstimate));
+        rule->Kind->setCurrentIndex(0);
+        QCOMPARE(form_->Working()->Sum->text(), "Sum = 0.502095, the estimate");
+        QVERIFY(!form_->Working()->Ledger->isVisible());
+        form_->SideViews()->setCurrentIndex(TForm2::PlotView);
+        QVERIFY(!rule->isVisible());
+    }
 
     void the_working_is_that_of_the_estimate_in_the_field() {
         Calculate("30");

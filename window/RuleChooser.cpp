@@ -1,0 +1,49 @@
+#include "window/RuleChooser.h"
+
+#include "core/Decimal.h"
+#include "widgets/TextBridge.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+RuleChooser::RuleChooser(QWidget* parent) : QWidget(parent) {
+    setObjectName("RuleChooser");
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto* caption = new QLabel(FromCore(std::string(kelmora::ArithmeticRuleCaption)), this);
+    Kind = new QComboBox(this);
+    Kind->setObjectName("RuleKind");
+    for (const kelmora::ArithmeticRuleKind& kind : kelmora::ArithmeticRuleKinds)
+        Kind->addItem(FromCore(std::string(kind.caption)));
+    Kind->setAccessibleName(caption->text());
+    caption->setBuddy(Kind);
+    Count = new QSpinBox(this);
+    Count->setObjectName("RuleCount");
+    Count->setAccessibleName(tr("Digits or decimal places"));
+    Count->setEnabled(false);
+    setToolTip(tr("The arithmetic the working follows: the extended format, as Calculate, or an "
+                  "exercise's rule, every input and every step rounded or chopped to so many "
+                  "significant digits or decimal places; the results above never change"));
+    layout->addWidget(caption);
+    layout->addWidget(Kind);
+    layout->addWidget(Count);
+    connect(Kind, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const kelmora::ArithmeticRuleKind& kind = kelmora::ArithmeticRuleKinds[index];
+        const QSignalBlocker quiet(Count);
+        Count->setRange(kind.fewest, kind.most);
+        Count->setValue(kind.usual);
+        Count->setEnabled(kind.most > 0);
+        emit RuleChosen();
+    });
+    connect(Count, &QSpinBox::valueChanged, this, [this] { emit RuleChosen(); });
+}
+
+std::string RuleChooser::Spelling() const {
+    const kelmora::ArithmeticRuleKind& kind = kelmora::ArithmeticRuleKinds[Kind->currentIndex()];
+    if (kind.most == 0)
+        return std::string(kind.name);
+    return std::string(kind.name) + ":" + std::to_string(Count->value());
+}
