@@ -151,8 +151,10 @@ Limbs FromDigits(std::string_view digits) {
     Limbs limbs;
     for (std::size_t end = digits.size(); end > 0;) {
         const std::size_t begin = end >= 9 ? end - 9 : 0;
-        limbs.push_back(
-            static_cast<std::uint32_t>(std::stoul(std::string(digits.substr(begin, end - begin)))));
+        std::uint32_t limb = 0;
+        for (std::size_t i = begin; i < end; ++i)
+            limb = limb * 10 + static_cast<std::uint32_t>(digits[i] - '0');
+        limbs.push_back(limb);
         end = begin;
     }
     Trim(limbs);

@@ -45,6 +45,10 @@ inline constexpr ArithmeticRuleKind ArithmeticRuleKinds[] = {
      6},
 };
 inline constexpr std::string_view ArithmeticRuleCaption = "Arithmetic";
+inline constexpr std::string_view ArithmeticRuleHint =
+    "The arithmetic the working follows: the extended format, as Calculate, or an exercise's "
+    "rule, every input and every step rounded or chopped to so many significant digits or "
+    "decimal places; the results never change";
 
 // "exact", "round:K", "chop:K", "decimals:D" or "decimals-chop:D"; nothing for any other text
 // or a count out of its range.

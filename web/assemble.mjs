@@ -57,6 +57,7 @@ const modules = [
   "working.js",
   "convergence.js",
   "sideviews.js",
+  "rulechooser.js",
   "main.js",
 ];
 for (const file of ["index.html", ...modules.filter((file) => file !== "layout.js")])

@@ -3,6 +3,7 @@
 #include "controls/TextFit.h"
 #include "core/CalcState.h"
 #include "core/Convergence.h"
+#include "core/Decimal.h"
 #include "core/ResultTexts.h"
 #include "core/WorkingTexts.h"
 #include "numbers/NumberText.h"
@@ -191,6 +192,23 @@ const Method methods[] = {
     Giving<ConvergenceColumns>("convergenceColumns"),
     // The captions of the angle and the four results, as Copy Results writes them.
     Giving<ResultCaptions>("resultCaptions"),
+    {MethodKind::Function, "", "arithmeticRuleKinds",
+     [](void*, TapeReader&, TapeWriter& out) {
+         out.BeginList();
+         for (const ArithmeticRuleKind& kind : ArithmeticRuleKinds) {
+             out.BeginRecord();
+             out.Field("caption", kind.caption);
+             out.Field("name", kind.name);
+             out.Field("fewest", kind.fewest);
+             out.Field("most", kind.most);
+             out.Field("usual", kind.usual);
+             out.End();
+         }
+         out.End();
+     },
+     Written<"() => ArithmeticRuleKind[]">},
+    Giving<ArithmeticRuleCaption>("arithmeticRuleCaption"),
+    Giving<ArithmeticRuleHint>("arithmeticRuleHint"),
     // The result fields' menu item and their hint.
     Giving<CopyResultsCaption>("copyResultsCaption"),
     Giving<CopyResultsHint>("copyResultsHint"),

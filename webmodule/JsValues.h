@@ -22,6 +22,7 @@ inline void WriteWorking(TapeWriter& out, const WorkingTexts& texts) {
     out.Field("rows", texts.rows);
     out.Field("sum", texts.sum);
     out.Field("bound", texts.bound);
+    out.Field("ledger", texts.ledger);
     out.Field("copyText", WorkingCopyText(texts));
     out.End();
 }

@@ -142,6 +142,12 @@ const Method methods[] = {
     Bound<&PageSession::ConvergencePlaceholder, PageSession>(method, "WindowSession",
                                                              "convergencePlaceholder"),
     Bound<&PageSession::ResultsText, PageSession>(method, "WindowSession", "resultsText"),
+    Bound<&PageSession::SideRuleSpelling, PageSession>(method, "WindowSession", "sideRule"),
+    {method, "WindowSession", "setSideRule",
+     [](void* self, TapeReader& in, TapeWriter& out) {
+         out.Bool(Session(self).SetSideRule(std::string_view(in.Text())));
+     },
+     Written<"(string) => boolean">},
     Bound<&PageSession::SampleCount, PageSession>(method, "WindowSession", "sampleCount"),
     Bound<&PageSession::StepCount, PageSession>(method, "WindowSession", "stepCount"),
 };

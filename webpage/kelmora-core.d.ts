@@ -3,6 +3,15 @@
 // functions. Held to the module's table by web/bindingcheck.mjs: a member here that the table
 // lacks, or one whose types differ from the C++ ones, fails the page's checks.
 
+/** One kind of arithmetic rule as a view offers it: its caption, its name, its counts. */
+export interface ArithmeticRuleKind {
+  caption: string;
+  name: string;
+  fewest: number;
+  most: number;
+  usual: number;
+}
+
 /** How a field shows a text wider than itself: a smaller font, then its end in view. */
 export interface TextFit {
   scale: number;
@@ -110,6 +119,8 @@ export interface Working {
   sum: string;
   /** The error bound's line, or why there is none; empty when the loop stopped. */
   bound: string;
+  /** Under an arithmetic rule, the error ledger; empty otherwise. */
+  ledger: string;
   /** Reason, header, rows tab-separated with 17 significant digits, the sum and bound lines. */
   copyText: string;
 }
@@ -175,6 +186,10 @@ export interface WindowSession {
   resultsText(): string;
   sampleCount(): number;
   stepCount(): number;
+  /** The working's arithmetic rule as it is spelled ("exact", "round:4"). */
+  sideRule(): string;
+  /** Chooses the working's arithmetic rule by its spelling: false for one that is none. */
+  setSideRule(spelling: string): boolean;
   /** Frees the session and its controls' models. */
   delete(): void;
 }
@@ -195,6 +210,12 @@ export interface KelmoraCoreModule {
   convergenceColumns(): string[];
   /** The captions of the angle and the four results, as Copy Results writes them. */
   resultCaptions(): string[];
+  /** The arithmetic rules a view offers, a kind at a time. */
+  arithmeticRuleKinds(): ArithmeticRuleKind[];
+  /** "Arithmetic", the rule chooser's caption. */
+  arithmeticRuleCaption(): string;
+  /** The rule chooser's hint. */
+  arithmeticRuleHint(): string;
   /** "Copy Results", the result fields' menu item. */
   copyResultsCaption(): string;
   /** The result fields' hint: how to take all the results out. */

@@ -10,6 +10,7 @@ import { ErrorBox } from "./dialog.js";
 import { PlotPane } from "./plot.js";
 import { ResultsMenu } from "./resultsmenu.js";
 import { FittedField } from "./fittedfield.js";
+import { RuleChooser } from "./rulechooser.js";
 import { WorkingPane } from "./working.js";
 import { ConvergencePane } from "./convergence.js";
 import { installSideViews } from "./sideviews.js";
@@ -156,7 +157,15 @@ async function start() {
         session.convergencePlaceholder(),
       ),
     };
-    installSideViews(/** @type {HTMLElement} */ (document.querySelector(".side-tabs")));
+    const rule = new RuleChooser(
+      /** @type {HTMLElement} */ (document.querySelector(".rule-chooser")),
+      core,
+      session,
+      () => besides?.working.show(session.working(), session.workingPlaceholder()),
+    );
+    installSideViews(/** @type {HTMLElement} */ (document.querySelector(".side-tabs")), (panel) =>
+      rule.show(panel === "WorkingPane"),
+    );
     return besides;
   }
 

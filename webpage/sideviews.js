@@ -1,8 +1,11 @@
 // The side pane's views (the plot, the working and the convergence) as tabs: a click or the arrow keys,
 // Home and End choose one; Tab goes from the chosen tab into its panel.
 
-/** @param {HTMLElement} tabList */
-export function installSideViews(tabList) {
+/**
+ * @param {HTMLElement} tabList
+ * @param {(panel: string) => void} [chose] told the chosen panel's id
+ */
+export function installSideViews(tabList, chose) {
   const tabs = /** @type {HTMLButtonElement[]} */ ([...tabList.querySelectorAll('[role="tab"]')]);
   /** @param {HTMLButtonElement} chosen */
   const choose = (chosen) => {
@@ -13,6 +16,7 @@ export function installSideViews(tabList) {
       const panel = document.getElementById(String(tab.getAttribute("aria-controls")));
       if (panel) panel.hidden = !selected;
     }
+    chose?.(String(chosen.getAttribute("aria-controls")));
   };
   for (const tab of tabs) tab.addEventListener("click", () => choose(tab));
   tabList.addEventListener("keydown", (event) => {

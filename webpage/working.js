@@ -19,6 +19,7 @@ export class WorkingPane {
       columns,
     );
     this.bound = /** @type {HTMLElement} */ (pane.querySelector("#WorkingBound"));
+    this.ledger = /** @type {HTMLElement} */ (pane.querySelector("#WorkingLedger"));
     this.show(null, placeholder);
   }
 
@@ -30,5 +31,7 @@ export class WorkingPane {
     if (working) this.view.show(working.reason, working.rows, working.sum, working.copyText);
     else this.view.showNothing(placeholder);
     this.bound.textContent = working?.bound ?? "";
+    this.ledger.textContent = working?.ledger ?? "";
+    this.ledger.hidden = !working?.ledger;
   }
 }

@@ -24,9 +24,7 @@ RuleChooser::RuleChooser(QWidget* parent) : QWidget(parent) {
     Count->setObjectName("RuleCount");
     Count->setAccessibleName(tr("Digits or decimal places"));
     Count->setEnabled(false);
-    setToolTip(tr("The arithmetic the working follows: the extended format, as Calculate, or an "
-                  "exercise's rule, every input and every step rounded or chopped to so many "
-                  "significant digits or decimal places; the results above never change"));
+    setToolTip(FromCore(std::string(kelmora::ArithmeticRuleHint)));
     layout->addWidget(caption);
     layout->addWidget(Kind);
     layout->addWidget(Count);

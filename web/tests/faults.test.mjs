@@ -328,4 +328,32 @@ describeEngines(({ withPage: onPage }) => {
       },
       { width: 360, height: 740 },
     ));
+
+  test("the working follows the arithmetic rule chosen beside the tabs, the results do not", () =>
+    withPage(async (page) => {
+      await page.fill("#angle", "30");
+      await page.click("#calculate");
+      assert.equal(await page.isVisible(".rule-chooser"), false, "hidden beside the plot");
+      await page.click("#WorkingTab");
+      await page.evaluate(() => {
+        const kind = /** @type {HTMLSelectElement} */ (document.getElementById("RuleKind"));
+        kind.selectedIndex = 1; // significant digits, rounded: 4 at first
+        kind.dispatchEvent(new Event("change"));
+      });
+      assert.equal(
+        await page.textContent("#WorkingSum"),
+        "Sum = 0.5021 in 4 significant digits, rounded after every operation; 0.502095 in the extended format",
+      );
+      assert.match(
+        String(await page.textContent("#WorkingLedger")),
+        /^Error ledger: interpolation/,
+      );
+      assert.equal(await value(page, "results-estimate"), "0.502095");
+      await page.evaluate(() => {
+        const kind = /** @type {HTMLSelectElement} */ (document.getElementById("RuleKind"));
+        kind.selectedIndex = 0;
+        kind.dispatchEvent(new Event("change"));
+      });
+      assert.equal(await page.textContent("#WorkingSum"), "Sum = 0.502095, the estimate");
+    }));
 });
