@@ -148,6 +148,7 @@ int Run(const std::vector<std::string>& arguments) {
                          " rows, fewer than the " + std::to_string(options.samples) + " samples");
     WindowSession window(mark);
     window.KeepWorking = options.working;
+    window.SetSideRule(options.arithmetic);
     SetUpWindow(window, options, rows, headerRows, mark);
 
     ResultWriter writer(std::cout, options.format, mark);

@@ -56,7 +56,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             name = argument.substr(0, equals);
             value = argument.substr(equals + 1);
         } else if (name == "--samples" || name == "--points" || name == "--table" ||
-                   name == "--mark" || name == "--format") {
+                   name == "--mark" || name == "--format" || name == "--arithmetic") {
             if (i + 1 == arguments.size())
                 throw UsageError(name + " needs a value");
             value = arguments[++i];
@@ -77,6 +77,15 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
                 throw UsageError("--mark takes one character that is no digit, sign, e or "
                                  "blank, such as . or , not '" +
                                  value + "'");
+        } else if (name == "--arithmetic") {
+            const auto rule = ParseArithmeticRule(value);
+            if (!rule)
+                throw UsageError("--arithmetic takes exact, round:K, chop:K (K from " +
+                                 std::to_string(FewestDigits) + " to " +
+                                 std::to_string(MostDigits) +
+                                 "), decimals:D or decimals-chop:D (D " + "from 0 to " +
+                                 std::to_string(MostPlaces) + "), not '" + value + "'");
+            options.arithmetic = *rule;
         } else if (name == "--format") {
             if (value == "text")
                 options.format = Format::Text;
@@ -130,6 +139,14 @@ std::string UsageText() {
            "  --working        the working of each estimate: the rows taken and why, each\n"
            "                   term's products, the term, the running sum and the error\n"
            "                   bound\n"
+           "  --arithmetic R   the working's arithmetic: exact (the default), round:K or\n"
+           "                   chop:K (K significant digits, " +
+           std::to_string(FewestDigits) + " to " + std::to_string(MostDigits) +
+           "), decimals:D or\n"
+           "                   decimals-chop:D (D decimal places, 0 to " +
+           std::to_string(MostPlaces) +
+           "): every input\n"
+           "                   and step rounded (half-way cases away from zero) or chopped\n"
            "  --convergence    each estimate with every points count from " +
            fewestPoints + " to S-" + std::to_string(-MostPoints(0)) +
            ": the\n"

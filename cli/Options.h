@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Decimal.h"
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -16,8 +18,9 @@ struct Options {
     std::optional<std::string> table; // a file, or "-" for standard input
     std::optional<char> mark;         // empty: the environment's numeric locale
     Format format = Format::Text;
-    bool working = false;     // the terms of each estimate
-    bool convergence = false; // each estimate with every points count
+    bool working = false;      // the terms of each estimate
+    bool convergence = false;  // each estimate with every points count
+    ArithmeticRule arithmetic; // the working's rule
     bool help = false;
     bool version = false;
     std::vector<std::string> angles; // empty: one per line from standard input

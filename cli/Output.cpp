@@ -92,6 +92,8 @@ void WriteWorkingText(std::ostream& out, const WorkingTexts& working) {
     out << "    " << working.sum << '\n';
     if (!working.bound.empty())
         out << "    " << working.bound << '\n';
+    if (!working.ledger.empty())
+        out << "    " << working.ledger << '\n';
 }
 
 // The convergence: the caption, a row per points count, the note when there is one.
@@ -121,8 +123,11 @@ void WriteWorkingJson(std::ostream& out, const WorkingTexts& working) {
     out << "], \"exactRows\": [";
     for (std::size_t r = 0; r < working.exactRows.size(); ++r)
         out << (r ? ", " : "") << JsonArray(working.exactRows[r]);
-    out << "], \"sum\": " << JsonString(working.sum) << ", \"bound\": " << JsonString(working.bound)
-        << "}";
+    out << "], \"sum\": " << JsonString(working.sum)
+        << ", \"bound\": " << JsonString(working.bound);
+    if (!working.ledger.empty())
+        out << ", \"ledger\": " << JsonString(working.ledger);
+    out << "}";
 }
 
 void WriteConvergenceJson(std::ostream& out, const ConvergenceTexts& convergence) {
