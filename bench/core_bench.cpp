@@ -2,6 +2,7 @@
 // sine. Built once with each carrier of the extended format (see KELMORA_SOFT_EXTENDED).
 #include "core/CalcState.h"
 #include "core/Lagrange.h"
+#include "core/RuleWorking.h"
 #include "numbers/NumberText.h"
 #include "numbers/Sine.h"
 
@@ -18,6 +19,23 @@ static void BM_LagrangeInterpolate(benchmark::State& state) {
         benchmark::DoNotOptimize(LagrangeEvaluate(points, xs, 170.0, ys, 17, steps));
 }
 BENCHMARK(BM_LagrangeInterpolate)->Arg(3)->Arg(16);
+
+// The 16-point working at 170 degrees over 17 rows under an exercise's rule: k significant
+// digits (state.range(0)), or with a negative range, that many decimal places.
+static void BM_WorkUnderRule16(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    const ArithmeticRule rule = *ParseArithmeticRule(
+        count > 0 ? "round:" + std::to_string(count) : "decimals:" + std::to_string(-count));
+    std::vector<std::string> xs, ys;
+    for (std::int32_t k = 1; k <= 16; ++k) {
+        const DefaultSampleTexts texts = DefaultSampleTextsAt(k, '.');
+        xs.push_back(texts.x);
+        ys.push_back(texts.y);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WorkUnderRule(rule, "170", xs, ys));
+}
+BENCHMARK(BM_WorkUnderRule16)->Arg(4)->Arg(15)->Arg(-6)->Arg(-12)->Unit(benchmark::kMicrosecond);
 
 static void BM_ParseNumber(benchmark::State& state) {
     const char* texts[] = {"30", "0.342020", "-0.984808", "360", "  12.5  ", "1e-3"};

@@ -102,25 +102,54 @@ Limbs Scaled(const Limbs& a, std::int64_t n) {
     return factor == 1 ? scaled : MultiplySmall(scaled, factor);
 }
 
+// The value of a's leading three limbs, and how many limbs lie below them.
+double Leading(const Limbs& a, std::size_t& below) {
+    const std::size_t n = std::min<std::size_t>(a.size(), 3);
+    below = a.size() - n;
+    double value = 0;
+    for (std::size_t i = a.size(); i-- > below;)
+        value = value * kBase + a[i];
+    return value;
+}
+
 // The quotient of a / b (b not zero), and the remainder into `remainder`: long division in
-// base 10^9, each quotient limb found by bisection.
+// base 10^9, each quotient limb estimated from the leading limbs and then corrected.
 Limbs Divide(const Limbs& a, const Limbs& b, Limbs& remainder) {
     Limbs quotient(a.size(), 0);
     remainder.clear();
+    if (b.size() == 1) { // one limb: the schoolbook division with a 64-bit carry
+        std::uint64_t rest = 0;
+        for (std::size_t i = a.size(); i-- > 0;) {
+            const std::uint64_t part = rest * kBase + a[i];
+            quotient[i] = static_cast<std::uint32_t>(part / b[0]);
+            rest = part % b[0];
+        }
+        Trim(quotient);
+        if (rest)
+            remainder.push_back(static_cast<std::uint32_t>(rest));
+        return quotient;
+    }
+    std::size_t bBelow = 0;
+    const double bLead = Leading(b, bBelow);
     for (std::size_t i = a.size(); i-- > 0;) {
         remainder.insert(remainder.begin(), a[i]);
         Trim(remainder);
-        std::uint32_t low = 0, high = kBase - 1;
-        while (low < high) {
-            const std::uint32_t middle = low + (high - low + 1) / 2;
-            if (Compare(MultiplySmall(b, middle), remainder) <= 0)
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        quotient[i] = low;
-        if (low)
-            remainder = Subtract(remainder, MultiplySmall(b, low));
+        if (Compare(remainder, b) < 0)
+            continue;
+        std::size_t rBelow = 0;
+        double estimate = Leading(remainder, rBelow) / bLead;
+        for (std::size_t k = bBelow; k < rBelow; ++k)
+            estimate *= kBase;
+        for (std::size_t k = rBelow; k < bBelow; ++k)
+            estimate /= kBase;
+        auto q = static_cast<std::uint32_t>(std::clamp(estimate, 1.0, kBase - 1.0));
+        Limbs product = MultiplySmall(b, q);
+        while (q > 1 && Compare(product, remainder) > 0)
+            product = MultiplySmall(b, --q);
+        for (Limbs next; q < kBase - 1 && Compare(next = MultiplySmall(b, q + 1), remainder) <= 0;)
+            product = std::move(next), ++q;
+        quotient[i] = q;
+        remainder = Subtract(remainder, product);
     }
     Trim(quotient);
     return quotient;
