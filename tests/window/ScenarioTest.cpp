@@ -1,5 +1,6 @@
 // The scenarios that the desktop window and the browser edition share (tests/scenarios/), run
 // here through the real widgets with the user's keys and clicks.
+#include "core/Decimal.h"
 #include "numbers/NumberText.h"
 #include "tests/GuiTest.h"
 #include "widgets/PushButton.h"
@@ -7,13 +8,16 @@
 #include "widgets/SpinEdit.h"
 #include "widgets/StringGrid.h"
 #include "window/ConvergencePane.h"
+#include "window/RuleChooser.h"
 #include "window/WorkingPane.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QSpinBox>
 
 class ScenarioTest : public QObject {
     Q_OBJECT
@@ -175,6 +179,17 @@ class ScenarioTest : public QObject {
                 const auto [key, modifiers] = KeyNamed(name.toString());
                 QTest::keyClick(Focused(), key, modifiers);
             }
+        } else if (step.contains("rule")) {
+            // The side pane's Arithmetic: its kind by the rule's name, then its count.
+            const QString spelling = step["rule"].toString();
+            RuleChooser* rule = form_->SideRule();
+            const QString name = spelling.section(u':', 0, 0);
+            for (int i = 0; i < rule->Kind->count(); ++i)
+                if (QString::fromUtf8(kelmora::ArithmeticRuleKinds[i].name.data(),
+                                      kelmora::ArithmeticRuleKinds[i].name.size()) == name)
+                    rule->Kind->setCurrentIndex(i);
+            if (spelling.contains(u':'))
+                rule->Count->setValue(spelling.section(u':', 1).toInt());
         } else if (step.contains("typeText")) {
             QTest::keyClicks(Focused(), step["typeText"].toString());
         } else if (step.contains("clickCell")) {

@@ -114,6 +114,23 @@ async function run(page, step) {
     await page.focus(step.focus === "StringGrid1" ? "#table-grid" : `#${idOf(step.focus)}`);
   } else if ("press" in step) {
     for (const name of step.press) await page.press(keyNamed(name));
+  } else if ("rule" in step) {
+    // The Arithmetic beside the tabs: its kind by the rule's name (the core's order), then its
+    // count.
+    const [name, count] = String(step.rule).split(":");
+    const kinds = ["exact", "round", "chop", "decimals", "decimals-chop"];
+    await page.evaluate(
+      ({ index, count }) => {
+        const kind = /** @type {HTMLSelectElement} */ (document.getElementById("RuleKind"));
+        kind.selectedIndex = index;
+        kind.dispatchEvent(new Event("change"));
+        if (count === undefined) return;
+        const input = /** @type {HTMLInputElement} */ (document.getElementById("RuleCount"));
+        input.value = count;
+        input.dispatchEvent(new Event("change"));
+      },
+      { index: kinds.indexOf(name), count },
+    );
   } else if ("typeText" in step) {
     await page.type(step.typeText);
   } else if ("clickCell" in step) {
