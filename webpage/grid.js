@@ -144,7 +144,11 @@ export class StringGrid {
     this.scroller.scrollTop = (this.shownTop - 1) * this.#rowPitch();
   }
 
-  /** A scroll of the box by the user (its scroll bar, the wheel, a finger): the model's. */
+  /**
+   * A scroll of the box by the user (its scroll bar, the wheel, a finger): the model's top row
+   * is the nearest whole one. (The box is not snapped to it: a snap after the scroll would race
+   * a click aimed at a cell.)
+   */
   #scrolled() {
     const pitch = this.#rowPitch();
     // A key the editor keeps moves its caret only: should the browser scroll the box too (Ctrl+End

@@ -216,17 +216,17 @@ describeEngines(({ withPage: onPage }) => {
 
   test("the grid scrolls by whole rows, the header over none, as the desktop's does", () =>
     withPage(async (page) => {
-      /** The first row wholly below the header, and whether it starts where row 1 does. */
+      /** The first row wholly below the header, and where it starts against the header. */
       const offsets = () =>
         page.evaluate(() => {
           const box = (/** @type {string} */ id) =>
-            /** @type {Element} */ (document.getElementById(id)).getBoundingClientRect();
+            document.getElementById(id)?.getBoundingClientRect() ?? { top: NaN, bottom: NaN };
           const header = box("table-1-0");
-          const topRow = Array.from({ length: 19 }, (_, i) => i + 1).find(
-            (row) => box(`table-1-${row}`).top >= header.bottom - 1,
-          );
-          const first = box(`table-1-${topRow}`).top;
-          return { topRow, below: first - header.bottom };
+          const topRow =
+            Array.from({ length: 19 }, (_, i) => i + 1).find(
+              (row) => box(`table-1-${row}`).top >= header.bottom - 1,
+            ) ?? 0;
+          return { topRow, below: box(`table-1-${topRow}`).top - header.bottom };
         });
       const start = (await offsets()).below; // row 1 unscrolled: where every top row must stand
       /** @param {string} when @param {number} topRow */
@@ -243,12 +243,14 @@ describeEngines(({ withPage: onPage }) => {
       await expect("after Ctrl+End", 6);
       await page.press("Control+Home");
       await expect("after Ctrl+Home", 1);
-      // A scroll of some pixels by the user is the model's whole rows.
+      // A scroll by the user moves the model's top row: from row 1, Down then brings row 2 back
+      // into view, as the desktop's grid does.
       await page.evaluate(() => {
-        /** @type {HTMLElement} */ (document.getElementById("table")).scrollTop = 80;
+        /** @type {HTMLElement} */ (document.getElementById("table")).scrollTop = 72;
       });
-      await page.press("ArrowDown"); // drawn from the model: row 2 needs no scrolling
-      await expect("after a scroll of 80 px", 4);
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done(null))));
+      await page.press("ArrowDown");
+      await expect("Down after a scroll of three rows", 2);
     }));
 
   test("a right click outside the marked block makes the clicked cell current", () =>
