@@ -304,9 +304,9 @@ Decimal Decimal::Divide(const Decimal& a, const Decimal& b, const ArithmeticRule
     const Limbs numerator = s >= 0 ? Scaled(a.limbs_, s) : a.limbs_;
     const Limbs denominator = s >= 0 ? b.limbs_ : Scaled(b.limbs_, -s);
     Limbs remainder;
-    Limbs q = ::kelmora::Divide(numerator, denominator, remainder);
+    const Limbs q = ::kelmora::Divide(numerator, denominator, remainder);
     const bool negative = a.negative_ != b.negative_;
-    if (DigitsOf(q) <= (rule.ByDigits() ? rule.count : DigitsOf(q)))
+    if (!rule.ByDigits() || DigitsOf(q) <= rule.count) // the remainder decides; Rounded takes
         return Decimal(negative, RoundedUp(q, remainder, denominator, rule.Chops()), target)
             .Rounded(rule); // a carry into a new digit
     // k + 1 digits: the last one and the remainder behind it are the dropped part, half of a
