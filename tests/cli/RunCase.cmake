@@ -26,8 +26,18 @@ if(EXISTS ${base}.stdout)
     INPUT_FILE ${input} OUTPUT_FILE ${output} ERROR_VARIABLE err RESULT_VARIABLE status)
   set(out "")
 else()
-  execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${arguments}
-    INPUT_FILE ${input} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  # Under an emulator, now and then the program is not started at all (wine fails in a few
+  # milliseconds and prints nothing): a run with no output where the case expects some is
+  # tried again, twice at most (a program that really prints nothing fails as before).
+  foreach(try RANGE 2)
+    execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${arguments}
+      INPUT_FILE ${input} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+    if(NOT EMULATOR OR NOT "${out}${err}" STREQUAL ""
+       OR NOT (EXISTS ${base}.out OR EXISTS ${base}.err))
+      break()
+    endif()
+    message("${NAME}: no output under ${EMULATOR} (status ${status}), trying again")
+  endforeach()
 endif()
 foreach(stream out err)
   set(expected "")
