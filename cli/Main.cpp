@@ -104,6 +104,7 @@ AngleResult Calculate(WindowSession& window, const Options& options, std::size_t
         result.working = window.LastWorkingTexts();
     if (options.convergence)
         result.convergence = window.LastConvergence();
+    result.rule = window.LastRuleLedger();
     return result;
 }
 
@@ -151,7 +152,8 @@ int Run(const std::vector<std::string>& arguments) {
     window.SetSideRule(options.arithmetic);
     SetUpWindow(window, options, rows, headerRows, mark);
 
-    ResultWriter writer(std::cout, options.format, mark);
+    ResultWriter writer(std::cout, options.format, mark,
+                        options.arithmetic.IsExact() ? std::string() : options.arithmeticText);
     writer.Begin();
     bool failed = false;
     std::size_t angles = 0;

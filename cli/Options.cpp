@@ -86,6 +86,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
                                  "), decimals:D or decimals-chop:D (D " + "from 0 to " +
                                  std::to_string(MostPlaces) + "), not '" + value + "'");
             options.arithmetic = *rule;
+            options.arithmeticText = value;
         } else if (name == "--format") {
             if (value == "text")
                 options.format = Format::Text;
@@ -139,14 +140,16 @@ std::string UsageText() {
            "  --working        the working of each estimate: the rows taken and why, each\n"
            "                   term's products, the term, the running sum and the error\n"
            "                   bound\n"
-           "  --arithmetic R   the working's arithmetic: exact (the default), round:K or\n"
+           "  --arithmetic R   an exercise's arithmetic: exact (the default), round:K or\n"
            "                   chop:K (K significant digits, " +
            std::to_string(FewestDigits) + " to " + std::to_string(MostDigits) +
            "), decimals:D or\n"
            "                   decimals-chop:D (D decimal places, 0 to " +
            std::to_string(MostPlaces) +
            "): every input\n"
-           "                   and step rounded (half-way cases away from zero) or chopped\n"
+           "                   and step rounded (half-way cases away from zero) or chopped;\n"
+           "                   adds the rule's estimate as a column and to --working and\n"
+           "                   --convergence\n"
            "  --convergence    each estimate with every points count from " +
            fewestPoints + " to S-" + std::to_string(-MostPoints(0)) +
            ": the\n"

@@ -1,11 +1,13 @@
 #include "cli/Output.h"
 
 #include "cli/EchoedField.h"
+#include "core/RuleConvergence.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 namespace kelmora::cli {
 
@@ -15,6 +17,7 @@ namespace {
 // a table of sines gives ("-0.984808", "-100.0000 %") and two spaces. A longer value (an
 // extrapolation far outside the table) pushes the rest of its line right.
 constexpr std::array<std::size_t, 5> kWidths = {15, 20, 11, 13, 12};
+constexpr std::size_t kRuleWidth = 17;
 
 std::string Note(const AngleResult& result, char mark, bool tsv) {
     if (!result.results)
@@ -63,18 +66,18 @@ std::size_t SequenceLength(const std::string& s, std::size_t i) {
 }
 
 // A table under its result line, indented, in aligned columns with the texts to the right.
-template <std::size_t N, typename Rows, typename CellsOf>
-void WriteTableText(std::ostream& out, const std::array<std::string_view, N>& columns,
-                    const Rows& rows, CellsOf cellsOf) {
-    std::array<std::size_t, N> widths{};
-    for (std::size_t c = 0; c < N; ++c) {
-        widths[c] = columns[c].size();
+template <typename Captions, typename Rows, typename CellsOf>
+void WriteTableText(std::ostream& out, const Captions& columns, const Rows& rows, CellsOf cellsOf) {
+    const std::size_t n = columns.size();
+    std::vector<std::size_t> widths(n);
+    for (std::size_t c = 0; c < n; ++c) {
+        widths[c] = Columns(columns[c]);
         for (const auto& row : rows)
             widths[c] = std::max(widths[c], Columns(cellsOf(row)[c]));
     }
     const auto line = [&](const auto& cells) {
         std::string text = "   ";
-        for (std::size_t c = 0; c < N; ++c)
+        for (std::size_t c = 0; c < n; ++c)
             text.append(2 + widths[c] - Columns(cells[c]), ' ').append(cells[c]);
         text.erase(text.find_last_not_of(' ') + 1); // cells the loop never reached
         out << text << '\n';
@@ -82,6 +85,20 @@ void WriteTableText(std::ostream& out, const std::array<std::string_view, N>& co
     line(columns);
     for (const auto& row : rows)
         line(cellsOf(row));
+}
+
+// The rule's estimate as its column shows it: the estimate, or what stopped it.
+std::string RuleCell(const AngleResult& result) {
+    if (!result.rule)
+        return "";
+    return result.rule->estimate.empty() ? "Stopped: " + result.rule->stop : result.rule->estimate;
+}
+
+// At least two spaces after every field, even one longer than its column.
+void Pad(std::string& line, const std::string& field, std::size_t width) {
+    line += field;
+    const std::size_t columns = Columns(field);
+    line.append(columns + 2 > width ? 2 : width - columns, ' ');
 }
 
 // The working: the reason, the rows, the sum line and the bound line.
@@ -100,13 +117,13 @@ void WriteWorkingText(std::ostream& out, const WorkingTexts& working) {
 void WriteConvergenceText(std::ostream& out, const ConvergenceTexts& convergence) {
     out << "    " << convergence.caption << '\n';
     WriteTableText(
-        out, ConvergenceColumns, convergence.rows,
+        out, convergence.columns, convergence.rows,
         [](const ConvergenceRow& row) -> const auto& { return row.cells; });
     if (!convergence.note.empty())
         out << "    " << convergence.note << '\n';
 }
 
-template <std::size_t N> std::string JsonArray(const std::array<std::string, N>& cells) {
+template <typename Cells> std::string JsonArray(const Cells& cells) {
     std::string json = "[";
     for (std::size_t c = 0; c < cells.size(); ++c)
         json.append(c ? ", " : "").append(JsonString(cells[c]));
@@ -132,10 +149,7 @@ void WriteWorkingJson(std::ostream& out, const WorkingTexts& working) {
 
 void WriteConvergenceJson(std::ostream& out, const ConvergenceTexts& convergence) {
     out << ", \"convergence\": {\"caption\": " << JsonString(convergence.caption)
-        << ", \"columns\": [";
-    for (std::size_t c = 0; c < ConvergenceColumns.size(); ++c)
-        out << (c ? ", \"" : "\"") << ConvergenceColumns[c] << '"';
-    out << "], \"rows\": [";
+        << ", \"columns\": " << JsonArray(convergence.columns) << ", \"rows\": [";
     for (std::size_t r = 0; r < convergence.rows.size(); ++r) {
         const ConvergenceRow& row = convergence.rows[r];
         out << (r ? ", " : "") << "{\"points\": " << row.points
@@ -143,6 +157,24 @@ void WriteConvergenceJson(std::ostream& out, const ConvergenceTexts& convergence
             << ", \"cells\": " << JsonArray(row.cells) << "}";
     }
     out << "], \"note\": " << JsonString(convergence.note) << "}";
+}
+
+// A ledger's figure, or null where it has none.
+std::string JsonText(const std::string& text) {
+    return text.empty() ? "null" : JsonString(text);
+}
+
+void WriteRuleJson(std::ostream& out, const std::string& spelling, const RuleLedger& ledger) {
+    out << ", \"arithmetic\": {\"rule\": " << JsonString(spelling);
+    if (ledger.estimate.empty()) {
+        out << ", \"message\": " << JsonString(ledger.stop) << "}";
+        return;
+    }
+    out << ", \"estimate\": " << JsonString(ledger.estimate)
+        << ", \"interpolation\": " << JsonText(ledger.interpolation)
+        << ", \"table\": " << JsonText(ledger.table)
+        << ", \"arithmetic\": " << JsonText(ledger.arithmetic)
+        << ", \"error\": " << JsonText(ledger.error) << "}";
 }
 
 } // namespace
@@ -174,17 +206,20 @@ std::string JsonString(const std::string& bytes) {
 
 void ResultWriter::Begin() {
     switch (format_) {
-    case Format::Text:
-        for (std::size_t k = 0; k < ResultCaptions.size(); ++k) {
-            std::string caption(ResultCaptions[k]);
-            caption.resize(kWidths[k], ' ');
-            out_ << caption;
-        }
-        out_ << "Note\n";
+    case Format::Text: {
+        std::string line;
+        for (std::size_t k = 0; k < ResultCaptions.size(); ++k)
+            Pad(line, std::string(ResultCaptions[k]), kWidths[k]);
+        if (!rule_.empty())
+            Pad(line, std::string(RuleEstimateColumn), kRuleWidth);
+        out_ << line << "Note\n";
         break;
+    }
     case Format::Tsv:
         for (const std::string_view caption : ResultCaptions)
             out_ << caption << '\t';
+        if (!rule_.empty())
+            out_ << RuleEstimateColumn << '\t';
         out_ << "Note\n";
         break;
     case Format::Json:
@@ -199,12 +234,10 @@ void ResultWriter::Write(const AngleResult& result) {
     switch (format_) {
     case Format::Text: {
         std::string line;
-        for (std::size_t k = 0; k < fields.size(); ++k) {
-            line += fields[k];
-            // At least two spaces after every field, even one longer than its column.
-            const std::size_t columns = Columns(fields[k]);
-            line.append(columns + 2 > kWidths[k] ? 2 : kWidths[k] - columns, ' ');
-        }
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            Pad(line, fields[k], kWidths[k]);
+        if (!rule_.empty())
+            Pad(line, RuleCell(result), kRuleWidth);
         line += Note(result, mark_, false);
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
@@ -218,6 +251,8 @@ void ResultWriter::Write(const AngleResult& result) {
     case Format::Tsv:
         for (const std::string& field : fields)
             out_ << field << '\t';
+        if (!rule_.empty())
+            out_ << RuleCell(result) << '\t';
         out_ << Note(result, mark_, true) << '\n';
         if (result.working) // as the window's Copy writes it
             out_ << WorkingCopyText(*result.working) << '\n';
@@ -238,6 +273,8 @@ void ResultWriter::Write(const AngleResult& result) {
         }
         if (result.working)
             WriteWorkingJson(out_, *result.working);
+        if (result.rule)
+            WriteRuleJson(out_, rule_, *result.rule);
         if (result.convergence)
             WriteConvergenceJson(out_, *result.convergence);
         out_ << "}";

@@ -3,6 +3,7 @@
 #include "cli/Options.h"
 #include "core/Convergence.h"
 #include "core/ResultTexts.h"
+#include "core/RuleWorking.h"
 #include "core/WorkingTexts.h"
 
 #include <optional>
@@ -21,15 +22,18 @@ struct AngleResult {
     std::string message;                         // when there are no results
     std::optional<WorkingTexts> working;         // asked for, and the calculation began
     std::optional<ConvergenceTexts> convergence; // asked for, and the angle was read
+    std::optional<RuleLedger> rule;              // under a rule, once the angle was read
 };
 
 // Writes the results as they come, in one of the formats; nothing is kept between lines but
 // what the format needs (JSON's opening bracket and commas). Texts from the input go into text
-// and TSV fields as EchoedField writes them.
+// and TSV fields as EchoedField writes them. Under an arithmetic rule (`rule` as the command
+// line spelled it, empty for none) the rule's estimate follows the window's results: a column
+// of text and TSV, an object `arithmetic` of JSON with the ledger's figures.
 class ResultWriter {
 public:
-    ResultWriter(std::ostream& out, Format format, char mark)
-        : out_(out), format_(format), mark_(mark) {}
+    ResultWriter(std::ostream& out, Format format, char mark, std::string rule = {})
+        : out_(out), format_(format), mark_(mark), rule_(std::move(rule)) {}
     void Begin();
     void Write(const AngleResult& result);
     void End();
@@ -38,6 +42,7 @@ private:
     std::ostream& out_;
     Format format_;
     char mark_; // tells an angle that is a number from a text that could be a formula
+    std::string rule_;
     bool first_ = true;
 };
 

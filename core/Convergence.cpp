@@ -26,6 +26,7 @@ ConvergenceTexts DescribeConvergence(const SampleArray& xs, const SampleArray& y
     const Extended sine = SineOfDegrees(x);
     for (std::int32_t points = 2; points <= samples - 1; ++points) {
         ConvergenceRow row;
+        row.cells.resize(ConvergenceColumns.size());
         row.points = points;
         row.inUse = points == pointsInUse;
         row.cells[0] = FormatNumber("%d", points) + (row.inUse ? " (in use)" : "");
@@ -53,7 +54,7 @@ ConvergenceTexts DescribeConvergence(const SampleArray& xs, const SampleArray& y
 
 std::string ConvergenceCopyText(const ConvergenceTexts& texts) {
     std::string copy = texts.caption;
-    AppendTabSeparatedLine(copy, ConvergenceColumns);
+    AppendTabSeparatedLine(copy, texts.columns);
     for (const ConvergenceRow& row : texts.rows)
         AppendTabSeparatedLine(copy, row.cells);
     if (!texts.note.empty())

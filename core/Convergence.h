@@ -20,12 +20,13 @@ inline constexpr std::array<std::string_view, 5> ConvergenceColumns = {
 
 struct ConvergenceRow {
     std::int32_t points = 0;
-    bool inUse = false; // the count Calculate used: its Points cell says so too
-    std::array<std::string, ConvergenceColumns.size()> cells;
+    bool inUse = false;             // the count Calculate used: its Points cell says so too
+    std::vector<std::string> cells; // one a column
 };
 
 struct ConvergenceTexts {
     std::string caption; // "At x = 30 over the first 5 rows: points 2 to 4"
+    std::vector<std::string> columns{ConvergenceColumns.begin(), ConvergenceColumns.end()};
     std::vector<ConvergenceRow> rows;
     std::string note; // why a row has no bound (the last such row's reason), empty when none
 };

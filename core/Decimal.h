@@ -46,7 +46,8 @@ inline constexpr ArithmeticRuleKind ArithmeticRuleKinds[] = {
 };
 inline constexpr std::string_view ArithmeticRuleCaption = "Arithmetic";
 inline constexpr std::string_view ArithmeticRuleHint =
-    "The arithmetic the working follows: the extended format, as Calculate, or an exercise's "
+    "The arithmetic the working and the convergence follow: the extended format, as "
+    "Calculate, or an exercise's "
     "rule, every input and every step rounded or chopped to so many significant digits or "
     "decimal places; the results never change";
 

@@ -77,6 +77,50 @@ RuleWorkingRows(const RuleWorking& w, const ArithmeticRule& rule, std::int32_t f
     return rows;
 }
 
+RuleLedger MeasureRuleLedger(const RuleWorking& working, const ArithmeticRule& rule,
+                             std::optional<double> estimate, std::span<const double> xs,
+                             std::span<const double> ys, double x, char mark) {
+    RuleLedger ledger;
+    if (!working.estimate) {
+        ledger.stop = working.stop;
+        return ledger;
+    }
+    ledger.estimate = working.estimate->Text(rule, mark);
+    const StandardFloatEnvironment environment;
+    if (const BoundTexts bound = DescribeBound(xs, ys, x, mark);
+        bound.holds && !bound.total.empty()) {
+        ledger.interpolation = bound.interpolation;
+        ledger.table = bound.tableRounding;
+    }
+    double ruled = 0;
+    try {
+        ruled = working.estimate->ToDouble();
+    } catch (const ArithmeticFault&) {
+        ledger.beyondRange = true;
+        return ledger;
+    }
+    const auto percent = [mark](Extended value) {
+        return FormatWorkingNumber(value * 100, mark) + " %";
+    };
+    if (estimate)
+        ledger.arithmetic = percent(Extended(ruled - *estimate));
+    ledger.error = percent(Extended(ruled) - SineOfDegrees(x));
+    return ledger;
+}
+
+std::string RuleLedgerLine(const RuleLedger& ledger) {
+    if (ledger.estimate.empty())
+        return {};
+    if (ledger.beyondRange)
+        return "Error ledger: the estimate lies beyond the range of numbers";
+    std::string line = "Error ledger:";
+    if (!ledger.interpolation.empty())
+        line += " interpolation " + ledger.interpolation + ", table " + ledger.table + ",";
+    if (!ledger.arithmetic.empty())
+        line += " arithmetic " + ledger.arithmetic + ";";
+    return line + " this estimate's error " + ledger.error;
+}
+
 WorkingTexts DescribeRuleWorking(const WorkingTexts& exact, std::optional<double> estimate,
                                  const RuleWorking& working, const ArithmeticRule& rule,
                                  std::span<const double> xs, std::span<const double> ys, double x,
@@ -85,34 +129,15 @@ WorkingTexts DescribeRuleWorking(const WorkingTexts& exact, std::optional<double
     texts.rows = RuleWorkingRows(working, rule, first, mark);
     texts.exactRows = texts.rows; // decimal texts already: copied as shown
     const std::string name = ArithmeticRuleName(rule);
+    const RuleLedger ledger = MeasureRuleLedger(working, rule, estimate, xs, ys, x, mark);
+    texts.ledger = RuleLedgerLine(ledger);
     if (!working.estimate) {
         texts.sum = "Stopped: " + working.stop + " (" + name + ")";
-        texts.ledger.clear();
         return texts;
     }
-    texts.sum = "Sum = " + working.estimate->Text(rule, mark) + " in " + name;
+    texts.sum = "Sum = " + ledger.estimate + " in " + name;
     if (estimate)
         texts.sum += "; " + FormatNumber("%8.6f", *estimate, mark) + " in the extended format";
-    const StandardFloatEnvironment environment;
-    const BoundTexts bound = DescribeBound(xs, ys, x, mark);
-    double ruled = 0;
-    try {
-        ruled = working.estimate->ToDouble();
-    } catch (const ArithmeticFault&) {
-        texts.ledger = "Error ledger: the estimate lies beyond the range of numbers";
-        return texts;
-    }
-    const auto percent = [mark](double value) {
-        return FormatWorkingNumber(Extended(value) * 100, mark) + " %";
-    };
-    texts.ledger = "Error ledger:";
-    if (bound.holds && !bound.total.empty())
-        texts.ledger +=
-            " interpolation " + bound.interpolation + ", table " + bound.tableRounding + ",";
-    if (estimate)
-        texts.ledger += " arithmetic " + percent(ruled - *estimate) + ";";
-    texts.ledger +=
-        " this estimate's error " + percent((Extended(ruled) - SineOfDegrees(x)).ToDouble());
     return texts;
 }
 

@@ -37,6 +37,27 @@ std::vector<std::array<std::string, WorkingColumns.size()>>
 RuleWorkingRows(const RuleWorking& working, const ArithmeticRule& rule, std::int32_t first,
                 char mark = '.');
 
+// The error ledger of a rule's estimate, each figure x 100 with " %" as the error is shown.
+struct RuleLedger {
+    std::string estimate;             // as the rule shows it; empty when a fault stopped the loop
+    std::string stop;                 // that fault's message
+    std::string interpolation, table; // the bound's two parts; empty when no bound holds
+    std::string arithmetic;           // the rule's estimate less the extended format's
+    std::string error;                // the rule's estimate less the sine
+    bool beyondRange = false;         // the rule's estimate exceeds the doubles: no figures
+};
+
+// The ledger of `working` over the window's rows `xs`, `ys` at `x`; `estimate` is the extended
+// format's over the same rows, when its loop ran through (without it, no arithmetic figure).
+RuleLedger MeasureRuleLedger(const RuleWorking& working, const ArithmeticRule& rule,
+                             std::optional<double> estimate, std::span<const double> xs,
+                             std::span<const double> ys, double x, char mark = '.');
+
+// "Error ledger: interpolation 0.265829 %, table 0.000063 %, arithmetic -0.000005 %; this
+// estimate's error 0.210000 %", each part present as the ledger has it; empty when the loop
+// stopped.
+std::string RuleLedgerLine(const RuleLedger& ledger);
+
 // The working as the views show it under a rule, from the exact one (`exact`, whose estimate
 // is `estimate` when the loop ran through): its reason and bound, the rule's rows (copied as
 // they are shown), the rule's sum beside the extended format's ("Sum = 0.5021 in 4 significant

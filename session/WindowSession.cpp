@@ -1,6 +1,7 @@
 #include "session/WindowSession.h"
 
 #include "core/ResultTexts.h"
+#include "core/RuleConvergence.h"
 #include "core/RuleWorking.h"
 #include "numbers/BlockText.h"
 #include "numbers/Errors.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace kelmora {
@@ -205,18 +207,40 @@ std::optional<WorkingTexts> WindowSession::LastWorkingTexts() const {
     WorkingTexts texts = DescribeWorking(lastWorking_, XValue, lastStop_, decimalMark_);
     if (sideRule_.IsExact())
         return texts;
-    // The rows of the exact working's window, as the grid held them when they were read.
-    const auto first = static_cast<std::size_t>(lastWorking_.first);
-    const std::size_t count = lastWorking_.xs.size();
-    if (first + count > readXs_.size())
-        return texts;
-    const std::vector<std::string> xs(readXs_.begin() + first, readXs_.begin() + first + count);
-    const std::vector<std::string> ys(readYs_.begin() + first, readYs_.begin() + first + count);
-    const RuleWorking working = WorkUnderRule(sideRule_, readAngle_, xs, ys, decimalMark_);
+    const RuleWorking working =
+        WorkRowsUnderRule(static_cast<std::size_t>(lastWorking_.first), lastWorking_.xs.size());
     const std::optional<double> estimate =
         calculated_ ? std::optional<double>(YEstimate) : std::nullopt;
     return DescribeRuleWorking(texts, estimate, working, sideRule_, lastWorking_.xs,
                                lastWorking_.ys, XValue, lastWorking_.first, decimalMark_);
+}
+
+RuleWorking WindowSession::WorkRowsUnderRule(std::size_t first, std::size_t count) const {
+    const std::size_t end = std::min(readXs_.size(), first + count);
+    first = std::min(first, end);
+    try {
+        return WorkUnderRule(sideRule_, readAngle_,
+                             {readXs_.begin() + first, readXs_.begin() + end},
+                             {readYs_.begin() + first, readYs_.begin() + end}, decimalMark_);
+    } catch (const Error& error) { // a text the extended format reads and decimals do not
+        RuleWorking stopped;
+        stopped.stop = ReportText(error.message());
+        return stopped;
+    }
+}
+
+std::optional<RuleLedger> WindowSession::LastRuleLedger() const {
+    if (!angleRead_ || sideRule_.IsExact())
+        return std::nullopt;
+    const auto first =
+        static_cast<std::size_t>(LagrangeWindowStart(PointsUsed, SampleX, XValue, SampleCount));
+    const auto count = static_cast<std::size_t>(std::max(PointsUsed, 0));
+    const RuleWorking working = WorkRowsUnderRule(first, count);
+    const std::size_t rows = std::min(count, static_cast<std::size_t>(SampleCapacity) - first);
+    const std::optional<double> estimate =
+        calculated_ ? std::optional<double>(YEstimate) : std::nullopt;
+    return MeasureRuleLedger(working, sideRule_, estimate, std::span(SampleX).subspan(first, rows),
+                             std::span(SampleY).subspan(first, rows), XValue, decimalMark_);
 }
 
 bool WindowSession::SetSideRule(std::string_view spelling) {
@@ -229,7 +253,11 @@ bool WindowSession::SetSideRule(std::string_view spelling) {
 std::optional<ConvergenceTexts> WindowSession::LastConvergence() const {
     if (!angleRead_)
         return std::nullopt;
-    return DescribeConvergence(SampleX, SampleY, SampleCount, XValue, PointsUsed, decimalMark_);
+    ConvergenceTexts texts =
+        DescribeConvergence(SampleX, SampleY, SampleCount, XValue, PointsUsed, decimalMark_);
+    AddRuleColumns(texts, sideRule_, readAngle_, readXs_, readYs_, SampleX, SampleCount, XValue,
+                   decimalMark_);
+    return texts;
 }
 
 PlotInput WindowSession::PlotNow() const {

@@ -7,6 +7,7 @@
 #include "core/Convergence.h"
 #include "core/Decimal.h"
 #include "core/Lagrange.h"
+#include "core/RuleWorking.h"
 #include "core/WorkingTexts.h"
 #include "plot/PlotData.h"
 #include "session/CountRanges.h"
@@ -107,6 +108,9 @@ public:
     // The same by its spelling ("round:4"); false, and nothing changed, for one not a rule.
     bool SetSideRule(std::string_view spelling);
     std::string SideRuleSpelling() const { return ArithmeticRuleSpelling(sideRule_); }
+    // The last estimate as the side views' rule computes it, over Calculate's window, with its
+    // error ledger; nothing under the exact rule or before a calculation has read its angle.
+    std::optional<RuleLedger> LastRuleLedger() const;
 
     // The plot's view of the last calculation, or of the table alone before one; when reading
     // the table stopped, of what it showed before, with a note that says so.
@@ -117,6 +121,8 @@ public:
 private:
     void Nested(void (WindowSession::*handler)());
     void ForgetCalculation();
+    // The rows from `first` as the grid held them, worked under the side views' rule.
+    RuleWorking WorkRowsUnderRule(std::size_t first, std::size_t count) const;
 
     char decimalMark_;
     bool calculated_ = false;

@@ -27,11 +27,12 @@ inline void WriteWorking(TapeWriter& out, const WorkingTexts& texts) {
     out.End();
 }
 
-// The convergence as the page shows it: {caption, rows: [{points, inUse, cells}], note,
+// The convergence as the page shows it: {caption, columns, rows: [{points, inUse, cells}], note,
 // copyText}.
 inline void WriteConvergence(TapeWriter& out, const ConvergenceTexts& texts) {
     out.BeginRecord();
     out.Field("caption", texts.caption);
+    out.Field("columns", texts.columns);
     out.Key("rows");
     out.BeginList();
     for (const ConvergenceRow& row : texts.rows) {

@@ -30,6 +30,7 @@ export class ConvergencePane {
       this.view.showNothing(placeholder);
       return;
     }
+    this.view.setColumns(convergence.columns);
     this.view.show(
       convergence.caption,
       convergence.rows.map((row) => row.cells),

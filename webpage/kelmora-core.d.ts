@@ -130,13 +130,15 @@ export interface ConvergenceRow {
   points: number;
   /** The count Calculate used. */
   inUse: boolean;
-  /** Points, estimate, error, error bound, iterations. */
+  /** Points, estimate, error, error bound, iterations; under a rule, its estimate and error. */
   cells: string[];
 }
 
 /** The estimate at the last angle with every points count, as every front end shows it. */
 export interface Convergence {
   caption: string;
+  /** The captions, the row's own first: a rule adds two. */
+  columns: string[];
   rows: ConvergenceRow[];
   /** Why a row has no bound; empty when every row has one. */
   note: string;

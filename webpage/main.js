@@ -161,10 +161,13 @@ async function start() {
       /** @type {HTMLElement} */ (document.querySelector(".rule-chooser")),
       core,
       session,
-      () => besides?.working.show(session.working(), session.workingPlaceholder()),
+      () => {
+        besides?.working.show(session.working(), session.workingPlaceholder());
+        besides?.convergence.show(session.convergence(), session.convergencePlaceholder());
+      },
     );
     installSideViews(/** @type {HTMLElement} */ (document.querySelector(".side-tabs")), (panel) =>
-      rule.show(panel === "WorkingPane"),
+      rule.show(panel === "WorkingPane" || panel === "ConvergencePane"),
     );
     return besides;
   }

@@ -15,7 +15,19 @@ export class TableView {
     this.body = /** @type {HTMLTableSectionElement} */ (pane.querySelector("tbody"));
     this.foot = /** @type {HTMLElement} */ (pane.querySelector(`#${ids.foot}`));
     this.copy = /** @type {HTMLButtonElement} */ (pane.querySelector(`#${ids.copy}`));
-    /** @type {HTMLTableRowElement} */ (pane.querySelector("thead tr")).replaceChildren(
+    this.head = /** @type {HTMLTableRowElement} */ (pane.querySelector("thead tr"));
+    /** @type {string[]} */
+    this.columns = [];
+    this.setColumns(columns);
+    this.copyText = "";
+    this.copy.addEventListener("click", () => copyText(this.copyText));
+  }
+
+  /** New captions (a rule adds columns), the row's own first. @param {string[]} columns */
+  setColumns(columns) {
+    if (columns.join("\t") === this.columns.join("\t")) return;
+    this.columns = columns;
+    this.head.replaceChildren(
       ...columns.map((caption) => {
         const cell = document.createElement("th");
         cell.scope = "col";
@@ -23,8 +35,6 @@ export class TableView {
         return cell;
       }),
     );
-    this.copyText = "";
-    this.copy.addEventListener("click", () => copyText(this.copyText));
   }
 
   /** Before there is anything to show. @param {string} invitation */

@@ -30,6 +30,7 @@ void ConvergencePane::SetConvergence(const std::optional<kelmora::ConvergenceTex
         ShowNothing(FromCore(placeholder));
         return;
     }
+    SetColumns(convergence->columns);
     std::vector<std::vector<std::string>> rows;
     std::vector<bool> inUse;
     for (const kelmora::ConvergenceRow& row : convergence->rows) {

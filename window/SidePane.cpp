@@ -107,8 +107,8 @@ void SidePane::LayOut(const QRect& area, bool shown) {
                        views->sizeHint().height());
     views->setVisible(shown);
     views->raise();
-    // The rule right of the tabs, while the working shows what it changes.
-    const bool ruled = shown && view == WorkingView;
+    // The rule right of the tabs, while a view it changes is shown.
+    const bool ruled = shown && (view == WorkingView || view == ConvergenceView);
     if (ruled || rule_) {
         RuleChooser* rule = Rule();
         rule->adjustSize();

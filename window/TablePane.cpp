@@ -25,13 +25,10 @@ TablePane::TablePane(const std::vector<std::string_view>& columns, QWidget* pare
     : QWidget(parent) {
     setAutoFillBackground(true);
     Caption = TextLine(this);
-    Table = new FittedTable(0, static_cast<int>(columns.size()) - 1, this);
+    Table = new FittedTable(0, 0, this);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    QStringList captions;
-    for (std::size_t c = 1; c < columns.size(); ++c)
-        captions.append(FromCore(std::string(columns[c])));
-    Table->setHorizontalHeaderLabels(captions);
+    SetColumns({columns.begin(), columns.end()});
     Foot = TextLine(this);
     Copy = new QPushButton(tr("Copy"), this);
     connect(Copy, &QPushButton::clicked, this,
@@ -50,6 +47,17 @@ void TablePane::SetTopInset(int inset) {
     QMargins margins = column_->contentsMargins();
     margins.setTop(inset + 6);
     column_->setContentsMargins(margins);
+}
+
+void TablePane::SetColumns(const std::vector<std::string>& columns) {
+    if (columns == columns_)
+        return; // unchanged: the header keeps its widths
+    columns_ = columns;
+    QStringList captions;
+    for (std::size_t c = 1; c < columns.size(); ++c)
+        captions.append(FromCore(columns[c]));
+    Table->setColumnCount(static_cast<int>(captions.size()));
+    Table->setHorizontalHeaderLabels(captions);
 }
 
 void TablePane::ShowNothing(const QString& invitation) {

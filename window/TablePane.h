@@ -33,11 +33,14 @@ protected:
     // clipboard; the rows `bold` says, in bold.
     void Show(const QString& caption, const std::vector<std::vector<std::string>>& rows,
               const QString& foot, const QString& copyText, const std::vector<bool>& bold = {});
+    // New captions (a rule adds columns), the row header's first.
+    void SetColumns(const std::vector<std::string>& columns);
     // Before there is anything to show: the invitation above an empty table.
     void ShowNothing(const QString& invitation);
     QVBoxLayout* Column() const { return column_; }
 
 private:
     QVBoxLayout* column_;
+    std::vector<std::string> columns_;
     QString copyText_;
 };

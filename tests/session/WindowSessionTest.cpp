@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace kelmora;
@@ -133,6 +134,62 @@ TEST(WindowSession, the_side_rule_works_the_estimate_as_the_rule_says) {
     const WorkingTexts again = *s.LastWorkingTexts();
     EXPECT_EQ(again.rows, exact.rows);
     EXPECT_EQ(WorkingCopyText(again), WorkingCopyText(exact));
+}
+
+// Under a rule the convergence gains the rule's estimate and its error for each count, each the
+// sum the working shows with that count; its own columns and the window's results stay; a
+// denominator the rule makes zero stops that count's rule column only.
+TEST(WindowSession, the_side_rule_adds_its_estimate_to_the_convergence) {
+    WindowSession s;
+    s.FormShow();
+    s.SpinEdit2.SetValue(7);
+    s.Edit1.SetText("30");
+    s.Button1Click();
+    const ConvergenceTexts exact = *s.LastConvergence();
+    ASSERT_TRUE(s.SetSideRule("chop:3"));
+    const ConvergenceTexts ruled = *s.LastConvergence();
+    EXPECT_EQ(ruled.caption, exact.caption + "; the rule's columns in 3 significant digits, "
+                                             "chopped after every operation");
+    ASSERT_EQ(ruled.columns.size(), 7u);
+    EXPECT_EQ(ruled.columns[5], "Rule's estimate");
+    ASSERT_EQ(ruled.rows.size(), exact.rows.size());
+    for (std::size_t r = 0; r < ruled.rows.size(); ++r) {
+        const ConvergenceRow& row = ruled.rows[r];
+        EXPECT_EQ(std::vector(row.cells.begin(), row.cells.begin() + 5), exact.rows[r].cells);
+        WindowSession with;
+        with.FormShow();
+        with.SpinEdit2.SetValue(7);
+        with.SpinEdit1.SetValue(row.points);
+        with.Edit1.SetText("30");
+        ASSERT_TRUE(with.SetSideRule("chop:3"));
+        with.Button1Click();
+        EXPECT_EQ(with.LastWorkingTexts()->sum.substr(0, 6 + row.cells[5].size()),
+                  "Sum = " + row.cells[5]);
+        EXPECT_EQ(with.LastRuleLedger()->estimate, row.cells[5]);
+        EXPECT_EQ(with.LastRuleLedger()->error, row.cells[6]);
+    }
+    EXPECT_EQ(ruled.rows[1].cells[5], "0.501");
+    EXPECT_EQ(ruled.rows[1].cells[6], "0.100000 %");
+    EXPECT_EQ(s.LastRuleLedger()->estimate, "0.501");
+
+    s.StringGrid1.SetCell(1, 3, "40.2"); // rows 2 and 3 both at 40 to no decimal places
+    s.StringGrid1.SetCell(1, 4, "40.4");
+    ASSERT_TRUE(s.SetSideRule("decimals:0"));
+    for (const auto& [angle, points, fault] :
+         {std::tuple("45", 5, "Floating point division by zero."),
+          std::tuple("40.3", 3, "Invalid floating point operation.")}) { // x is 40 too: 0 / 0
+        s.SpinEdit1.SetValue(points);
+        s.Edit1.SetText(angle);
+        s.Button1Click();
+        const ConvergenceRow row = s.LastConvergence()->rows.at(points - 2);
+        EXPECT_EQ(row.cells[1], s.Edit2.Text()) << angle;
+        EXPECT_EQ(row.cells[5], std::string("Stopped: ") + fault) << angle;
+        EXPECT_EQ(row.cells[6], "") << angle;
+        EXPECT_EQ(s.LastRuleLedger()->stop, fault) << angle;
+    }
+    ASSERT_TRUE(s.SetSideRule("exact"));
+    EXPECT_FALSE(s.LastRuleLedger().has_value());
+    EXPECT_EQ(s.LastConvergence()->columns.size(), 5u);
 }
 
 // Many angles over one read of the table, as the command line calculates them, give what
