@@ -108,30 +108,58 @@ await page.fill("#samples", "17");
 await page.fill("#points", "16");
 await page.fill("#angle", "170");
 await page.click("#calculate");
-const measures = await page.evaluate(async () => {
-  // The page keeps only the last measure of each name: an observer collects them all.
-  /** @type {Record<string, number[]>} */
-  const durations = { "kelmora:calculate": [], "kelmora:plot": [] };
-  const observer = new PerformanceObserver((list) => {
-    for (const entry of list.getEntries()) durations[entry.name]?.push(entry.duration);
-  });
-  observer.observe({ type: "measure" });
-  const button = /** @type {HTMLButtonElement} */ (document.getElementById("calculate"));
-  for (let i = 0; i < 200; ++i) button.click();
-  await new Promise((resolve) => setTimeout(resolve, 100));
-  observer.disconnect();
-  return {
-    calculate: durations["kelmora:calculate"],
-    plot: durations["kelmora:plot"],
-    steps: /** @type {HTMLInputElement} */ (document.getElementById("results-iterations")).value,
-  };
-});
+/** The page's measures over 200 clicks of Calculate, under the side views' rule (as spelled). */
+async function clicked(/** @type {string} */ rule) {
+  return page.evaluate(async (rule) => {
+    const [name, count] = rule.split(":");
+    const kind = /** @type {HTMLSelectElement} */ (document.getElementById("RuleKind"));
+    kind.selectedIndex = ["exact", "round", "chop", "decimals", "decimals-chop"].indexOf(name);
+    kind.dispatchEvent(new Event("change"));
+    if (count !== undefined) {
+      const input = /** @type {HTMLInputElement} */ (document.getElementById("RuleCount"));
+      input.value = count;
+      input.dispatchEvent(new Event("change"));
+    }
+    // The page keeps only the last measure of each name: an observer collects them all.
+    /** @type {Record<string, number[]>} */
+    const durations = {
+      "kelmora:calculate": [],
+      "kelmora:plot": [],
+      "kelmora:working": [],
+      "kelmora:convergence": [],
+    };
+    const observer = new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) durations[entry.name]?.push(entry.duration);
+    });
+    observer.observe({ type: "measure" });
+    const button = /** @type {HTMLButtonElement} */ (document.getElementById("calculate"));
+    for (let i = 0; i < 200; ++i) button.click();
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    observer.disconnect();
+    return {
+      calculate: durations["kelmora:calculate"],
+      plot: durations["kelmora:plot"],
+      working: durations["kelmora:working"],
+      convergence: durations["kelmora:convergence"],
+      steps: /** @type {HTMLInputElement} */ (document.getElementById("results-iterations")).value,
+    };
+  }, rule);
+}
+
+const measures = await clicked("exact");
 console.log(
   `with 17 rows, 16 points at 170 (${measures.steps} steps), median of ${measures.calculate.length} clicks:`,
 );
 console.log(`  Calculate: ${ms(median(measures.calculate))}`);
 console.log(
   `  plot redraw: ${ms(median(measures.plot))} (${await page.evaluate(() => document.querySelector("#PlotPane svg").clientWidth)} px wide)`,
+);
+console.log(
+  `  working: ${ms(median(measures.working))}, convergence: ${ms(median(measures.convergence))}`,
+);
+const ruled = await clicked("round:4");
+console.log(
+  `  under round:4: working ${ms(median(ruled.working))}, convergence ${ms(median(ruled.convergence))} (Calculate ${ms(median(ruled.calculate))})`,
 );
 await context.close();
 await browser.close();

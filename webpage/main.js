@@ -176,8 +176,10 @@ async function start() {
     timed("kelmora:calculate", () => report(session.button1Click()));
     const { plot, working, convergence } = besideViews();
     timed("kelmora:plot", () => plot.setInput(session.plotInput()));
-    working.show(session.working(), session.workingPlaceholder());
-    convergence.show(session.convergence(), session.convergencePlaceholder());
+    timed("kelmora:working", () => working.show(session.working(), session.workingPlaceholder()));
+    timed("kelmora:convergence", () =>
+      convergence.show(session.convergence(), session.convergencePlaceholder()),
+    );
   });
   report(session.formShow());
   // Shown and laid out once, now that the views are made and hold the start-up state: by the

@@ -1,4 +1,4 @@
-// The working's arithmetic rule, chosen by its kind and its count from the core's table of
+// The side views' arithmetic rule (the working's and the convergence's), chosen by its kind and its count from the core's table of
 // kinds (core/Decimal.h): Exact, or so many significant digits or decimal places, rounded or
 // chopped. The session keeps it; the results never change with it.
 
