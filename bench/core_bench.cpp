@@ -1,5 +1,6 @@
 // Core speed: the interpolation at the sizes the window allows, the number conversions and the
 // sine. Built once with each carrier of the extended format (see KELMORA_SOFT_EXTENDED).
+#include "check/Check.h"
 #include "core/CalcState.h"
 #include "core/Lagrange.h"
 #include "core/RuleWorking.h"
@@ -36,6 +37,27 @@ static void BM_WorkUnderRule16(benchmark::State& state) {
         benchmark::DoNotOptimize(WorkUnderRule(rule, "170", xs, ys));
 }
 BENCHMARK(BM_WorkUnderRule16)->Arg(4)->Arg(15)->Arg(-6)->Arg(-12)->Unit(benchmark::kMicrosecond);
+
+// A check's worst case: 17 rows, 16 points, the terms given and an answer no slip gives, so
+// that every single slip and every pair is tried; exact (0), or under four-digit rounding (4).
+static void BM_CheckAnswerWorstCase(benchmark::State& state) {
+    Exercise exercise;
+    for (std::int32_t k = 0; k <= 17; ++k) {
+        const DefaultSampleTexts texts = DefaultSampleTextsAt(k, '.');
+        exercise.xs.push_back(texts.x);
+        exercise.ys.push_back(texts.y);
+    }
+    exercise.samples = 17;
+    exercise.points = 16;
+    exercise.angle = "170";
+    if (state.range(0) > 0)
+        exercise.rule = *ParseArithmeticRule("round:" + std::to_string(state.range(0)));
+    const Answer answer{"0.123456", "1.2345 %", std::vector<std::string>(16, "0.1")};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckAnswer(exercise, answer));
+    state.counters["slips"] = static_cast<double>(CheckAnswer(exercise, answer).slips.size());
+}
+BENCHMARK(BM_CheckAnswerWorstCase)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
 static void BM_ParseNumber(benchmark::State& state) {
     const char* texts[] = {"30", "0.342020", "-0.984808", "360", "  12.5  ", "1e-3"};

@@ -4,7 +4,10 @@
 #include "numbers/NumberText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -12,7 +15,6 @@ namespace kelmora {
 
 namespace {
 
-using Limbs = std::vector<std::uint32_t>;
 constexpr std::uint32_t kBase = 1'000'000'000; // nine decimal digits a limb
 constexpr std::int64_t kMostExponent = 100'000;
 
@@ -58,7 +60,13 @@ Limbs Subtract(const Limbs& a, const Limbs& b) {
 Limbs Multiply(const Limbs& a, const Limbs& b) {
     if (a.empty() || b.empty())
         return {};
-    std::vector<std::uint64_t> wide(a.size() + b.size() + 1, 0);
+    // In place for the products of a rule's values; on the heap beyond.
+    std::uint64_t inPlace[2 * Limbs::InPlace + 1] = {};
+    std::unique_ptr<std::uint64_t[]> heap;
+    const std::size_t n = a.size() + b.size() + 1;
+    if (n > std::size(inPlace))
+        heap = std::make_unique<std::uint64_t[]>(n);
+    std::uint64_t* wide = heap ? heap.get() : inPlace;
     for (std::size_t i = 0; i < a.size(); ++i) {
         std::uint64_t carry = 0;
         for (std::size_t j = 0; j < b.size(); ++j) {
@@ -72,7 +80,7 @@ Limbs Multiply(const Limbs& a, const Limbs& b) {
             carry = t / kBase;
         }
     }
-    Limbs product(wide.begin(), wide.end());
+    Limbs product(wide, wide + n);
     Trim(product);
     return product;
 }
@@ -95,7 +103,7 @@ Limbs Scaled(const Limbs& a, std::int64_t n) {
     if (a.empty())
         return {};
     Limbs scaled(static_cast<std::size_t>(n / 9), 0);
-    scaled.insert(scaled.end(), a.begin(), a.end());
+    scaled.append(a);
     std::uint32_t factor = 1;
     for (std::int64_t i = 0; i < n % 9; ++i)
         factor *= 10;
@@ -132,7 +140,7 @@ Limbs Divide(const Limbs& a, const Limbs& b, Limbs& remainder) {
     std::size_t bBelow = 0;
     const double bLead = Leading(b, bBelow);
     for (std::size_t i = a.size(); i-- > 0;) {
-        remainder.insert(remainder.begin(), a[i]);
+        remainder.push_front(a[i]);
         Trim(remainder);
         if (Compare(remainder, b) < 0)
             continue;
@@ -222,6 +230,32 @@ std::optional<Decimal> Decimal::Parse(std::string_view text, char mark) {
         return Decimal();
     return Decimal(parts->negative, FromDigits(std::string_view(parts->digits).substr(first)),
                    parts->exponent);
+}
+
+Decimal Decimal::Exactly(double value) {
+    if (value == 0 || !std::isfinite(value))
+        return Decimal();
+    int binary = 0;
+    const double fraction = std::frexp(std::fabs(value), &binary); // in [0.5, 1)
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    binary -= 53;
+    Limbs limbs{static_cast<std::uint32_t>(mantissa % kBase),
+                static_cast<std::uint32_t>(mantissa / kBase % kBase),
+                static_cast<std::uint32_t>(mantissa / kBase / kBase)};
+    Trim(limbs);
+    // m x 2^e: for e < 0, m x 5^-e x 10^e; the factors taken 13 (5^13 < 2^32) or 31 at a time.
+    std::int64_t exponent = 0;
+    for (; binary > 0; binary -= std::min(binary, 31))
+        limbs = MultiplySmall(limbs, std::uint32_t{1} << std::min(binary, 31));
+    for (; binary < 0; binary += std::min(-binary, 13)) {
+        const int n = std::min(-binary, 13);
+        std::uint32_t factor = 1;
+        for (int i = 0; i < n; ++i)
+            factor *= 5;
+        limbs = MultiplySmall(limbs, factor);
+        exponent -= n;
+    }
+    return Decimal(value < 0, std::move(limbs), exponent);
 }
 
 int Decimal::DigitCount() const {

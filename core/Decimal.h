@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Limbs.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -69,6 +71,9 @@ public:
     // exponent), held exactly; nothing for any other text or an exponent beyond +-100000.
     static std::optional<Decimal> Parse(std::string_view text, char mark = '.');
 
+    // A double's value, every digit of it (a double is a dyadic fraction: a finite decimal).
+    static Decimal Exactly(double value);
+
     bool IsZero() const { return limbs_.empty(); }
     bool IsNegative() const { return negative_; }
 
@@ -98,7 +103,6 @@ public:
     friend bool operator==(const Decimal& a, const Decimal& b);
 
 private:
-    using Limbs = std::vector<std::uint32_t>;
     Decimal(bool negative, Limbs limbs, std::int64_t exponent);
     int DigitCount() const;
     Decimal Quantized(std::int64_t exponent, bool chop) const; // to a multiple of 10^exponent

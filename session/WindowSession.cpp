@@ -243,6 +243,20 @@ std::optional<RuleLedger> WindowSession::LastRuleLedger() const {
                              std::span(SampleY).subspan(first, rows), XValue, decimalMark_);
 }
 
+Exercise WindowSession::CurrentExercise() const {
+    Exercise exercise;
+    for (std::int32_t r = 1; r < StringGrid1.RowCount(); ++r) {
+        exercise.xs.push_back(StringGrid1.Cell(1, r));
+        exercise.ys.push_back(StringGrid1.Cell(2, r));
+    }
+    exercise.samples = SpinEdit2.Value();
+    exercise.points = SpinEdit1.Value();
+    exercise.angle = Edit1.Text();
+    exercise.rule = sideRule_;
+    exercise.mark = decimalMark_;
+    return exercise;
+}
+
 bool WindowSession::SetSideRule(std::string_view spelling) {
     const auto rule = ParseArithmeticRule(spelling);
     if (rule)

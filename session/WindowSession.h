@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/Check.h"
 #include "controls/EditModel.h"
 #include "controls/GridModel.h"
 #include "controls/SpinModel.h"
@@ -111,6 +112,12 @@ public:
     // The last estimate as the side views' rule computes it, over Calculate's window, with its
     // error ledger; nothing under the exact rule or before a calculation has read its angle.
     std::optional<RuleLedger> LastRuleLedger() const;
+    // The exercise as the window holds it now (the grid's texts, the counts, the angle's text,
+    // the side views' rule), and a student's answer checked against it.
+    Exercise CurrentExercise() const;
+    CheckResult Check(const Answer& answer, int tolerance = 0) const {
+        return CheckAnswer(CurrentExercise(), answer, tolerance);
+    }
 
     // The plot's view of the last calculation, or of the table alone before one; when reading
     // the table stopped, of what it showed before, with a note that says so.

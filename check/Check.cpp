@@ -1,0 +1,588 @@
+#include "check/Check.h"
+
+#include "core/Lagrange.h"
+#include "core/ResultTexts.h"
+#include "core/WorkingTexts.h"
+#include "numbers/Errors.h"
+#include "numbers/FloatEnvironment.h"
+#include "numbers/NumberText.h"
+#include "numbers/Sine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+// The search's bound. With a table of 17 rows in use and 16 points there are at most 43 other
+// runs of rows (other starts, counts and samples counts), 54 other arithmetic rules and 4 other
+// readings of the table. Singles work each once: at most 101 recomputations. Pairs work each run
+// of rows under the (at most 4) rules the answer's written form allows and under each reading
+// (8 x 43 = 344), and those rules under each reading (16): at most 461 recomputations in all.
+// Slips of a term (its sign, leaving it out) re-add the terms of a recomputation already made.
+
+namespace kelmora {
+
+std::string_view VerdictName(CheckResult::Verdict verdict) {
+    switch (verdict) {
+    case CheckResult::Verdict::Correct:
+        return "correct";
+    case CheckResult::Verdict::Differs:
+        return "differs";
+    case CheckResult::Verdict::NotANumber:
+        return "not-a-number";
+    case CheckResult::Verdict::Stopped:
+        break;
+    }
+    return "stopped";
+}
+
+namespace {
+
+// A way to work the exercise that one or two slips make, and how a sentence names it.
+struct Way {
+    std::string kind;
+    Variant variant;
+    std::string
+        subject; // "the 3-point estimate from rows 1 to 3 (20, 40, 60)"; empty: "the estimate"
+    std::vector<std::string> modifiers; // "in 4 significant digits, rounded after every operation"
+    std::vector<std::string> rights;    // the right step for each slip
+};
+
+// A cell's text without the blanks around it (the grid right-aligns its numbers).
+std::string Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view between) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text.append(i ? between : "").append(parts[i]);
+    return text;
+}
+
+// The rule as the sentence names the arithmetic worked in.
+std::string WorkedIn(const ArithmeticRule& rule) {
+    return rule.IsExact() ? "the 80-bit extended format, as Calculate" : ArithmeticRuleName(rule);
+}
+
+class Search {
+public:
+    Search(const ReadExercise& read, const WrittenNumber& yours, int tolerance,
+           std::string yoursText)
+        : read_(read), e_(read.exercise()), yours_(yours), tolerance_(tolerance),
+          yoursText_(std::move(yoursText)), right_(read.Right()) {}
+
+    std::vector<Slip> Run(const Outcome& rightOutcome);
+
+private:
+    std::string Rows(std::int32_t first, std::int32_t points) const {
+        std::vector<std::string> xs;
+        for (std::int32_t i = first; i < first + points; ++i)
+            xs.push_back(Trimmed(e_.xs[static_cast<std::size_t>(i)]));
+        const std::string run = points == 1 ? "row " + std::to_string(first)
+                                            : "rows " + std::to_string(first) + " to " +
+                                                  std::to_string(first + points - 1);
+        return run + " (" + Joined(xs, ", ") + ")";
+    }
+    std::string Estimate(const Variant& v) const {
+        return std::to_string(v.points) + "-point estimate";
+    }
+    std::string Shown(const Decimal& value, const ArithmeticRule& rule) const {
+        if (!rule.IsExact())
+            return value.Text(rule, e_.mark);
+        try {
+            return FormatResults(read_.angle(), value.ToDouble(), 0, e_.mark).estimate;
+        } catch (const Error&) {
+            return value.ExactText(e_.mark);
+        }
+    }
+    std::string Term(const Decimal& value, const ArithmeticRule& rule) const {
+        if (!rule.IsExact())
+            return value.Text(rule, e_.mark);
+        const ArithmeticRule six{ArithmeticRule::Kind::PlacesRounded, 6};
+        return value.Rounded(six).Text(six, e_.mark);
+    }
+    std::string Sentence(const Way& way) const {
+        std::string text =
+            "Your " + yoursText_ + " is " + (way.subject.empty() ? "the estimate" : way.subject);
+        if (!way.modifiers.empty())
+            text += " " + Joined(way.modifiers, " and ");
+        return text + "; " + Joined(way.rights, "; ");
+    }
+    // Works the way (once: the outcome is kept), and keeps it as a slip when it gives the
+    // answer's digits.
+    const Outcome& Try(const Way& way) {
+        ++recomputations_;
+        outcomes_.push_back({way, read_.Work(way.variant)});
+        const Outcome& outcome = outcomes_.back().second;
+        if (outcome.estimate)
+            Consider(way, *outcome.estimate);
+        return outcome;
+    }
+    void Consider(const Way& way, const Decimal& value) {
+        if (Matches(yours_, value, tolerance_))
+            slips_.push_back({way.kind, Sentence(way), Shown(value, way.variant.rule)});
+    }
+    // The sum again with one term flipped or left out, added in the loop's order as the way's
+    // arithmetic adds (its rule rounding each sum; the extended format's exactly, which the
+    // answer's few decimals cannot tell from its rounding).
+    void TermSlips(const Way& way, const Outcome& outcome, bool pairs);
+
+    Way Structural(std::string kind, Variant v, std::string subject, std::string right) const {
+        return {std::move(kind), v, std::move(subject), {}, {std::move(right)}};
+    }
+    std::vector<Way> Runs() const;
+    std::vector<std::pair<ArithmeticRule, bool>>
+    Rules() const; // each with: the answer's form allows it
+    std::vector<Way> Readings() const;
+    Way WithModifier(const Way& base, const Way& modifier) const {
+        Way way = base;
+        way.kind += "+" + modifier.kind;
+        if (modifier.variant.rule != right_.rule)
+            way.variant.rule = modifier.variant.rule;
+        if (!(modifier.variant.table == right_.table))
+            way.variant.table = modifier.variant.table;
+        way.modifiers.insert(way.modifiers.end(), modifier.modifiers.begin(),
+                             modifier.modifiers.end());
+        way.rights.insert(way.rights.end(), modifier.rights.begin(), modifier.rights.end());
+        return way;
+    }
+
+    const ReadExercise& read_;
+    const Exercise& e_;
+    const WrittenNumber& yours_;
+    int tolerance_;
+    std::string yoursText_;
+    Variant right_;
+    std::vector<Slip> slips_;
+    std::vector<std::pair<Way, Outcome>> outcomes_;
+    int recomputations_ = 0;
+};
+
+std::vector<Way> Search::Runs() const {
+    std::vector<Way> ways;
+    const std::int32_t n = right_.points, samples = e_.samples;
+    const std::string reason = [&] {
+        LagrangeWorking working;
+        std::int32_t steps = 0;
+        try {
+            LagrangeEvaluate(n, read_.xs(), read_.angle(), read_.ys(), samples, steps, &working);
+        } catch (const Error&) {
+        }
+        return DescribeWorking(working, read_.angle(), {}, e_.mark).reason;
+    }();
+    // The n rows nearest x among the rows in use, a tie taken by the lower row.
+    std::vector<std::int32_t> order;
+    for (std::int32_t i = 0; i < samples && i < read_.rowsRead(); ++i)
+        order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
+        return std::fabs(read_.xs()[a] - read_.angle()) < std::fabs(read_.xs()[b] - read_.angle());
+    });
+    order.resize(std::min<std::size_t>(order.size(), static_cast<std::size_t>(n)));
+    std::sort(order.begin(), order.end());
+    const bool nearestRun = !order.empty() && order.back() - order.front() + 1 == n;
+
+    std::vector<std::int32_t> starts;
+    for (std::int32_t s = 0; s + n <= samples && s + n <= read_.rowsRead(); ++s)
+        if (s != right_.first)
+            starts.push_back(s);
+    std::stable_sort(starts.begin(), starts.end(), [&](std::int32_t a, std::int32_t b) {
+        return std::abs(a - right_.first) < std::abs(b - right_.first);
+    });
+    for (const std::int32_t s : starts) {
+        Variant v = right_;
+        v.first = s;
+        std::string subject = "the " + Estimate(v) + " from " + Rows(s, n);
+        if (nearestRun && s == order.front())
+            subject += ", the " + std::to_string(n) +
+                       " rows nearest x = " + FormatAngle(read_.angle(), e_.mark) +
+                       " (a tie taken by the lower row)";
+        ways.push_back(Structural("window", v, subject, "the exercise's window: " + reason));
+    }
+
+    std::vector<std::int32_t> counts;
+    for (std::int32_t p = 2; p <= samples - 1; ++p)
+        if (p != n)
+            counts.push_back(p);
+    std::stable_sort(counts.begin(), counts.end(), [&](std::int32_t a, std::int32_t b) {
+        return std::abs(a - n) < std::abs(b - n);
+    });
+    for (const std::int32_t p : counts) {
+        const Variant v{read_.WindowStart(p, samples), p, right_.rule, right_.table};
+        ways.push_back(Structural("points", v, "the " + Estimate(v) + " from " + Rows(v.first, p),
+                                  "the exercise takes " + std::to_string(n) + " points, " +
+                                      Rows(right_.first, n)));
+    }
+
+    std::vector<std::int32_t> sampleCounts;
+    for (std::int32_t s = 3; s <= std::min(read_.rowsRead(), 17); ++s)
+        if (s != samples)
+            sampleCounts.push_back(s);
+    std::stable_sort(sampleCounts.begin(), sampleCounts.end(), [&](std::int32_t a, std::int32_t b) {
+        return std::abs(a - samples) < std::abs(b - samples);
+    });
+    std::vector<std::pair<std::int32_t, std::int32_t>> seen{{right_.first, right_.points}};
+    for (const std::int32_t s : sampleCounts) {
+        const std::int32_t p = std::min(n, s - 1);
+        const Variant v{read_.WindowStart(p, s), p, right_.rule, right_.table};
+        if (std::find(seen.begin(), seen.end(), std::pair(v.first, p)) != seen.end())
+            continue; // the same rows as a nearer count
+        seen.emplace_back(v.first, p);
+        ways.push_back(Structural("samples", v,
+                                  "the " + Estimate(v) + " over the first " + std::to_string(s) +
+                                      " rows, from " + Rows(v.first, p),
+                                  "the exercise has " + std::to_string(samples) + " samples"));
+    }
+    return ways;
+}
+
+std::vector<std::pair<ArithmeticRule, bool>> Search::Rules() const {
+    using Kind = ArithmeticRule::Kind;
+    std::vector<std::pair<ArithmeticRule, bool>> rules;
+    const ArithmeticRule exercise = right_.rule;
+    if (!exercise.IsExact())
+        rules.push_back({ArithmeticRule{}, false});
+    std::vector<ArithmeticRule> others;
+    for (const ArithmeticRuleKind& kind : ArithmeticRuleKinds)
+        if (kind.kind != Kind::Exact)
+            for (int count = kind.most; count >= kind.fewest; --count)
+                if (!(ArithmeticRule{kind.kind, count} == exercise))
+                    others.push_back({kind.kind, count});
+    // The exercise's own kind first, then the other kind of the same measure, by the count's
+    // distance from the exercise's (for Exact, the finest first).
+    const auto rank = [&](const ArithmeticRule& r) {
+        const int kindRank = exercise.IsExact()                    ? (r.ByDigits() ? 0 : 1)
+                             : r.kind == exercise.kind             ? 0
+                             : r.ByDigits() == exercise.ByDigits() ? 1
+                                                                   : 2;
+        const int distance = exercise.IsExact() ? -r.count : std::abs(r.count - exercise.count);
+        return std::pair(kindRank, distance);
+    };
+    std::stable_sort(
+        others.begin(), others.end(),
+        [&](const ArithmeticRule& a, const ArithmeticRule& b) { return rank(a) < rank(b); });
+    for (const ArithmeticRule& rule : others) {
+        const bool formAllows =
+            rule.ByDigits() ? rule.count == yours_.digits : rule.count == yours_.decimals;
+        rules.push_back({rule, formAllows});
+    }
+    return rules;
+}
+
+std::vector<Way> Search::Readings() const {
+    std::vector<Way> ways;
+    std::vector<std::string> held;
+    for (std::int32_t i = right_.first; i < right_.first + right_.points; ++i)
+        held.push_back(Trimmed(e_.ys[static_cast<std::size_t>(i)]));
+    for (int decimals = 5; decimals >= 3; --decimals) {
+        Variant v = right_;
+        v.table = {TableReading::Kind::Decimals, decimals};
+        const ArithmeticRule places{ArithmeticRule::Kind::PlacesRounded, decimals};
+        std::vector<std::string> taken;
+        for (const std::string& y : held) {
+            const auto value = Decimal::Parse(y, e_.mark);
+            taken.push_back(value ? value->Rounded(places).Text(places, e_.mark) : y);
+        }
+        ways.push_back({"table-decimals",
+                        v,
+                        {},
+                        {"with the table's y values taken to " + std::to_string(decimals) +
+                         " decimals (" + Joined(taken, ", ") + ")"},
+                        {"the table holds " + Joined(held, ", ")}});
+    }
+    Variant v = right_;
+    v.table = {TableReading::Kind::ExactSine, 0};
+    ways.push_back({"exact-sine",
+                    v,
+                    {},
+                    {"with the exact sines in place of the table's values"},
+                    {"the exercise interpolates the table's values as they stand"}});
+    return ways;
+}
+
+void Search::TermSlips(const Way& way, const Outcome& outcome, bool pairs) {
+    if (!outcome.estimate)
+        return;
+    const ArithmeticRule& rule = way.variant.rule;
+    Decimal total; // the exact sum, from which a term is taken once or twice
+    if (rule.IsExact())
+        for (const Decimal& term : outcome.terms)
+            total = total + term;
+    const auto sumWith = [&](std::size_t changed, bool leaveOut) {
+        if (rule.IsExact())
+            return leaveOut ? total - outcome.terms[changed]
+                            : total - outcome.terms[changed] - outcome.terms[changed];
+        Decimal sum;
+        for (std::size_t i = 0; i < outcome.terms.size(); ++i) {
+            if (i == changed && leaveOut)
+                continue;
+            sum = (i == changed ? -outcome.terms[i] : outcome.terms[i]) + sum;
+            sum = sum.Rounded(rule);
+        }
+        return sum;
+    };
+    for (const bool leaveOut : {false, true}) {
+        for (std::size_t i = 0; i < outcome.terms.size(); ++i) {
+            const std::int32_t row = way.variant.first + static_cast<std::int32_t>(i);
+            const std::string term = "term " + std::to_string(i + 1) + " (row " +
+                                     std::to_string(row) +
+                                     ", x = " + Trimmed(e_.xs[static_cast<std::size_t>(row)]) +
+                                     ", " + Term(outcome.terms[i], rule) + ")";
+            Way slip = way;
+            const std::string kind = leaveOut ? "term-missing" : "term-sign";
+            slip.kind = pairs ? way.kind + "+" + kind : kind;
+            slip.modifiers.push_back(leaveOut ? "without " + term
+                                              : "with the sign of " + term + " flipped");
+            slip.rights.push_back(leaveOut ? "every row of the window adds its term"
+                                           : "each term adds with its own sign");
+            Consider(slip, sumWith(i, leaveOut));
+        }
+    }
+}
+
+std::vector<Slip> Search::Run(const Outcome& rightOutcome) {
+    const Way base{"", right_, {}, {}, {}};
+    // One slip.
+    const std::vector<Way> runs = Runs();
+    for (const Way& way : runs)
+        Try(way);
+    std::vector<Way> rules;
+    std::vector<Way> formRules;
+    for (const auto& [rule, formAllows] : Rules()) {
+        Way way{
+            "arithmetic",
+            right_,
+            {},
+            {rule.IsExact() ? "in the 80-bit extended format" : "in " + ArithmeticRuleName(rule)},
+            {"the exercise works in " + WorkedIn(right_.rule)}};
+        way.variant.rule = rule;
+        rules.push_back(way);
+        if (formAllows)
+            formRules.push_back(way);
+        Try(way);
+    }
+    const std::vector<Way> readings = Readings();
+    for (const Way& way : readings)
+        Try(way);
+    TermSlips(base, rightOutcome, false);
+    if (!slips_.empty())
+        return std::move(slips_); // a single slip explains the answer: no pair is simpler
+    // Two slips from two families.
+    const std::size_t singles = outcomes_.size();
+    for (std::size_t i = 0; i < singles; ++i) {
+        const auto [way, outcome] = outcomes_[i];
+        TermSlips(way, outcome, true);
+    }
+    for (const Way& run : runs) {
+        for (const Way& rule : formRules)
+            Try(WithModifier(run, rule));
+        for (const Way& reading : readings)
+            Try(WithModifier(run, reading));
+    }
+    for (const Way& rule : formRules)
+        for (const Way& reading : readings)
+            Try(WithModifier(rule, reading));
+    return std::move(slips_);
+}
+
+// The error the window shows for an estimate: (estimate - sine) x 100, carried in extended.
+Extended ErrorOf(double estimate, double angle) {
+    return (Extended(estimate) - SineOfDegrees(angle)) * 100.0;
+}
+
+// An error as a student writes one: a number, then " %" or not.
+std::string WithoutPercent(std::string_view text) {
+    std::string trimmed(text);
+    while (!trimmed.empty() && trimmed.back() == ' ')
+        trimmed.pop_back();
+    if (!trimmed.empty() && trimmed.back() == '%')
+        trimmed.pop_back();
+    return trimmed;
+}
+
+std::string Written(const WrittenNumber& yours, char mark) {
+    return yours.value.Text({ArithmeticRule::Kind::PlacesRounded, yours.decimals}, mark);
+}
+
+} // namespace
+
+CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tolerance) {
+    const StandardFloatEnvironment environment;
+    CheckResult result;
+    const char mark = exercise.mark;
+    std::optional<ReadExercise> read;
+    try {
+        read.emplace(exercise);
+    } catch (const Error& error) {
+        result.line = "Kelmora cannot read the table: " + ReportText(error.message());
+        return result;
+    }
+    const Variant right = read->Right();
+    const Outcome kelmoras = read->Work(right);
+    if (!kelmoras.estimate) {
+        result.line = "Kelmora's calculation stops: " + kelmoras.stop;
+        return result;
+    }
+    const bool exact = right.rule.IsExact();
+    const double estimate = kelmoras.estimate->ToDouble();
+    result.expected = exact ? FormatResults(read->angle(), estimate, 0, mark).estimate
+                            : kelmoras.estimate->Text(right.rule, mark);
+
+    const auto yours = ReadWritten(answer.estimate, mark);
+    if (!yours) {
+        result.verdict = CheckResult::Verdict::NotANumber;
+        result.line = "Estimate: " + ReportText(ConversionError(answer.estimate).message());
+        return result;
+    }
+    result.decimals = yours->decimals;
+    const Comparison comparison =
+        CompareWritten(*yours, *kelmoras.estimate, result.expected, tolerance, {}, mark);
+    const std::string estimatePrefix = "Estimate: ";
+    result.line = estimatePrefix + comparison.text;
+    if (comparison.markAt != std::string::npos) {
+        result.markAt = estimatePrefix.size() + comparison.markAt;
+        result.markLength = comparison.markLength;
+    }
+    result.firstDifferingDecimal = comparison.firstDifferingDecimal;
+    result.verdict =
+        comparison.correct ? CheckResult::Verdict::Correct : CheckResult::Verdict::Differs;
+    const std::string yoursText = Written(*yours, mark);
+
+    // The error, when given.
+    const double angle = read->angle();
+    const std::string errorText = WithoutPercent(answer.error);
+    if (!errorText.empty()) {
+        const std::string prefix = "Error: ";
+        if (const auto error = ReadWritten(errorText, mark)) {
+            const Extended kelmorasError = ErrorOf(estimate, angle);
+            const std::string shown = exact ? FormatResults(angle, estimate, 0, mark).error
+                                            : FormatWorkingNumber(kelmorasError, mark) + " %";
+            const Comparison c = CompareWritten(*error, Decimal::Exactly(kelmorasError.ToDouble()),
+                                                shown, tolerance, " %", mark);
+            result.errorLine = prefix + c.text;
+            if (c.markAt != std::string::npos) {
+                result.errorMarkAt = prefix.size() + c.markAt;
+                result.errorMarkLength = c.markLength;
+            }
+            if (!c.correct) {
+                const Extended sine = SineOfDegrees(angle);
+                // The sine of x read as radians, by the core's own sine: x x 180/pi degrees.
+                const Extended radians = SineOfDegrees(angle * (180.0 / std::numbers::pi));
+                const std::string yourError = Written(*error, mark);
+                const std::string right = "the error is (estimate - sine) x 100";
+                const std::pair<const char*, std::pair<std::optional<Extended>, std::string>>
+                    slips[] = {
+                        {"error-sign",
+                         {(sine - Extended(estimate)) * 100.0, "(sine - estimate) x 100"}},
+                        {"error-relative",
+                         {sine.ToDouble() == 0
+                              ? std::nullopt
+                              : std::optional((Extended(estimate) - sine) / sine * 100.0),
+                          "(estimate - sine) / sine x 100, relative to the sine"}},
+                        {"error-not-scaled",
+                         {Extended(estimate) - sine, "estimate - sine, not x 100"}},
+                        {"sine-radians",
+                         {(Extended(estimate) - radians) * 100.0,
+                          "(estimate - sine) x 100 with the sine of x taken in radians"}},
+                    };
+                for (const auto& [kind, slip] : slips) {
+                    const auto& [value, how] = slip;
+                    if (!value)
+                        continue;
+                    const Decimal exactValue = Decimal::Exactly(value->ToDouble());
+                    if (Matches(*error, exactValue, tolerance))
+                        result.slips.push_back(
+                            {kind, "Your error " + yourError + " % is " + how + "; " + right,
+                             FormatWorkingNumber(*value, mark) + " %"});
+                }
+            }
+        } else {
+            result.errorLine = prefix + ReportText(ConversionError(answer.error).message());
+        }
+    }
+
+    // The first term that differs, when terms are given.
+    for (std::size_t i = 0; i < answer.terms.size() && i < kelmoras.terms.size(); ++i) {
+        if (answer.terms[i].empty())
+            continue;
+        const std::int32_t row = right.first + static_cast<std::int32_t>(i);
+        const std::string x = Trimmed(exercise.xs[static_cast<std::size_t>(row)]);
+        const std::string where =
+            "term " + std::to_string(i + 1) + " (row " + std::to_string(row) + ", x = " + x + ")";
+        const auto term = ReadWritten(answer.terms[i], mark);
+        if (!term) {
+            result.termLine = where + ": " + ReportText(ConversionError(answer.terms[i]).message());
+            break;
+        }
+        const Decimal& theirs = kelmoras.terms[i];
+        if (Matches(*term, theirs, tolerance))
+            continue;
+        const ArithmeticRule six{ArithmeticRule::Kind::PlacesRounded, 6};
+        const std::string shown =
+            exact ? theirs.Rounded(six).Text(six, mark) : theirs.Text(right.rule, mark);
+        result.termLine = where + ": yours " + Written(*term, mark) + ", Kelmora's " + shown;
+        if (Matches(*term, -theirs, tolerance)) {
+            result.termLine += "; its sign is flipped";
+        } else {
+            // A factor left out: of the denominator (xi - xk), or of the numerator (x - xk).
+            const auto xi = Decimal::Parse(x, mark);
+            const auto angleValue = Decimal::Exactly(angle);
+            const ArithmeticRule fine{ArithmeticRule::Kind::PlacesRounded, term->decimals + 6};
+            for (std::int32_t k = right.first; k < right.first + right.points && xi; ++k) {
+                if (k == row)
+                    continue;
+                const auto xk = Decimal::Parse(exercise.xs[static_cast<std::size_t>(k)], mark);
+                if (!xk)
+                    continue;
+                const std::string name = "x" + std::to_string(k);
+                const std::string me = "x" + std::to_string(row);
+                if (Matches(*term, theirs * (*xi - *xk), tolerance)) {
+                    result.termLine += "; the factor (" + me + " - " + name +
+                                       ") = " + (*xi - *xk).ExactText(mark) +
+                                       " of its denominator is left out";
+                    break;
+                }
+                const Decimal numerator = angleValue - *xk;
+                if (!numerator.IsZero() &&
+                    Matches(*term, Decimal::Divide(theirs, numerator, fine), tolerance)) {
+                    result.termLine +=
+                        "; the factor (x - " + name + ") of its numerator is left out";
+                    break;
+                }
+            }
+        }
+        break;
+    }
+
+    if (result.verdict == CheckResult::Verdict::Differs) {
+        Search search(*read, *yours, tolerance, yoursText);
+        std::vector<Slip> slips = search.Run(kelmoras);
+        slips.insert(slips.end(), result.slips.begin(), result.slips.end());
+        result.slips = std::move(slips);
+        const bool estimateSlip =
+            std::any_of(result.slips.begin(), result.slips.end(),
+                        [](const Slip& s) { return s.text.rfind("Your error", 0) != 0; });
+        if (!estimateSlip)
+            result.nothing = "No slip in the catalogue gives " + yoursText +
+                             (result.termLine.empty()
+                                  ? ": compare your working with Kelmora's, term by term"
+                                  : "; the first term that differs is " +
+                                        result.termLine.substr(0, result.termLine.find(':')));
+    }
+    return result;
+}
+
+std::string CheckCopyText(const CheckResult& result) {
+    std::string text = result.line;
+    for (const std::string* line : {&result.errorLine, &result.termLine, &result.nothing})
+        if (!line->empty())
+            text += "\n" + *line;
+    for (const Slip& slip : result.slips)
+        text += "\n" + slip.kind + "\t" + slip.text;
+    return text;
+}
+
+} // namespace kelmora

@@ -1,0 +1,127 @@
+#include "check/Exercise.h"
+
+#include "core/Lagrange.h"
+#include "core/RuleWorking.h"
+#include "numbers/Errors.h"
+#include "numbers/FloatEnvironment.h"
+#include "numbers/NumberText.h"
+#include "numbers/Sine.h"
+
+#include <algorithm>
+
+namespace kelmora {
+
+ReadExercise::ReadExercise(const Exercise& exercise) : exercise_(exercise) {
+    const char mark = exercise.mark;
+    try {
+        angle_ = ParseNumber(exercise.angle, mark);
+        angleText_ = exercise.angle;
+    } catch (const Error&) {
+        angle_ = 0;
+        angleText_ = "0";
+    }
+    const auto rows = static_cast<std::int32_t>(
+        std::min({exercise.xs.size(), exercise.ys.size(), std::size_t{SampleCapacity}}));
+    const std::int32_t inUse = std::clamp(exercise.samples, 0, SampleCapacity);
+    for (std::int32_t r = 0; r < rows; ++r) {
+        const auto at = static_cast<std::size_t>(r);
+        try {
+            xs_[at] = ParseNumber(exercise.xs[at], mark);
+            ys_[at] = ParseNumber(exercise.ys[at], mark);
+        } catch (const Error&) {
+            if (r < inUse)
+                throw;
+            break; // rows past the ones in use serve another count only while they are numbers
+        }
+        rowsRead_ = r + 1;
+    }
+    if (rowsRead_ < inUse)
+        throw ConversionError("");
+}
+
+std::int32_t ReadExercise::WindowStart(std::int32_t points, std::int32_t samples) const {
+    return LagrangeWindowStart(points, xs_, angle_, samples);
+}
+
+Variant ReadExercise::Right() const {
+    return {WindowStart(exercise_.points, exercise_.samples), exercise_.points, exercise_.rule, {}};
+}
+
+namespace {
+
+// A y value's text as the reading takes it.
+std::string Taken(const std::string& y, double x, const TableReading& reading, char mark) {
+    switch (reading.kind) {
+    case TableReading::Kind::AsItStands:
+        return y;
+    case TableReading::Kind::Decimals: {
+        const auto value = Decimal::Parse(y, mark);
+        const ArithmeticRule places{ArithmeticRule::Kind::PlacesRounded, reading.decimals};
+        return value ? value->Rounded(places).Text(places, mark) : y;
+    }
+    case TableReading::Kind::ExactSine:
+        return Decimal::Exactly(SineOfDegrees(x).ToDouble()).ExactText(mark);
+    }
+    return y;
+}
+
+} // namespace
+
+Outcome ReadExercise::Work(const Variant& v) const {
+    Outcome outcome;
+    const char mark = exercise_.mark;
+    if (v.first < 0 || v.points < 1 || v.first + v.points > rowsRead_) {
+        outcome.stop = "rows beyond the table";
+        return outcome;
+    }
+    const auto first = static_cast<std::size_t>(v.first);
+    const auto count = static_cast<std::size_t>(v.points);
+    std::vector<std::string> yTexts;
+    for (std::size_t i = first; i < first + count; ++i)
+        yTexts.push_back(Taken(exercise_.ys[i], xs_[i], v.table, mark));
+    if (!v.rule.IsExact()) {
+        try {
+            const RuleWorking working = WorkUnderRule(
+                v.rule, angleText_,
+                {exercise_.xs.begin() + v.first, exercise_.xs.begin() + v.first + v.points}, yTexts,
+                mark);
+            outcome.estimate = working.estimate;
+            outcome.stop = working.stop;
+            for (const auto& term : working.terms)
+                if (term)
+                    outcome.terms.push_back(*term);
+        } catch (const Error& error) {
+            outcome.stop = ReportText(error.message());
+        }
+        return outcome;
+    }
+    // The variant's rows alone, worked as Calculate works its window: the same loop over the
+    // same rows in the same order gives the same bits.
+    SampleArray xs{}, ys{};
+    for (std::size_t i = 0; i < count; ++i) {
+        xs[i] = xs_[first + i];
+        ys[i] = v.table.kind == TableReading::Kind::AsItStands ? ys_[first + i]
+                                                               : ParseNumber(yTexts[i], mark);
+    }
+    LagrangeWorking working;
+    std::int32_t steps = 0;
+    try {
+        const double estimate =
+            LagrangeEvaluate(v.points, xs, angle_, ys, v.points, steps, &working);
+        outcome.estimate = Decimal::Exactly(estimate);
+    } catch (const Error& error) {
+        outcome.stop = ReportText(error.message());
+    }
+    const StandardFloatEnvironment environment;
+    for (const LagrangeTerm& term : working.terms)
+        if (term.term) {
+            try {
+                outcome.terms.push_back(Decimal::Exactly(term.term->ToDouble()));
+            } catch (const Error&) {
+                break;
+            }
+        }
+    return outcome;
+}
+
+} // namespace kelmora

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/CalcState.h"
+#include "core/Decimal.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelmora {
+
+// An exercise as the window holds it: the table's rows as the grid holds their texts, the counts,
+// the angle as its field holds it, and the side views' arithmetic rule.
+struct Exercise {
+    std::vector<std::string> xs, ys; // every row of the table, from row 0
+    std::int32_t samples = 5;
+    std::int32_t points = 3;
+    std::string angle;
+    ArithmeticRule rule;
+    char mark = '.';
+};
+
+// How a table's y values are taken: as they stand, to fewer decimals, or as the exact sines of
+// their x.
+struct TableReading {
+    enum class Kind { AsItStands, Decimals, ExactSine };
+    Kind kind = Kind::AsItStands;
+    int decimals = 0; // for Decimals
+    friend bool operator==(const TableReading&, const TableReading&) = default;
+};
+
+// One way to work the exercise: a run of `points` rows from `first`, an arithmetic rule and a
+// reading of the table.
+struct Variant {
+    std::int32_t first = 0;
+    std::int32_t points = 0;
+    ArithmeticRule rule;
+    TableReading table;
+    friend bool operator==(const Variant&, const Variant&) = default;
+};
+
+// What one way gives: the estimate and each term (exact values: the extended format's doubles
+// or the rule's decimals), or the message of the fault that stopped it.
+struct Outcome {
+    std::optional<Decimal> estimate;
+    std::vector<Decimal> terms; // the terms the loop reached
+    std::string stop;
+};
+
+// The exercise read as Calculate reads it: the rows in use and the angle (a text that is not a
+// number read as 0, as the window does). Throws ConversionError for a row in use that is not a
+// number, as Calculate reports it.
+class ReadExercise {
+public:
+    explicit ReadExercise(const Exercise& exercise);
+
+    const Exercise& exercise() const { return exercise_; }
+    double angle() const { return angle_; }
+    // Rows read so far: the rows in use, and the ones after them that are numbers.
+    std::int32_t rowsRead() const { return rowsRead_; }
+    const SampleArray& xs() const { return xs_; }
+    const SampleArray& ys() const { return ys_; }
+    // The way Calculate works it, and the first row its window takes with `points` over the
+    // first `samples` rows.
+    Variant Right() const;
+    std::int32_t WindowStart(std::int32_t points, std::int32_t samples) const;
+
+    // The estimate and the terms one way gives: by the very calls Calculate (the extended format)
+    // and the working under a rule (the rule's decimals) make, over the variant's rows alone.
+    Outcome Work(const Variant& variant) const;
+
+private:
+    Exercise exercise_;
+    std::string angleText_; // as read: "0" for one that is not a number
+    double angle_ = 0;
+    SampleArray xs_{}, ys_{};
+    std::int32_t rowsRead_ = 0;
+};
+
+} // namespace kelmora
