@@ -16,8 +16,10 @@
 // The search's bound. With a table of 17 rows in use and 16 points there are at most 43 other
 // runs of rows (other starts, counts and samples counts), 54 other arithmetic rules and 4 other
 // readings of the table. Singles work each once: at most 101 recomputations. Pairs work each run
-// of rows under the (at most 4) rules the answer's written form allows and under each reading
-// (8 x 43 = 344), and those rules under each reading (16): at most 461 recomputations in all.
+// of rows under the rules the answer's written form allows (at most 4: so many significant
+// digits or decimal places, rounded or chopped; the extended format too, where the exercise has
+// a rule) and under each reading (9 x 43 = 387), and those rules under each reading (20): at
+// most 508 recomputations in all, and pairs only when no single slip gives the answer.
 // Slips of a term (its sign, leaving it out) re-add the terms of a recomputation already made.
 
 namespace kelmora {
@@ -244,7 +246,7 @@ std::vector<std::pair<ArithmeticRule, bool>> Search::Rules() const {
     std::vector<std::pair<ArithmeticRule, bool>> rules;
     const ArithmeticRule exercise = right_.rule;
     if (!exercise.IsExact())
-        rules.push_back({ArithmeticRule{}, false});
+        rules.push_back({ArithmeticRule{}, true}); // the extended format: any written form
     std::vector<ArithmeticRule> others;
     for (const ArithmeticRuleKind& kind : ArithmeticRuleKinds)
         if (kind.kind != Kind::Exact)

@@ -1,4 +1,5 @@
 // kelmora-calc: Kelmora's Calculate for many angles at once, from the command line.
+#include "cli/ClassCheck.h"
 #include "cli/EchoedField.h"
 #include "cli/LineReader.h"
 #include "cli/Options.h"
@@ -152,6 +153,23 @@ int Run(const std::vector<std::string>& arguments) {
     window.SetSideRule(options.arithmetic);
     SetUpWindow(window, options, rows, headerRows, mark);
 
+    if (options.check) {
+        std::ifstream file;
+        if (*options.check != "-") {
+            file.open(*options.check, std::ios::binary);
+            if (!file)
+                throw UsageError("cannot read the answers " + *options.check + ": " +
+                                 LastFailure());
+        }
+        std::istream& answers = *options.check == "-" ? std::cin : file;
+        const auto [correct, checked] =
+            CheckClass(answers, options, window.CurrentExercise(), mark, std::cout);
+        std::cout.flush();
+        CheckWritten(std::cout);
+        std::cerr << "kelmora-calc: " << correct << " of " << checked
+                  << (checked == 1 ? " answer" : " answers") << " correct\n";
+        return 0;
+    }
     ResultWriter writer(std::cout, options.format, mark,
                         options.arithmetic.IsExact() ? std::string() : options.arithmeticText);
     writer.Begin();

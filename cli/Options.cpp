@@ -56,7 +56,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             name = argument.substr(0, equals);
             value = argument.substr(equals + 1);
         } else if (name == "--samples" || name == "--points" || name == "--table" ||
-                   name == "--mark" || name == "--format" || name == "--arithmetic") {
+                   name == "--mark" || name == "--format" || name == "--arithmetic" ||
+                   name == "--check" || name == "--tolerance") {
             if (i + 1 == arguments.size())
                 throw UsageError(name + " needs a value");
             value = arguments[++i];
@@ -71,7 +72,13 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             pointsGiven = true;
         } else if (name == "--table")
             options.table = value;
-        else if (name == "--mark") {
+        else if (name == "--check")
+            options.check = value;
+        else if (name == "--tolerance") {
+            options.tolerance = CountOf(name, value);
+            if (options.tolerance < 0)
+                throw UsageError("--tolerance takes a whole number from 0, not '" + value + "'");
+        } else if (name == "--mark") {
             options.mark = UsableDecimalMark(value);
             if (!options.mark)
                 throw UsageError("--mark takes one character that is no digit, sign, e or "
@@ -113,7 +120,11 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         throw UsageError("--points must be from " + std::to_string(FewestPoints) + " to " +
                          std::to_string(mostPoints) + " (one less than the samples), not " +
                          std::to_string(options.points));
-    if (options.table == "-" && options.angles.empty())
+    if (options.check && !options.angles.empty())
+        throw UsageError("--check reads the angles from the answers, not from arguments");
+    if (options.check == "-" && options.table == "-")
+        throw UsageError("--check - and --table - cannot both read standard input");
+    if (options.table == "-" && options.angles.empty() && !options.check)
         throw UsageError("--table - reads standard input, so the angles must be arguments");
     return options;
 }
@@ -150,6 +161,15 @@ std::string UsageText() {
            "                   and step rounded (half-way cases away from zero) or chopped;\n"
            "                   adds the rule's estimate as a column and to --working and\n"
            "                   --convergence\n"
+           "  --check FILE     check a class's answers (- reads standard input): a table\n"
+           "                   with a header row; columns angle and estimate, and\n"
+           "                   optionally error, samples, points, arithmetic, term1 to\n"
+           "                   term16; every other column is passed through. Writes each\n"
+           "                   answer's verdict (correct, differs, not-a-number, stopped),\n"
+           "                   Kelmora's value, the first differing decimal and the slips\n"
+           "                   that give the answer\n"
+           "  --tolerance N    with --check: an answer within N units of its last decimal\n"
+           "                   is correct (default 0)\n"
            "  --convergence    each estimate with every points count from " +
            fewestPoints + " to S-" + std::to_string(-MostPoints(0)) +
            ": the\n"
@@ -157,7 +177,8 @@ std::string UsageText() {
            "  -h, --help       this text\n"
            "  -v, --version    the version\n"
            "\n"
-           "Exit status: 0 all computed, 1 some angle failed or was read as 0 (said on\n"
+           "Exit status: 0 all computed (with --check: every answer checked, whatever its\n"
+           "verdict), 1 some angle failed or was read as 0 (said on\n"
            "standard error), 2 a usage error or a table that cannot be read (a cell that\n"
            "is not a number), 3 a failed read of standard input or a failed write.\n";
 }

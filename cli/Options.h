@@ -18,10 +18,12 @@ struct Options {
     std::optional<std::string> table; // a file, or "-" for standard input
     std::optional<char> mark;         // empty: the environment's numeric locale
     Format format = Format::Text;
-    bool working = false;       // the terms of each estimate
-    bool convergence = false;   // each estimate with every points count
-    ArithmeticRule arithmetic;  // the side views' rule
-    std::string arithmeticText; // as the command line spelled it; empty when not given
+    bool working = false;             // the terms of each estimate
+    bool convergence = false;         // each estimate with every points count
+    ArithmeticRule arithmetic;        // the side views' rule
+    std::string arithmeticText;       // as the command line spelled it; empty when not given
+    std::optional<std::string> check; // a class's answers to check: a file, or "-"
+    std::int32_t tolerance = 0;       // units of an answer's last decimal
     bool help = false;
     bool version = false;
     std::vector<std::string> angles; // empty: one per line from standard input

@@ -1,9 +1,14 @@
 #include "check/Check.h"
+#include "numbers/NumberText.h"
+#include "numbers/Sine.h"
 #include "session/WindowSession.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,28 +16,201 @@ using namespace kelmora;
 
 namespace {
 
-// The start-up window's exercise with its counts and angle set.
-Exercise At(const char* angle, int samples = 5, int points = 3, const char* rule = "exact") {
-    WindowSession s;
+struct Setting {
+    int samples = 5, points = 3;
+    std::string angle = "30";
+    std::string rule = "exact";
+};
+
+// The start-up window with its counts, angle and rule set; `edit` may change the grid first.
+void SetUp(WindowSession& s, const Setting& setting,
+           const std::function<void(WindowSession&)>& edit = {}) {
     s.FormShow();
+    if (edit)
+        edit(s);
     s.SpinEdit2.SetValue(17);
-    s.SpinEdit1.SetValue(points);
-    s.SpinEdit2.SetValue(samples);
-    s.Edit1.SetText(angle);
-    s.SetSideRule(rule);
+    s.SpinEdit1.SetValue(setting.points);
+    s.SpinEdit2.SetValue(setting.samples);
+    s.Edit1.SetText(setting.angle);
+    ASSERT_TRUE(s.SetSideRule(setting.rule));
+}
+
+Exercise At(const Setting& setting) {
+    WindowSession s;
+    SetUp(s, setting);
     return s.CurrentExercise();
+}
+
+// What the window's Calculate gives in that setting, as every digit of the double, or under the
+// side rule as the rule's estimate shows it.
+std::string Calculated(const Setting& setting,
+                       const std::function<void(WindowSession&)>& edit = {}) {
+    WindowSession s;
+    SetUp(s, setting, edit);
+    s.Button1Click();
+    if (setting.rule != "exact")
+        return s.LastRuleLedger()->estimate;
+    return Decimal::Exactly(s.YEstimate).ExactText();
+}
+
+// The value written to `decimals` places.
+std::string Written(const std::string& value, int decimals) {
+    const ArithmeticRule places{ArithmeticRule::Kind::PlacesRounded, decimals};
+    return Decimal::Parse(value)->Rounded(places).Text(places);
+}
+
+bool HasKind(const CheckResult& r, const std::string& kind) {
+    return std::any_of(r.slips.begin(), r.slips.end(),
+                       [&](const Slip& slip) { return slip.kind == kind; });
 }
 
 } // namespace
 
-TEST(Check, explore) {
-    const Exercise e = At("50");
-    for (const char* answer : {"0.7641", "0.764098", "0.7664", "0.5", "abc", "0.77", "0.766"}) {
-        const CheckResult r = CheckAnswer(e, {answer, "", {}});
-        std::cout << answer << " -> " << VerdictName(r.verdict) << " | " << r.line << "\n";
-        for (const Slip& slip : r.slips)
-            std::cout << "   " << slip.kind << ": " << slip.text << " [" << slip.value << "]\n";
-        if (!r.nothing.empty())
-            std::cout << "   " << r.nothing << "\n";
+// The verdict compares to the decimals written, half-way cases away from zero, and marks the
+// first differing digit; a tolerance admits so many units of the last decimal.
+TEST(Check, compares_an_answer_to_the_decimals_it_gives) {
+    const Exercise e = At({});
+    struct Case {
+        const char* answer;
+        int tolerance;
+        CheckResult::Verdict verdict;
+        const char* line;
+        int first;
+    } cases[] = {
+        {"0.5021", 0, CheckResult::Verdict::Correct, "Estimate: correct to the 4 decimals given",
+         0},
+        {"0.50209", 0, CheckResult::Verdict::Differs,
+         "Estimate: differs from the 4th decimal: yours 0.50209, Kelmora's 0.50210 (0.502095)", 4},
+        {"0.5031", 0, CheckResult::Verdict::Differs,
+         "Estimate: differs from the 3rd decimal: yours 0.5031, Kelmora's 0.5021 (0.502095)", 3},
+        {"0.5022", 1, CheckResult::Verdict::Correct,
+         "Estimate: correct to the 4 decimals given, within 1 unit of the last", 0},
+        {"0.5023", 1, CheckResult::Verdict::Differs,
+         "Estimate: differs from the 4th decimal: yours 0.5023, Kelmora's 0.5021 (0.502095)", 4},
+        {" 5.021E-1", 0, CheckResult::Verdict::Correct, "Estimate: correct to the 4 decimals given",
+         0},
+        {"1", 0, CheckResult::Verdict::Correct, "Estimate: correct to the whole number given", 0},
+        {"-0.5021", 0, CheckResult::Verdict::Differs,
+         "Estimate: differs in sign: yours -0.5021, Kelmora's 0.5021 (0.502095)", 0},
+        {"1.5021", 0, CheckResult::Verdict::Differs,
+         "Estimate: differs before the decimal mark: yours 1.5021, Kelmora's 0.5021 (0.502095)", 0},
+        {"0,5021", 0, CheckResult::Verdict::NotANumber,
+         "Estimate: '0,5021' is not a valid floating point value.", 0},
+    };
+    for (const Case& c : cases) {
+        const CheckResult r = CheckAnswer(e, {c.answer, "", {}}, c.tolerance);
+        EXPECT_EQ(r.verdict, c.verdict) << c.answer;
+        EXPECT_EQ(r.line, c.line) << c.answer;
+        EXPECT_EQ(r.firstDifferingDecimal, c.first) << c.answer;
     }
+    const CheckResult r = CheckAnswer(e, {"0.5031", "", {}});
+    ASSERT_NE(r.markAt, std::string::npos);
+    EXPECT_EQ(r.line.substr(r.markAt, r.markLength), "3");
+    EXPECT_EQ(r.line.substr(0, r.markAt), "Estimate: differs from the 3rd decimal: yours 0.50");
+}
+
+// The issue's own example, the error's slips, a term that differs and an exercise Kelmora
+// cannot work.
+TEST(Check, names_the_slip_with_its_rows_and_the_right_step) {
+    const CheckResult window = CheckAnswer(At({5, 3, "50"}), {"0.764098", "", {}});
+    ASSERT_FALSE(window.slips.empty());
+    EXPECT_EQ(window.slips[0].kind, "window");
+    EXPECT_EQ(window.slips[0].text,
+              "Your 0.764098 is the 3-point estimate from rows 1 to 3 (20, 40, 60), the 3 rows "
+              "nearest x = 50 (a tie taken by the lower row); the exercise's window: x = 50 lies "
+              "between rows 2 and 3; 3 points from row 2");
+    EXPECT_EQ(window.slips[0].value, "0.764098");
+
+    const CheckResult error = CheckAnswer(At({}), {"0.5021", "-0.2095 %", {}});
+    EXPECT_EQ(error.verdict, CheckResult::Verdict::Correct);
+    EXPECT_EQ(error.errorLine,
+              "Error: differs in sign: yours -0.2095 %, Kelmora's 0.2095 % (0.2095 %)");
+    ASSERT_EQ(error.slips.size(), 1u);
+    EXPECT_EQ(error.slips[0].kind, "error-sign");
+    for (const auto& [written, kind] :
+         {std::pair("0.4191", "error-relative"), std::pair("0.002095", "error-not-scaled")})
+        EXPECT_TRUE(HasKind(CheckAnswer(At({}), {"0.5021", written, {}}), kind)) << written;
+
+    const CheckResult term =
+        CheckAnswer(At({}), {"0.5031", "", {"0.128257", "-0.48209", "-0.108253"}});
+    EXPECT_EQ(term.termLine, "term 2 (row 2, x = 40): yours -0.48209, Kelmora's 0.482091; its "
+                             "sign is flipped");
+
+    Exercise faulty = At({});
+    faulty.xs[3] = faulty.xs[2]; // rows 2 and 3 both at 40
+    EXPECT_EQ(CheckAnswer(faulty, {"0.5", "", {}}).line,
+              "Kelmora's calculation stops: Floating point division by zero.");
+    EXPECT_EQ(VerdictName(CheckAnswer(faulty, {"0.5", "", {}}).verdict), "stopped");
+}
+
+// Answers made by each slip, for random exercises, are diagnosed with that slip's kind among
+// the slips found; the right value written to 1 to 8 decimals is correct.
+TEST(Check, finds_the_slip_that_made_an_answer) {
+    std::mt19937_64 random(20270103);
+    const auto pick = [&](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    const char* rules[] = {"exact", "exact", "round:4", "chop:3", "decimals:5"};
+    int diagnosed = 0;
+    for (int round = 0; round < 40; ++round) {
+        Setting s;
+        s.samples = pick(5, 17);
+        s.points = pick(2, std::min(6, s.samples - 1));
+        s.angle =
+            std::to_string(pick(1, (s.samples - 1) * 20 - 1)) + "." + std::to_string(pick(0, 9));
+        s.rule = rules[pick(0, 4)];
+        const Exercise exercise = At(s);
+        const std::string right = Calculated(s);
+        for (int d = 1; d <= 8; ++d)
+            ASSERT_EQ(CheckAnswer(exercise, {Written(right, d), "", {}}).verdict,
+                      CheckResult::Verdict::Correct)
+                << s.angle << " " << d;
+        const int d = pick(4, 7);
+        std::vector<std::pair<std::string, std::string>> made; // kind, the slip's value
+        Setting points = s;
+        points.points = s.points == 2 ? 3 : s.points - 1;
+        made.emplace_back("points", Calculated(points));
+        Setting samples = s;
+        samples.samples = s.samples == 17 ? 16 : s.samples + 1;
+        made.emplace_back("samples", Calculated(samples));
+        Setting ruled = s;
+        ruled.rule = s.rule == "exact" ? "round:" + std::to_string(d) : "exact";
+        made.emplace_back("arithmetic", Calculated(ruled));
+        const auto yTexts = [&](const std::function<std::string(WindowSession&, int)>& y) {
+            return [y](WindowSession& w) {
+                for (int r = 1; r < w.StringGrid1.RowCount(); ++r)
+                    w.StringGrid1.SetCell(2, r, y(w, r));
+            };
+        };
+        made.emplace_back("table-decimals", Calculated(s, yTexts([](WindowSession& w, int r) {
+                                                           return Written(w.StringGrid1.Cell(2, r),
+                                                                          4);
+                                                       })));
+        made.emplace_back(
+            "exact-sine",
+            Calculated(s, yTexts([](WindowSession& w, int r) {
+                           const double x = ParseNumber(w.StringGrid1.Cell(1, r));
+                           return Decimal::Exactly(SineOfDegrees(x).ToDouble()).ExactText();
+                       })));
+        Setting both = points;
+        both.rule = ruled.rule;
+        made.emplace_back("points+arithmetic", Calculated(both));
+        for (const auto& [kind, value] : made) {
+            const std::string answer = Written(value, d);
+            if (answer == Written(right, d))
+                continue; // the slip does not show at these decimals
+            const CheckResult r = CheckAnswer(exercise, {answer, "", {}});
+            ASSERT_EQ(r.verdict, CheckResult::Verdict::Differs) << kind << " " << answer;
+            const bool pair = kind.find('+') != std::string::npos;
+            // A pair is searched only when no single slip gives the answer.
+            const bool single = std::any_of(r.slips.begin(), r.slips.end(), [](const Slip& x) {
+                return x.kind.find('+') == std::string::npos;
+            });
+            EXPECT_TRUE(HasKind(r, kind) || (pair && single))
+                << kind << " at x = " << s.angle << ", " << s.samples << " samples, " << s.points
+                << " points, " << s.rule << ": " << answer << " (right " << right << ")";
+            ++diagnosed;
+        }
+    }
+    EXPECT_GT(diagnosed, 100);
 }

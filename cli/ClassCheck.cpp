@@ -1,0 +1,361 @@
+#include "cli/ClassCheck.h"
+
+#include "cli/EchoedField.h"
+#include "cli/LineReader.h"
+#include "cli/Output.h"
+#include "cli/QuotedFields.h"
+#include "cli/StreamErrors.h"
+#include "cli/TableText.h"
+#include "numbers/NumberText.h"
+#include "session/CountRanges.h"
+
+#include <algorithm>
+#include <cctype>
+#include <future>
+#include <thread>
+
+namespace kelmora::cli {
+
+namespace {
+
+// More columns than any class file has; a line's fields past them are dropped.
+constexpr std::size_t kMostColumns = 1024;
+// Lines checked together, one share on each core, then written in order.
+constexpr std::size_t kBatch = 256;
+constexpr std::size_t kMostTerms = 16;
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string()
+                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string FieldAt(const std::vector<std::string>& fields, std::optional<std::size_t> at) {
+    return at && *at < fields.size() ? Trimmed(fields[*at]) : std::string();
+}
+
+// "samples 20 is not from 3 to 17": a line's own count, checked as --samples and --points are.
+std::optional<std::string> CountProblem(const std::string& name, const std::string& text,
+                                        std::int32_t fewest, std::int32_t most,
+                                        std::int32_t& count) {
+    const auto value = ParseWholeNumber(text);
+    if (!value)
+        return name + " '" + text + "' is not a whole number";
+    if (*value < fewest || *value > most)
+        return name + " " + text + " is not from " + std::to_string(fewest) + " to " +
+               std::to_string(most);
+    count = *value;
+    return std::nullopt;
+}
+
+std::string SlipKinds(const CheckResult& result) {
+    std::string kinds;
+    for (const Slip& slip : result.slips)
+        kinds.append(kinds.empty() ? "" : ", ").append(slip.kind);
+    return kinds;
+}
+
+// What explains the verdict best: the first slip, or why no slip does, or the term that differs.
+std::string Explanation(const CheckedAnswer& answer) {
+    if (!answer.result)
+        return answer.message;
+    const CheckResult& r = *answer.result;
+    if (!r.slips.empty())
+        return r.slips.front().text;
+    return !r.nothing.empty() ? r.nothing : r.termLine;
+}
+
+constexpr const char* kOwnColumns[] = {"angle",   "estimate", "expected",
+                                       "verdict", "decimals", "firstDifferingDecimal",
+                                       "slips",   "text",     "explanation"};
+
+class CheckWriter {
+public:
+    CheckWriter(std::ostream& out, Format format, char mark, const ClassColumns& columns)
+        : out_(out), format_(format), mark_(mark), columns_(columns) {}
+
+    void Begin() {
+        if (format_ == Format::Json) {
+            out_ << "[";
+            return;
+        }
+        const bool tsv = format_ == Format::Tsv;
+        std::vector<std::string> header;
+        for (const std::size_t c : columns_.passed)
+            header.push_back(EchoedField(columns_.names[c], mark_, tsv));
+        if (tsv) {
+            for (const char* own : kOwnColumns)
+                header.emplace_back(own);
+        } else {
+            header.insert(header.end(), {"angle", "estimate", "expected", "verdict"});
+        }
+        WriteFields(header, tsv ? "\t" : "  ");
+    }
+
+    void Write(const CheckedAnswer& a) {
+        const bool tsv = format_ == Format::Tsv;
+        const CheckResult* r = a.result ? &*a.result : nullptr;
+        const std::string verdict(r ? VerdictName(r->verdict) : "stopped");
+        if (format_ == Format::Json) {
+            out_ << (first_ ? "\n" : ",\n") << "{\"line\": " << a.line;
+            for (std::size_t i = 0; i < columns_.passed.size(); ++i)
+                out_ << ", " << JsonString(columns_.names[columns_.passed[i]]) << ": "
+                     << JsonString(i < a.passed.size() ? a.passed[i] : std::string());
+            out_ << ", \"angle\": " << JsonString(a.angle)
+                 << ", \"estimate\": " << JsonString(a.estimate) << ", \"verdict\": \"" << verdict
+                 << '"';
+            if (r) {
+                out_ << ", \"expected\": " << JsonString(r->expected)
+                     << ", \"decimals\": " << r->decimals
+                     << ", \"firstDifferingDecimal\": " << r->firstDifferingDecimal
+                     << ", \"text\": " << JsonString(r->line);
+                if (!r->errorLine.empty())
+                    out_ << ", \"errorText\": " << JsonString(r->errorLine);
+                if (!r->termLine.empty())
+                    out_ << ", \"term\": " << JsonString(r->termLine);
+                if (!r->nothing.empty())
+                    out_ << ", \"nothing\": " << JsonString(r->nothing);
+                out_ << ", \"slips\": [";
+                for (std::size_t i = 0; i < r->slips.size(); ++i)
+                    out_ << (i ? ", " : "") << "{\"kind\": " << JsonString(r->slips[i].kind)
+                         << ", \"text\": " << JsonString(r->slips[i].text)
+                         << ", \"value\": " << JsonString(r->slips[i].value) << "}";
+                out_ << "]";
+            } else {
+                out_ << ", \"message\": " << JsonString(a.message);
+            }
+            out_ << "}";
+            first_ = false;
+            return;
+        }
+        std::vector<std::string> fields;
+        for (std::size_t i = 0; i < columns_.passed.size(); ++i)
+            fields.push_back(
+                EchoedField(i < a.passed.size() ? a.passed[i] : std::string(), mark_, tsv));
+        fields.push_back(EchoedField(a.angle, mark_, tsv));
+        fields.push_back(EchoedField(a.estimate, mark_, tsv));
+        fields.push_back(r ? r->expected : std::string());
+        fields.push_back(verdict);
+        if (tsv) {
+            fields.push_back(r ? std::to_string(r->decimals) : std::string());
+            fields.push_back(r && r->firstDifferingDecimal
+                                 ? std::to_string(r->firstDifferingDecimal)
+                                 : std::string());
+            fields.push_back(r ? SlipKinds(*r) : std::string());
+            fields.push_back(EchoedField(r ? r->line : a.message, mark_, true));
+            fields.push_back(EchoedField(Explanation(a), mark_, true));
+            WriteFields(fields, "\t");
+            return;
+        }
+        WriteFields(fields, "  ");
+        const auto line = [&](const std::string& text) {
+            if (!text.empty())
+                out_ << "    " << EchoedField(text, mark_, false) << '\n';
+        };
+        if (!r) {
+            line(a.message);
+            return;
+        }
+        line(r->line);
+        line(r->errorLine);
+        line(r->termLine);
+        for (const Slip& slip : r->slips)
+            line(slip.kind + ": " + slip.text);
+        line(r->nothing);
+    }
+
+    void End() {
+        if (format_ == Format::Json)
+            out_ << (first_ ? "]\n" : "\n]\n");
+    }
+
+private:
+    void WriteFields(const std::vector<std::string>& fields, const char* between) {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            out_ << (i ? between : "") << fields[i];
+        out_ << '\n';
+    }
+
+    std::ostream& out_;
+    Format format_;
+    char mark_;
+    const ClassColumns& columns_;
+    bool first_ = true;
+};
+
+} // namespace
+
+ClassColumns ReadClassHeader(const std::vector<std::string>& header) {
+    ClassColumns columns;
+    columns.names = header;
+    std::optional<std::size_t> angle, estimate;
+    columns.terms.resize(kMostTerms);
+    for (std::size_t c = 0; c < header.size(); ++c) {
+        const std::string name = Lower(Trimmed(header[c]));
+        const auto take = [&](std::optional<std::size_t>& slot) {
+            if (slot)
+                return false; // a second column of the same name is passed through
+            slot = c;
+            return true;
+        };
+        bool own = false;
+        if (name == "angle")
+            own = take(angle);
+        else if (name == "estimate")
+            own = take(estimate);
+        else if (name == "error")
+            own = take(columns.error);
+        else if (name == "samples")
+            own = take(columns.samples);
+        else if (name == "points")
+            own = take(columns.points);
+        else if (name == "arithmetic")
+            own = take(columns.arithmetic);
+        else if (name.rfind("term", 0) == 0) {
+            const auto k = ParseWholeNumber(name.substr(4));
+            if (k && *k >= 1 && *k <= static_cast<std::int32_t>(kMostTerms) &&
+                name.substr(4).front() != ' ')
+                own = take(columns.terms[static_cast<std::size_t>(*k - 1)]);
+        }
+        if (!own)
+            columns.passed.push_back(c);
+    }
+    for (const auto& [slot, name] : {std::pair(&angle, "angle"), std::pair(&estimate, "estimate")})
+        if (!*slot)
+            throw UsageError("the answers' header has no column " + std::string(name));
+    columns.angle = *angle;
+    columns.estimate = *estimate;
+    while (!columns.terms.empty() && !columns.terms.back())
+        columns.terms.pop_back();
+    return columns;
+}
+
+CheckedAnswer CheckLine(const ClassColumns& columns, const std::vector<std::string>& fields,
+                        const Exercise& table, int tolerance, std::size_t line) {
+    CheckedAnswer a;
+    a.line = line;
+    for (const std::size_t c : columns.passed)
+        a.passed.push_back(c < fields.size() ? fields[c] : std::string());
+    a.angle = FieldAt(fields, columns.angle);
+    a.estimate = FieldAt(fields, columns.estimate);
+    Exercise exercise = table;
+    exercise.angle = a.angle;
+    if (!IsNumber(a.angle, exercise.mark)) {
+        a.message = "the angle '" + a.angle + "' is not a number";
+        return a;
+    }
+    if (const std::string samples = FieldAt(fields, columns.samples); !samples.empty())
+        if (const auto problem =
+                CountProblem("samples", samples, FewestSamples, MostSamples, exercise.samples)) {
+            a.message = *problem;
+            return a;
+        }
+    if (const std::string points = FieldAt(fields, columns.points); !points.empty()) {
+        if (const auto problem = CountProblem("points", points, FewestPoints,
+                                              MostPoints(exercise.samples), exercise.points)) {
+            a.message = *problem;
+            return a;
+        }
+    } else {
+        exercise.points = std::min(exercise.points, MostPoints(exercise.samples));
+    }
+    if (const std::string rule = FieldAt(fields, columns.arithmetic); !rule.empty()) {
+        const auto parsed = ParseArithmeticRule(rule);
+        if (!parsed) {
+            a.message = "arithmetic '" + rule + "' is not a rule";
+            return a;
+        }
+        exercise.rule = *parsed;
+    }
+    Answer answer{a.estimate, FieldAt(fields, columns.error), {}};
+    for (const auto& term : columns.terms)
+        answer.terms.push_back(FieldAt(fields, term));
+    a.result = CheckAnswer(exercise, answer, tolerance);
+    return a;
+}
+
+std::pair<std::size_t, std::size_t> CheckClass(std::istream& in, const Options& options,
+                                               const Exercise& exercise, char mark,
+                                               std::ostream& out) {
+    std::string line;
+    LineRead read = ReadLine(in, line, TableLineLimit);
+    if (read == LineRead::TooLong)
+        throw TableError("the answers' header is longer than " + std::to_string(TableLineLimit) +
+                         " bytes");
+    if (read == LineRead::End) {
+        if (const std::string failure = ReadFailure(in); !failure.empty())
+            throw StreamError("the answers: " + failure);
+        throw UsageError("the answers have no header row");
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    SkipByteOrderMark(line);
+    const ClassColumns columns = ReadClassHeader(SplitQuotedFields(line, kMostColumns));
+    CheckWriter writer(out, options.format, mark, columns);
+    writer.Begin();
+    std::size_t correct = 0, checked = 0;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::size_t number = 1;
+    bool ended = false;
+    while (!ended) {
+        // A batch of lines, split into fields (a line past the bound answered at once).
+        std::vector<std::pair<std::size_t, std::vector<std::string>>> batch;
+        std::vector<CheckedAnswer> results;
+        while (batch.size() < kBatch) {
+            read = ReadLine(in, line, TableLineLimit);
+            if (read == LineRead::End) {
+                ended = true;
+                break;
+            }
+            ++number;
+            if (read == LineRead::TooLong) {
+                batch.emplace_back(number, std::vector<std::string>{});
+                continue;
+            }
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.find_first_not_of(" \t;,") == std::string::npos)
+                continue; // an empty line, or a spreadsheet's empty row
+            batch.emplace_back(number, SplitQuotedFields(line, kMostColumns));
+        }
+        results.resize(batch.size());
+        const auto work = [&](std::size_t from, std::size_t step) {
+            for (std::size_t i = from; i < batch.size(); i += step) {
+                if (batch[i].second.empty()) {
+                    results[i].line = batch[i].first;
+                    results[i].message =
+                        "longer than " + std::to_string(TableLineLimit) + " bytes, not read";
+                    continue;
+                }
+                results[i] = CheckLine(columns, batch[i].second, exercise, options.tolerance,
+                                       batch[i].first);
+            }
+        };
+        const std::size_t step =
+            std::max<std::size_t>(1, std::min<std::size_t>(cores, batch.size()));
+        std::vector<std::future<void>> shares;
+        for (std::size_t k = 1; k < step; ++k)
+            shares.push_back(std::async(std::launch::async, work, k, step));
+        work(0, step);
+        for (auto& share : shares)
+            share.get();
+        for (const CheckedAnswer& answer : results) {
+            writer.Write(answer);
+            CheckWritten(out);
+            ++checked;
+            correct += answer.result && answer.result->verdict == CheckResult::Verdict::Correct;
+        }
+    }
+    if (const std::string failure = ReadFailure(in); !failure.empty())
+        throw StreamError("the answers: " + failure);
+    writer.End();
+    return {correct, checked};
+}
+
+} // namespace kelmora::cli

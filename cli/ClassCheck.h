@@ -1,0 +1,53 @@
+#pragma once
+
+#include "check/Check.h"
+#include "cli/Options.h"
+
+#include <cstddef>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kelmora::cli {
+
+// The columns of a class's answers, found by their header's names (case-insensitive): angle and
+// estimate, and the optional error, samples, points, arithmetic and term1 to term16; every other
+// column passed through, in its order.
+struct ClassColumns {
+    std::size_t angle = 0, estimate = 0;
+    std::optional<std::size_t> error, samples, points, arithmetic;
+    std::vector<std::optional<std::size_t>> terms; // term1, term2, ...
+    std::vector<std::size_t> passed;
+    std::vector<std::string> names; // the header as read
+};
+
+// A header without angle or estimate is a UsageError naming the missing column.
+ClassColumns ReadClassHeader(const std::vector<std::string>& header);
+
+// One answer checked: its line, the passed-through fields, the angle and the answer as given,
+// and the check's result, or the message that kept the line from being checked (a bad count,
+// an angle that is not a number, a line past the length bound).
+struct CheckedAnswer {
+    std::size_t line = 0;
+    std::vector<std::string> passed;
+    std::string angle, estimate;
+    std::optional<CheckResult> result;
+    std::string message;
+};
+
+// Checks one line of answers against the exercise (`exercise`: the table and the options'
+// counts, angle and rule, which a line's own columns override).
+CheckedAnswer CheckLine(const ClassColumns& columns, const std::vector<std::string>& fields,
+                        const Exercise& exercise, int tolerance, std::size_t line);
+
+// Reads a class's answers line by line (a header row first; the bound and the splitting as a
+// table's), checks each (on every core, a batch at a time) and writes each result in the
+// input's order, in the format asked for; the summary goes to `summary`. Returns how many
+// answers were correct and how many were read.
+std::pair<std::size_t, std::size_t> CheckClass(std::istream& in, const Options& options,
+                                               const Exercise& exercise, char mark,
+                                               std::ostream& out);
+
+} // namespace kelmora::cli
