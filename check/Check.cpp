@@ -577,6 +577,18 @@ CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tole
     return result;
 }
 
+std::vector<CheckRow> CheckRows(const Exercise& exercise) {
+    std::vector<CheckRow> rows;
+    try {
+        const ReadExercise read(exercise);
+        const Variant right = read.Right();
+        for (std::int32_t i = right.first; i < right.first + right.points; ++i)
+            rows.push_back({std::to_string(i), Trimmed(exercise.xs[static_cast<std::size_t>(i)])});
+    } catch (const Error&) {
+    }
+    return rows;
+}
+
 std::string CheckCopyText(const CheckResult& result) {
     std::string text = result.line;
     for (const std::string* line : {&result.errorLine, &result.termLine, &result.nothing})

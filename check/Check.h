@@ -60,6 +60,13 @@ std::string_view VerdictName(CheckResult::Verdict verdict);
 // last decimal by which it may differ and still be correct.
 CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tolerance = 0);
 
+// The rows of the exercise's window, for a view's terms: each row's number and x as the grid
+// holds it; none when the table cannot be read.
+struct CheckRow {
+    std::string row, x;
+};
+std::vector<CheckRow> CheckRows(const Exercise& exercise);
+
 // The whole check for the clipboard: its lines, then the slips one a line.
 std::string CheckCopyText(const CheckResult& result);
 

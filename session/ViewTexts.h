@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace kelmora {
@@ -9,6 +10,20 @@ inline constexpr std::string_view WorkingInvitation =
     "Calculate to see the working of the estimate.";
 inline constexpr std::string_view ConvergenceInvitation =
     "Calculate to see the estimate with every points count.";
+// The check of a student's answer.
+inline constexpr std::string_view CheckInvitation =
+    "Type your estimate, and your error and your terms if you like, then Check: each is "
+    "compared to the decimals you give.";
+inline constexpr std::string_view CheckEstimateCaption = "Your estimate";
+inline constexpr std::string_view CheckErrorCaption = "Your error";
+inline constexpr std::string_view CheckButtonCaption = "Check";
+inline constexpr std::string_view CheckSlipsCaption = "What gives your answer:";
+inline constexpr std::string_view CheckHint =
+    "Kelmora works the exercise as the window holds it (the table, Samples, Points Used, the "
+    "angle and the arithmetic) and compares your numbers to the decimals you give; when they "
+    "differ, it works the exercise again under each slip of its catalogue and names the ones "
+    "that give your digits";
+inline constexpr std::array<std::string_view, 3> CheckTermColumns = {"Row", "x", "Your term"};
 inline constexpr std::string_view CopyResultsCaption = "Copy Results";
 inline constexpr std::string_view CopyResultsHint =
     "Right-click for Copy Results: all the results for a spreadsheet";

@@ -118,6 +118,7 @@ public:
     CheckResult Check(const Answer& answer, int tolerance = 0) const {
         return CheckAnswer(CurrentExercise(), answer, tolerance);
     }
+    std::vector<CheckRow> CheckWindowRows() const { return CheckRows(CurrentExercise()); }
 
     // The plot's view of the last calculation, or of the table alone before one; when reading
     // the table stopped, of what it showed before, with a note that says so.

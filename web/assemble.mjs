@@ -58,6 +58,7 @@ const modules = [
   "convergence.js",
   "sideviews.js",
   "rulechooser.js",
+  "check.js",
   "main.js",
 ];
 for (const file of ["index.html", ...modules.filter((file) => file !== "layout.js")])

@@ -209,6 +209,14 @@ const Method methods[] = {
      Written<"() => ArithmeticRuleKind[]">},
     Giving<ArithmeticRuleCaption>("arithmeticRuleCaption"),
     Giving<ArithmeticRuleHint>("arithmeticRuleHint"),
+    // The Check view's captions, invitation and hint, and its terms table's captions.
+    Giving<CheckInvitation>("checkInvitation"),
+    Giving<CheckEstimateCaption>("checkEstimateCaption"),
+    Giving<CheckErrorCaption>("checkErrorCaption"),
+    Giving<CheckButtonCaption>("checkButtonCaption"),
+    Giving<CheckSlipsCaption>("checkSlipsCaption"),
+    Giving<CheckHint>("checkHint"),
+    Giving<CheckTermColumns>("checkTermColumns"),
     // The result fields' menu item and their hint.
     Giving<CopyResultsCaption>("copyResultsCaption"),
     Giving<CopyResultsHint>("copyResultsHint"),

@@ -1,6 +1,7 @@
 #pragma once
 
 // The program's values as the page's JavaScript gives and receives them.
+#include "check/Check.h"
 #include "core/Convergence.h"
 #include "core/WorkingTexts.h"
 #include "numbers/NumberText.h"
@@ -45,6 +46,45 @@ inline void WriteConvergence(TapeWriter& out, const ConvergenceTexts& texts) {
     out.End();
     out.Field("note", texts.note);
     out.Field("copyText", ConvergenceCopyText(texts));
+    out.End();
+}
+
+// A check's result as the page shows it: {verdict, line, markAt, markLength, errorLine,
+// errorMarkAt, errorMarkLength, termLine, slips: [{kind, text, value}], nothing, copyText};
+// a mark's offset is in UTF-16 code units of its line (null where nothing is marked).
+inline void WriteCheck(TapeWriter& out, const CheckResult& result) {
+    const auto units = [](const std::string& text, std::size_t at) -> std::optional<double> {
+        if (at == std::string::npos)
+            return std::nullopt;
+        std::size_t count = 0; // UTF-16 units of text[0, at): 2 for a 4-byte sequence
+        for (std::size_t i = 0; i < at && i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            count += (byte & 0xC0) != 0x80 ? 1 : 0;
+            count += byte >= 0xF0 ? 1 : 0;
+        }
+        return static_cast<double>(count);
+    };
+    out.BeginRecord();
+    out.Field("verdict", VerdictName(result.verdict));
+    out.Field("line", result.line);
+    out.Field("markAt", units(result.line, result.markAt));
+    out.Field("markLength", result.markLength);
+    out.Field("errorLine", result.errorLine);
+    out.Field("errorMarkAt", units(result.errorLine, result.errorMarkAt));
+    out.Field("errorMarkLength", result.errorMarkLength);
+    out.Field("termLine", result.termLine);
+    out.Key("slips");
+    out.BeginList();
+    for (const Slip& slip : result.slips) {
+        out.BeginRecord();
+        out.Field("kind", slip.kind);
+        out.Field("text", slip.text);
+        out.Field("value", slip.value);
+        out.End();
+    }
+    out.End();
+    out.Field("nothing", result.nothing);
+    out.Field("copyText", CheckCopyText(result));
     out.End();
 }
 

@@ -148,6 +148,34 @@ const Method methods[] = {
          out.Bool(Session(self).SetSideRule(std::string_view(in.Text())));
      },
      Written<"(string) => boolean">},
+    // A student's answer checked against the exercise as the window holds it: the estimate,
+    // the error and the terms (tab-separated, one per window row).
+    {method, "WindowSession", "check",
+     [](void* self, TapeReader& in, TapeWriter& out) {
+         Answer answer;
+         answer.estimate = in.Text();
+         answer.error = in.Text();
+         const std::string terms = in.Text();
+         for (std::size_t start = 0; !terms.empty() && start <= terms.size();) {
+             const std::size_t end = std::min(terms.find('\t', start), terms.size());
+             answer.terms.push_back(terms.substr(start, end - start));
+             start = end + 1;
+         }
+         WriteCheck(out, Session(self).Check(answer));
+     },
+     Written<"(string, string, string) => CheckResult">},
+    {method, "WindowSession", "checkRows",
+     [](void* self, TapeReader&, TapeWriter& out) {
+         out.BeginList();
+         for (const CheckRow& row : Session(self).CheckWindowRows()) {
+             out.BeginRecord();
+             out.Field("row", row.row);
+             out.Field("x", row.x);
+             out.End();
+         }
+         out.End();
+     },
+     Written<"() => CheckRow[]">},
     Bound<&PageSession::SampleCount, PageSession>(method, "WindowSession", "sampleCount"),
     Bound<&PageSession::StepCount, PageSession>(method, "WindowSession", "stepCount"),
 };

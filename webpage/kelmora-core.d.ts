@@ -12,6 +12,37 @@ export interface ArithmeticRuleKind {
   usual: number;
 }
 
+/** A slip of the catalogue that gives a student's digits. */
+export interface Slip {
+  /** "window", "arithmetic", "points+arithmetic", ... */
+  kind: string;
+  text: string;
+  value: string;
+}
+
+/** A student's answer checked against the exercise (check/Check.h). */
+export interface CheckResult {
+  /** "correct", "differs", "not-a-number" or "stopped". */
+  verdict: string;
+  line: string;
+  /** Where the differing digit stands in the line (UTF-16 units), or null. */
+  markAt: number | null;
+  markLength: number;
+  errorLine: string;
+  errorMarkAt: number | null;
+  errorMarkLength: number;
+  termLine: string;
+  slips: Slip[];
+  nothing: string;
+  copyText: string;
+}
+
+/** A row of the exercise's window, for the terms a student gives. */
+export interface CheckRow {
+  row: string;
+  x: string;
+}
+
 /** How a field shows a text wider than itself: a smaller font, then its end in view. */
 export interface TextFit {
   scale: number;
@@ -192,6 +223,10 @@ export interface WindowSession {
   sideRule(): string;
   /** Chooses the working's arithmetic rule by its spelling: false for one that is none. */
   setSideRule(spelling: string): boolean;
+  /** Checks an answer: the estimate, the error and the terms, tab-separated, one per row. */
+  check(estimate: string, error: string, terms: string): CheckResult;
+  /** The rows of the exercise's window as it stands, for the terms. */
+  checkRows(): CheckRow[];
   /** Frees the session and its controls' models. */
   delete(): void;
 }
@@ -218,6 +253,15 @@ export interface KelmoraCoreModule {
   arithmeticRuleCaption(): string;
   /** The rule chooser's hint. */
   arithmeticRuleHint(): string;
+  /** The Check view's texts. */
+  checkInvitation(): string;
+  checkEstimateCaption(): string;
+  checkErrorCaption(): string;
+  checkButtonCaption(): string;
+  checkSlipsCaption(): string;
+  checkHint(): string;
+  /** The terms table's captions. */
+  checkTermColumns(): string[];
   /** "Copy Results", the result fields' menu item. */
   copyResultsCaption(): string;
   /** The result fields' hint: how to take all the results out. */

@@ -10,6 +10,7 @@ import { ErrorBox } from "./dialog.js";
 import { PlotPane } from "./plot.js";
 import { ResultsMenu } from "./resultsmenu.js";
 import { FittedField } from "./fittedfield.js";
+import { CheckPane } from "./check.js";
 import { RuleChooser } from "./rulechooser.js";
 import { WorkingPane } from "./working.js";
 import { ConvergencePane } from "./convergence.js";
@@ -123,10 +124,10 @@ async function start() {
   }
 
   /**
-   * The views beside the window (the results' menu, the plot, the working and the convergence),
-   * made once, as the first frame is drawn (or at a Calculate before it): the window's own
-   * controls come first.
-   * @type {{ plot: PlotPane, working: WorkingPane, convergence: ConvergencePane } | undefined}
+   * The views beside the window (the results' menu, the plot, the working, the convergence and
+   * the check), made once, as the first frame is drawn (or at a Calculate before it): the
+   * window's own controls come first.
+   * @type {{ plot: PlotPane, working: WorkingPane, convergence: ConvergencePane, check: CheckPane } | undefined}
    */
   let besides;
   function besideViews() {
@@ -156,6 +157,11 @@ async function start() {
         core.convergenceColumns(),
         session.convergencePlaceholder(),
       ),
+      check: new CheckPane(
+        /** @type {HTMLElement} */ (document.getElementById("CheckPane")),
+        core,
+        session,
+      ),
     };
     const rule = new RuleChooser(
       /** @type {HTMLElement} */ (document.querySelector(".rule-chooser")),
@@ -166,20 +172,22 @@ async function start() {
         besides?.convergence.show(session.convergence(), session.convergencePlaceholder());
       },
     );
-    installSideViews(/** @type {HTMLElement} */ (document.querySelector(".side-tabs")), (panel) =>
-      rule.show(panel === "WorkingPane" || panel === "ConvergencePane"),
-    );
+    installSideViews(/** @type {HTMLElement} */ (document.querySelector(".side-tabs")), (panel) => {
+      rule.show(panel !== "PlotPane");
+      if (panel === "CheckPane") besides?.check.setRows();
+    });
     return besides;
   }
 
   byId("calculate").addEventListener("click", () => {
     timed("kelmora:calculate", () => report(session.button1Click()));
-    const { plot, working, convergence } = besideViews();
+    const { plot, working, convergence, check } = besideViews();
     timed("kelmora:plot", () => plot.setInput(session.plotInput()));
     timed("kelmora:working", () => working.show(session.working(), session.workingPlaceholder()));
     timed("kelmora:convergence", () =>
       convergence.show(session.convergence(), session.convergencePlaceholder()),
     );
+    check.setRows();
   });
   report(session.formShow());
   // Shown and laid out once, now that the views are made and hold the start-up state: by the

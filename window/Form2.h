@@ -80,12 +80,14 @@ public:
     PlotPane* Plot() { return sidePane_->Plot(); }
     WorkingPane* Working() { return sidePane_->Working(); }
     ConvergencePane* Convergence() { return sidePane_->Convergence(); }
+    CheckPane* Check() { return sidePane_->Check(); }
     QTabBar* SideViews() { return sidePane_->Views(); }
     RuleChooser* SideRule() { return sidePane_->Rule(); }
     using SideView = SidePane::View;
     static constexpr SideView PlotView = SidePane::PlotView;
     static constexpr SideView WorkingView = SidePane::WorkingView;
     static constexpr SideView ConvergenceView = SidePane::ConvergenceView;
+    static constexpr SideView CheckView = SidePane::CheckView;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,6 +1,7 @@
 #include "window/SidePane.h"
 
 #include "plotpane/PlotPane.h"
+#include "window/CheckPane.h"
 #include "window/ConvergencePane.h"
 #include "window/RuleChooser.h"
 #include "window/WorkingPane.h"
@@ -21,9 +22,11 @@ QTabBar* SidePane::Views() {
         views_->addTab(tr("Plot"));
         views_->addTab(tr("Working"));
         views_->addTab(tr("Convergence"));
+        views_->addTab(tr("Check"));
         views_->setToolTip(tr("The plot of the last calculation; its working: the rows "
-                              "taken, each term, the running sum and the error bound; or "
-                              "its convergence: the estimate with every points count"));
+                              "taken, each term, the running sum and the error bound; its "
+                              "convergence: the estimate with every points count; or the "
+                              "check of your own answer"));
         views_->setDrawBase(false);
         views_->hide();
         connect(views_, &QTabBar::currentChanged, this, &SidePane::ViewChanged);
@@ -61,6 +64,20 @@ ConvergencePane* SidePane::Convergence() {
     return convergence_;
 }
 
+CheckPane* SidePane::Check() {
+    if (!check_) {
+        check_ = new CheckPane(host_);
+        check_->hide();
+        check_->SetTopInset(Views()->sizeHint().height());
+        check_->SetRows(session_.CheckWindowRows());
+        connect(check_, &CheckPane::CheckAsked, this, [this] {
+            check_->SetRows(session_.CheckWindowRows());
+            check_->ShowResult(session_.Check(check_->Typed()));
+        });
+    }
+    return check_;
+}
+
 RuleChooser* SidePane::Rule() {
     if (!rule_) {
         rule_ = new RuleChooser(host_);
@@ -89,6 +106,7 @@ QString SidePane::CurrentViewName() const {
     const int index = views_ ? views_->currentIndex() : PlotView;
     return index == WorkingView       ? QStringLiteral("working")
            : index == ConvergenceView ? QStringLiteral("convergence")
+           : index == CheckView       ? QStringLiteral("check")
                                       : QStringLiteral("plot");
 }
 
@@ -101,6 +119,8 @@ void SidePane::LayOut(const QRect& area, bool shown) {
         Working();
     else if (shown && view == ConvergenceView)
         Convergence();
+    else if (shown && view == CheckView)
+        Check()->SetRows(session_.CheckWindowRows());
     else if (shown)
         Plot();
     views->setGeometry(area.left(), 0, std::min(area.width(), views->sizeHint().width()),
@@ -108,7 +128,8 @@ void SidePane::LayOut(const QRect& area, bool shown) {
     views->setVisible(shown);
     views->raise();
     // The rule right of the tabs, while a view it changes is shown.
-    const bool ruled = shown && (view == WorkingView || view == ConvergenceView);
+    const bool ruled =
+        shown && (view == WorkingView || view == ConvergenceView || view == CheckView);
     if (ruled || rule_) {
         RuleChooser* rule = Rule();
         rule->adjustSize();
@@ -119,8 +140,10 @@ void SidePane::LayOut(const QRect& area, bool shown) {
         rule->setVisible(ruled);
         rule->raise();
     }
-    const std::pair<QWidget*, int> panes[] = {
-        {plot_, PlotView}, {working_, WorkingView}, {convergence_, ConvergenceView}};
+    const std::pair<QWidget*, int> panes[] = {{plot_, PlotView},
+                                              {working_, WorkingView},
+                                              {convergence_, ConvergenceView},
+                                              {check_, CheckView}};
     for (const auto& [pane, index] : panes)
         if (pane) {
             pane->setGeometry(area);
@@ -135,4 +158,6 @@ void SidePane::Update() {
         working_->SetWorking(session_.LastWorkingTexts(), session_.WorkingPlaceholder());
     if (convergence_)
         convergence_->SetConvergence(session_.LastConvergence(), session_.ConvergencePlaceholder());
+    if (check_)
+        check_->SetRows(session_.CheckWindowRows());
 }

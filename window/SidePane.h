@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class CheckPane;
 class ConvergencePane;
 class PlotPane;
 class QTabBar;
@@ -13,29 +14,30 @@ class RuleChooser;
 class QWidget;
 class WorkingPane;
 
-// The side pane beside the controls: its three views (the plot, the working and the
-// convergence over the points count) under their tabs, each made when first needed, and what
-// they show after each calculation. Its widgets are the host window's children, placed in the
-// area the window gives it.
+// The side pane beside the controls: its four views (the plot, the working, the convergence
+// over the points count and the check of a student's answer) under their tabs, each made when first
+// needed, and what they show after each calculation. Its widgets are the host window's children,
+// placed in the area the window gives it.
 class SidePane : public QObject {
     Q_OBJECT
 public:
-    enum View { PlotView = 0, WorkingView = 1, ConvergenceView = 2 };
+    enum View { PlotView = 0, WorkingView = 1, ConvergenceView = 2, CheckView = 3 };
 
     SidePane(QWidget* host, kelmora::WindowSession& session);
 
-    // "Plot", "Working" and "Convergence", above the pane.
+    // "Plot", "Working", "Convergence" and "Check", above the pane.
     QTabBar* Views();
     PlotPane* Plot();
     WorkingPane* Working();
     ConvergencePane* Convergence();
+    CheckPane* Check();
     // The working's arithmetic rule, right of the tabs while the working is shown.
     RuleChooser* Rule();
 
     bool Shown() const;
     bool PlotShown() const;
     bool WorkingShown() const;
-    // "plot", "working" or "convergence": the view the tabs are on.
+    // "plot", "working", "convergence" or "check": the view the tabs are on.
     QString CurrentViewName() const;
 
     // Places the tabs and the current view in `area`, or hides them; builds nothing while the
@@ -53,6 +55,7 @@ private:
     PlotPane* plot_ = nullptr;
     WorkingPane* working_ = nullptr;
     ConvergencePane* convergence_ = nullptr;
+    CheckPane* check_ = nullptr;
     QTabBar* views_ = nullptr;
     RuleChooser* rule_ = nullptr;
 };

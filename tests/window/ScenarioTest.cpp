@@ -7,6 +7,7 @@
 #include "widgets/SpinArrows.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StringGrid.h"
+#include "window/CheckPane.h"
 #include "window/ConvergencePane.h"
 #include "window/RuleChooser.h"
 #include "window/WorkingPane.h"
@@ -17,7 +18,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTableWidget>
 
 class ScenarioTest : public QObject {
     Q_OBJECT
@@ -116,6 +121,20 @@ class ScenarioTest : public QObject {
                 texts.append(rows->item(row, c)->text());
             return texts;
         }
+        if (name == "CheckSlips") {
+            QJsonArray texts;
+            const QListWidget* slips = form_->Check()->Slips;
+            for (int i = 0; i < slips->count(); ++i)
+                texts.append(slips->item(i)->text());
+            return texts;
+        }
+        if (name.startsWith("Check")) {
+            form_->Check();
+            // A marked line is rich text: its words are its accessible name.
+            if (const auto* label = qobject_cast<QLabel*>(Control(name)))
+                return label->textFormat() == Qt::RichText ? label->accessibleName()
+                                                           : label->text();
+        }
         if (name.startsWith("Working"))
             form_->Working(); // made when first shown: made now, it shows the last calculation
         if (name.startsWith("Convergence"))
@@ -190,6 +209,17 @@ class ScenarioTest : public QObject {
                     rule->Kind->setCurrentIndex(i);
             if (spelling.contains(u':'))
                 rule->Count->setValue(spelling.section(u':', 1).toInt());
+        } else if (step.contains("check")) {
+            // The Check view's fields typed in, its terms beside the window's rows, then Check.
+            const QJsonObject answer = step["check"].toObject();
+            CheckPane* check = form_->Check();
+            form_->SideViews()->setCurrentIndex(TForm2::CheckView);
+            check->Estimate->setText(answer["estimate"].toString());
+            check->Error->setText(answer["error"].toString());
+            const QJsonArray terms = answer["terms"].toArray();
+            for (int r = 0; r < check->Terms->rowCount(); ++r)
+                check->Terms->item(r, 2)->setText(r < terms.size() ? terms[r].toString() : "");
+            QTest::keyClick(check->Estimate, Qt::Key_Return);
         } else if (step.contains("typeText")) {
             QTest::keyClicks(Focused(), step["typeText"].toString());
         } else if (step.contains("clickCell")) {

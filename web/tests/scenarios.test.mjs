@@ -82,6 +82,8 @@ function shown(page, name) {
       if (name === "editing") return !editor.hidden;
       if (name === "editor") return editor.value;
       if (name === "selection") return [editor.selectionStart, editor.selectionEnd];
+      if (name === "CheckSlips")
+        return [...document.querySelectorAll("#CheckSlips li")].map((item) => item.textContent);
       if (name.startsWith("convergence row ")) {
         const row = document.querySelectorAll("#ConvergenceRows tbody tr")[Number(parts[2])];
         return row && [...row.children].map((cell) => cell.textContent);
@@ -131,6 +133,21 @@ async function run(page, step) {
       },
       { index: kinds.indexOf(name), count },
     );
+  } else if ("check" in step) {
+    // The Check tab chosen, its fields typed in (the terms beside the window's rows), then
+    // Enter in the estimate's field.
+    await page.click("#CheckTab");
+    const { estimate = "", error = "", terms = [] } = step.check;
+    await page.fill("#CheckEstimate", estimate);
+    await page.fill("#CheckError", error);
+    await page.evaluate((terms) => {
+      const inputs = /** @type {NodeListOf<HTMLInputElement>} */ (
+        document.querySelectorAll("#CheckTerms input")
+      );
+      inputs.forEach((input, r) => (input.value = terms[r] ?? ""));
+    }, terms);
+    await page.focus("#CheckEstimate");
+    await page.press("Enter");
   } else if ("typeText" in step) {
     await page.type(step.typeText);
   } else if ("clickCell" in step) {

@@ -1,0 +1,131 @@
+// A student's answer checked against the exercise, as the core checks it: their estimate,
+// their error and their terms (one per window row), Check (Enter in a field checks too), the
+// verdict with its differing digit marked, the error's and the first differing term's lines,
+// and the slips that give the answer.
+
+import { copyText } from "./clipboard.js";
+
+/**
+ * @typedef {import("./kelmora-core").KelmoraCoreModule} Core
+ * @typedef {import("./kelmora-core").WindowSession} WindowSession
+ * @typedef {import("./kelmora-core").CheckResult} CheckResult
+ * @typedef {import("./kelmora-core").CheckRow} CheckRow
+ */
+
+/** @param {HTMLElement} root @param {string} id */
+const part = (root, id) => /** @type {HTMLElement} */ (root.querySelector(`#${id}`));
+
+/**
+ * A line with one stretch of it marked, the rest as text.
+ * @param {HTMLElement} line @param {string} text @param {number | null} at @param {number} length
+ */
+function showMarked(line, text, at, length) {
+  if (at === null || length === 0) {
+    line.textContent = text;
+    return;
+  }
+  const mark = document.createElement("mark");
+  mark.textContent = text.slice(at, at + length);
+  line.replaceChildren(text.slice(0, at), mark, text.slice(at + length));
+}
+
+export class CheckPane {
+  /**
+   * @param {HTMLElement} pane the Check panel
+   * @param {Core} core
+   * @param {WindowSession} session
+   */
+  constructor(pane, core, session) {
+    this.session = session;
+    this.estimate = /** @type {HTMLInputElement} */ (part(pane, "CheckEstimate"));
+    this.error = /** @type {HTMLInputElement} */ (part(pane, "CheckError"));
+    this.terms = /** @type {HTMLTableSectionElement} */ (pane.querySelector("#CheckTerms tbody"));
+    this.verdict = part(pane, "CheckVerdict");
+    this.errorVerdict = part(pane, "CheckErrorVerdict");
+    this.termLine = part(pane, "CheckTermLine");
+    this.slipsCaption = part(pane, "CheckSlipsCaption");
+    this.slips = part(pane, "CheckSlips");
+    this.nothing = part(pane, "CheckNothing");
+    this.copy = /** @type {HTMLButtonElement} */ (part(pane, "CheckCopy"));
+    part(pane, "CheckCaption").textContent = core.checkInvitation();
+    part(pane, "CheckEstimateCaption").textContent = core.checkEstimateCaption();
+    part(pane, "CheckErrorCaption").textContent = core.checkErrorCaption();
+    this.slipsCaption.textContent = core.checkSlipsCaption();
+    const button = part(pane, "CheckButton");
+    button.textContent = core.checkButtonCaption();
+    /** @type {HTMLElement} */ (document.getElementById("CheckTab")).title = core.checkHint();
+    /** @type {HTMLTableRowElement} */ (pane.querySelector("#CheckTerms thead tr")).replaceChildren(
+      ...core.checkTermColumns().map((caption) => {
+        const cell = document.createElement("th");
+        cell.scope = "col";
+        cell.textContent = caption;
+        return cell;
+      }),
+    );
+    /** @type {string} */
+    this.shownRows = "";
+    this.copyText = "";
+    button.addEventListener("click", () => this.check());
+    for (const field of [this.estimate, this.error])
+      field.addEventListener("keydown", (event) => {
+        if (event.key === "Enter") this.check();
+      });
+    this.copy.addEventListener("click", () => copyText(this.copyText));
+    this.setRows();
+  }
+
+  /** The window's rows as the exercise stands now; the terms typed stay where the rows do. */
+  setRows() {
+    const rows = this.session.checkRows();
+    const key = rows.map(({ row, x }) => `${row}\t${x}`).join("\n");
+    if (key === this.shownRows) return;
+    this.shownRows = key;
+    this.terms.replaceChildren(
+      ...rows.map(({ row, x }) => {
+        const line = document.createElement("tr");
+        const header = document.createElement("th");
+        header.scope = "row";
+        header.textContent = row;
+        const at = document.createElement("td");
+        at.textContent = x;
+        const input = document.createElement("input");
+        input.className = "edit";
+        input.autocomplete = "off";
+        input.setAttribute("aria-label", `Your term for row ${row}`);
+        input.addEventListener("keydown", (event) => {
+          if (event.key === "Enter") this.check();
+        });
+        const yours = document.createElement("td");
+        yours.append(input);
+        line.append(header, at, yours);
+        return line;
+      }),
+    );
+  }
+
+  check() {
+    this.setRows();
+    const terms = [...this.terms.querySelectorAll("input")].map((input) => input.value.trim());
+    while (terms.length && !terms[terms.length - 1]) terms.pop();
+    this.show(this.session.check(this.estimate.value, this.error.value, terms.join("\t")));
+  }
+
+  /** @param {CheckResult} result */
+  show(result) {
+    showMarked(this.verdict, result.line, result.markAt, result.markLength);
+    showMarked(this.errorVerdict, result.errorLine, result.errorMarkAt, result.errorMarkLength);
+    this.termLine.textContent = result.termLine;
+    this.slips.replaceChildren(
+      ...result.slips.map((slip) => {
+        const item = document.createElement("li");
+        item.textContent = slip.text;
+        item.title = `${slip.kind}: ${slip.value}`;
+        return item;
+      }),
+    );
+    this.slips.hidden = this.slipsCaption.hidden = result.slips.length === 0;
+    this.nothing.textContent = result.nothing;
+    this.copyText = result.copyText;
+    this.copy.disabled = false;
+  }
+}

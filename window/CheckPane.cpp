@@ -1,0 +1,170 @@
+#include "window/CheckPane.h"
+
+#include "session/ViewTexts.h"
+#include "widgets/TextBridge.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Core(std::string_view text) {
+    return FromCore(std::string(text));
+}
+
+QLabel* Line(QWidget* parent, const char* name) {
+    auto* line = new QLabel(parent);
+    line->setObjectName(name);
+    line->setWordWrap(true);
+    line->setTextFormat(Qt::PlainText);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return line;
+}
+
+// A line with one stretch of it marked (underlined and bold), the rest as plain text.
+void ShowMarked(QLabel* label, const std::string& text, std::size_t at, std::size_t length) {
+    label->setAccessibleName(FromCore(text));
+    if (at == std::string::npos || at + length > text.size()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(FromCore(text));
+        return;
+    }
+    label->setTextFormat(Qt::RichText);
+    label->setText(FromCore(text.substr(0, at)).toHtmlEscaped() + "<u><b>" +
+                   FromCore(text.substr(at, length)).toHtmlEscaped() + "</b></u>" +
+                   FromCore(text.substr(at + length)).toHtmlEscaped());
+}
+
+} // namespace
+
+CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
+    setObjectName("CheckPane");
+    setAccessibleName("Check");
+    setAutoFillBackground(true);
+    setToolTip(Core(kelmora::CheckHint));
+    Caption = Line(this, "CheckCaption");
+    Caption->setText(Core(kelmora::CheckInvitation));
+
+    Estimate = new QLineEdit(this);
+    Estimate->setObjectName("CheckEstimate");
+    Error = new QLineEdit(this);
+    Error->setObjectName("CheckError");
+    CheckButton = new QPushButton(Core(kelmora::CheckButtonCaption), this);
+    CheckButton->setObjectName("CheckButton");
+    auto* form = new QFormLayout;
+    form->addRow(Core(kelmora::CheckEstimateCaption), Estimate);
+    form->addRow(Core(kelmora::CheckErrorCaption), Error);
+
+    Terms = new QTableWidget(0, 3, this);
+    Terms->setObjectName("CheckTerms");
+    Terms->setAccessibleName("Your terms");
+    QStringList captions;
+    for (const std::string_view caption : kelmora::CheckTermColumns)
+        captions.append(Core(caption));
+    Terms->setHorizontalHeaderLabels(captions);
+    Terms->verticalHeader()->hide();
+    Terms->horizontalHeader()->setStretchLastSection(true);
+    Terms->setToolTip(tr("Optional: your term for each row of the window"));
+
+    Verdict = Line(this, "CheckVerdict");
+    ErrorVerdict = Line(this, "CheckErrorVerdict");
+    TermLine = Line(this, "CheckTermLine");
+    SlipsCaption = Line(this, "CheckSlipsCaption");
+    SlipsCaption->setText(Core(kelmora::CheckSlipsCaption));
+    SlipsCaption->hide();
+    Slips = new QListWidget(this);
+    Slips->setObjectName("CheckSlips");
+    Slips->setAccessibleName(Core(kelmora::CheckSlipsCaption));
+    Slips->setWordWrap(true);
+    Slips->hide();
+    Nothing = Line(this, "CheckNothing");
+    Copy = new QPushButton(tr("Copy"), this);
+    Copy->setObjectName("CheckCopy");
+    Copy->setEnabled(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CheckButton);
+    buttons->addStretch(1);
+    buttons->addWidget(Copy);
+    column_ = new QVBoxLayout(this);
+    column_->addWidget(Caption);
+    column_->addLayout(form);
+    column_->addWidget(Terms, 1);
+    column_->addLayout(buttons);
+    column_->addWidget(Verdict);
+    column_->addWidget(ErrorVerdict);
+    column_->addWidget(TermLine);
+    column_->addWidget(SlipsCaption);
+    column_->addWidget(Slips, 1);
+    column_->addWidget(Nothing);
+
+    connect(CheckButton, &QPushButton::clicked, this, &CheckPane::CheckAsked);
+    connect(Estimate, &QLineEdit::returnPressed, this, &CheckPane::CheckAsked);
+    connect(Error, &QLineEdit::returnPressed, this, &CheckPane::CheckAsked);
+    connect(Copy, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(copyText_); });
+}
+
+void CheckPane::SetTopInset(int inset) {
+    QMargins margins = column_->contentsMargins();
+    margins.setTop(inset + 6);
+    column_->setContentsMargins(margins);
+}
+
+void CheckPane::SetRows(const std::vector<kelmora::CheckRow>& rows) {
+    const bool same = rows.size() == rows_.size() &&
+                      std::equal(rows.begin(), rows.end(), rows_.begin(),
+                                 [](auto& a, auto& b) { return a.row == b.row && a.x == b.x; });
+    if (same)
+        return;
+    rows_ = rows;
+    Terms->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        for (int c = 0; c < 2; ++c) {
+            auto* item = new QTableWidgetItem(FromCore(c == 0 ? rows[r].row : rows[r].x));
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Terms->setItem(r, c, item);
+        }
+        Terms->setItem(r, 2, new QTableWidgetItem);
+    }
+}
+
+kelmora::Answer CheckPane::Typed() const {
+    kelmora::Answer answer{ToCore(Estimate->text()), ToCore(Error->text()), {}};
+    for (int r = 0; r < Terms->rowCount(); ++r) {
+        const QTableWidgetItem* item = Terms->item(r, 2);
+        answer.terms.push_back(item ? ToCore(item->text().trimmed()) : std::string());
+    }
+    while (!answer.terms.empty() && answer.terms.back().empty())
+        answer.terms.pop_back();
+    return answer;
+}
+
+void CheckPane::ShowResult(const kelmora::CheckResult& result) {
+    ShowMarked(Verdict, result.line, result.markAt, result.markLength);
+    ShowMarked(ErrorVerdict, result.errorLine, result.errorMarkAt, result.errorMarkLength);
+    TermLine->setText(FromCore(result.termLine));
+    Slips->clear();
+    for (const kelmora::Slip& slip : result.slips) {
+        auto* item = new QListWidgetItem(FromCore(slip.text), Slips);
+        item->setToolTip(FromCore(slip.kind + ": " + slip.value));
+    }
+    SlipsCaption->setVisible(!result.slips.empty());
+    Slips->setVisible(!result.slips.empty());
+    Nothing->setText(FromCore(result.nothing));
+    copyText_ = FromCore(kelmora::CheckCopyText(result));
+    Copy->setEnabled(true);
+    QAccessibleEvent announce(Verdict, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&announce);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "check/Check.h"
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QVBoxLayout;
+
+// A student's answer checked beside the controls: their estimate, their error and their terms
+// (one per window row, all but the estimate optional), Check (Enter in a field checks too), the
+// verdict with its differing digit marked, the error's and the first differing term's lines,
+// and the slips that give the answer as a list. Shows only the texts it is given; the verdict
+// is announced to screen readers.
+class CheckPane : public QWidget {
+    Q_OBJECT
+public:
+    explicit CheckPane(QWidget* parent = nullptr);
+
+    void SetTopInset(int inset);
+    // The window's rows for the terms column, as the exercise stands now (its terms kept where
+    // the rows stay).
+    void SetRows(const std::vector<kelmora::CheckRow>& rows);
+    // The answer as typed.
+    kelmora::Answer Typed() const;
+    void ShowResult(const kelmora::CheckResult& result);
+
+    QLabel* Caption;
+    QLineEdit* Estimate;
+    QLineEdit* Error;
+    QTableWidget* Terms;
+    QPushButton* CheckButton;
+    QLabel* Verdict;
+    QLabel* ErrorVerdict;
+    QLabel* TermLine;
+    QLabel* SlipsCaption;
+    QListWidget* Slips;
+    QLabel* Nothing;
+    QPushButton* Copy;
+
+signals:
+    void CheckAsked();
+
+private:
+    QVBoxLayout* column_;
+    std::vector<kelmora::CheckRow> rows_;
+    QString copyText_;
+};
