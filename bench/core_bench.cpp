@@ -52,12 +52,19 @@ static void BM_CheckAnswerWorstCase(benchmark::State& state) {
     exercise.angle = "170";
     if (state.range(0) > 0)
         exercise.rule = *ParseArithmeticRule("round:" + std::to_string(state.range(0)));
-    const Answer answer{"0.123456", "1.2345 %", std::vector<std::string>(16, "0.1")};
+    const Answer answer{state.range(1) ? "9.9" : "0.123456", "1.2345 %",
+                        std::vector<std::string>(16, "0.1")};
     for (auto _ : state)
-        benchmark::DoNotOptimize(CheckAnswer(exercise, answer));
+        benchmark::DoNotOptimize(
+            CheckAnswer(exercise, answer, 0, 2)); // the two cores of the machine kind
     state.counters["slips"] = static_cast<double>(CheckAnswer(exercise, answer).slips.size());
 }
-BENCHMARK(BM_CheckAnswerWorstCase)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckAnswerWorstCase)
+    ->Args({0, 0})
+    ->Args({4, 0})
+    ->Args({0, 1})
+    ->Args({4, 1})
+    ->Unit(benchmark::kMillisecond);
 
 static void BM_ParseNumber(benchmark::State& state) {
     const char* texts[] = {"30", "0.342020", "-0.984808", "360", "  12.5  ", "1e-3"};

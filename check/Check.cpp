@@ -1,5 +1,7 @@
 #include "check/Check.h"
 
+#include "check/OnCores.h"
+
 #include "core/Lagrange.h"
 #include "core/ResultTexts.h"
 #include "core/WorkingTexts.h"
@@ -73,9 +75,9 @@ std::string WorkedIn(const ArithmeticRule& rule) {
 class Search {
 public:
     Search(const ReadExercise& read, const WrittenNumber& yours, int tolerance,
-           std::string yoursText)
+           std::string yoursText, int threads)
         : read_(read), e_(read.exercise()), yours_(yours), tolerance_(tolerance),
-          yoursText_(std::move(yoursText)), right_(read.Right()) {}
+          yoursText_(std::move(yoursText)), right_(read.Right()), threads_(threads) {}
 
     std::vector<Slip> Run(const Outcome& rightOutcome);
 
@@ -114,16 +116,11 @@ private:
             text += " " + Joined(way.modifiers, " and ");
         return text + "; " + Joined(way.rights, "; ");
     }
-    // Works the way (once: the outcome is kept), and keeps it as a slip when it gives the
-    // answer's digits.
-    const Outcome& Try(const Way& way) {
-        ++recomputations_;
-        outcomes_.push_back({way, read_.Work(way.variant)});
-        const Outcome& outcome = outcomes_.back().second;
-        if (outcome.estimate)
-            Consider(way, *outcome.estimate);
-        return outcome;
-    }
+    // Works each way (the same rows and rule holding the same values only once, however
+    // reached: by another family, or by a reading the rule's own rounding undoes), on the
+    // cores the search may use, then keeps, in the ways' order, each that gives the answer's
+    // digits as a slip.
+    void TryAll(const std::vector<Way>& ways);
     void Consider(const Way& way, const Decimal& value) {
         if (Matches(yours_, value, tolerance_))
             slips_.push_back({way.kind, Sentence(way), Shown(value, way.variant.rule)});
@@ -131,7 +128,8 @@ private:
     // The sum again with one term flipped or left out, added in the loop's order as the way's
     // arithmetic adds (its rule rounding each sum; the extended format's exactly, which the
     // answer's few decimals cannot tell from its rounding).
-    void TermSlips(const Way& way, const Outcome& outcome, bool pairs);
+    void TermSlips(const Way& way, const Outcome& outcome, bool pairs,
+                   std::vector<Slip>& into) const;
 
     Way Structural(std::string kind, Variant v, std::string subject, std::string right) const {
         return {std::move(kind), v, std::move(subject), {}, {std::move(right)}};
@@ -139,6 +137,7 @@ private:
     std::vector<Way> Runs() const;
     std::vector<std::pair<ArithmeticRule, bool>>
     Rules() const; // each with: the answer's form allows it
+    bool CannotGive(const ArithmeticRule& rule) const;
     std::vector<Way> Readings() const;
     Way WithModifier(const Way& base, const Way& modifier) const {
         Way way = base;
@@ -161,6 +160,13 @@ private:
     Variant right_;
     std::vector<Slip> slips_;
     std::vector<std::pair<Way, Outcome>> outcomes_;
+    struct Worked {
+        Variant variant;
+        std::vector<std::string> held;
+        std::size_t at; // in outcomes_
+    };
+    std::vector<Worked> worked_;
+    int threads_ = 1;
     int recomputations_ = 0;
 };
 
@@ -267,11 +273,44 @@ std::vector<std::pair<ArithmeticRule, bool>> Search::Rules() const {
         others.begin(), others.end(),
         [&](const ArithmeticRule& a, const ArithmeticRule& b) { return rank(a) < rank(b); });
     for (const ArithmeticRule& rule : others) {
+        if (CannotGive(rule))
+            continue;
         const bool formAllows =
             rule.ByDigits() ? rule.count == yours_.digits : rule.count == yours_.decimals;
         rules.push_back({rule, formAllows});
     }
     return rules;
+}
+
+// Whether no value the rule holds can give the answer's digits, whatever the exercise: a value
+// no finer than the answer's decimals is unchanged by rounding to them, so it would have to be
+// the answer itself, which has digits the rule never holds (a nonzero digit past its k
+// significant digits or its d decimals). Every value a rule's working makes, each sum with a
+// term changed too, has the rule's precision, so the rule is left out of the search whole.
+bool Search::CannotGive(const ArithmeticRule& rule) const {
+    if (yours_.value.IsZero())
+        return false;
+    // The powers of ten of the answer's first and last nonzero digits.
+    std::string digits = yours_.value.ExactText();
+    if (digits.front() == '-')
+        digits.erase(0, 1);
+    const std::size_t markAt = std::min(digits.find('.'), digits.size());
+    int lead = 0, finest = 0;
+    bool seen = false;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i == markAt || digits[i] == '0')
+            continue;
+        const int power =
+            i < markAt ? static_cast<int>(markAt - i) - 1 : -static_cast<int>(i - markAt);
+        if (!seen)
+            lead = power;
+        finest = power;
+        seen = true;
+    }
+    const int d = yours_.decimals;
+    if (rule.ByDigits()) // a value that rounds to the answer leads at most one place lower
+        return rule.count <= lead + d && finest < lead - rule.count + 1;
+    return rule.count < d && finest < -rule.count;
 }
 
 std::vector<Way> Search::Readings() const {
@@ -305,29 +344,45 @@ std::vector<Way> Search::Readings() const {
     return ways;
 }
 
-void Search::TermSlips(const Way& way, const Outcome& outcome, bool pairs) {
+void Search::TermSlips(const Way& way, const Outcome& outcome, bool pairs,
+                       std::vector<Slip>& into) const {
     if (!outcome.estimate)
         return;
     const ArithmeticRule& rule = way.variant.rule;
-    Decimal total; // the exact sum, from which a term is taken once or twice
-    if (rule.IsExact())
-        for (const Decimal& term : outcome.terms)
-            total = total + term;
+    const std::size_t n = outcome.terms.size();
+    // The extended format's sum, carried in extended from the terms as the loop computed them;
+    // a rule's running sums before each term, from which each changed sum goes on.
+    Extended total = 0.0;
+    std::vector<Decimal> before(n + 1);
+    if (rule.IsExact()) {
+        for (const double term : outcome.termValues)
+            total = total + Extended(term);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            before[i + 1] = (outcome.terms[i] + before[i]).Rounded(rule);
+    }
     const auto sumWith = [&](std::size_t changed, bool leaveOut) {
-        if (rule.IsExact())
-            return leaveOut ? total - outcome.terms[changed]
-                            : total - outcome.terms[changed] - outcome.terms[changed];
-        Decimal sum;
-        for (std::size_t i = 0; i < outcome.terms.size(); ++i) {
-            if (i == changed && leaveOut)
-                continue;
-            sum = (i == changed ? -outcome.terms[i] : outcome.terms[i]) + sum;
-            sum = sum.Rounded(rule);
+        if (rule.IsExact()) {
+            const Extended term(outcome.termValues[changed]);
+            return Decimal::Exactly((leaveOut ? total - term : total - term - term).ToDouble());
         }
+        Decimal sum = before[changed];
+        if (!leaveOut)
+            sum = (-outcome.terms[changed] + sum).Rounded(rule);
+        for (std::size_t i = changed + 1; i < n; ++i)
+            sum = (outcome.terms[i] + sum).Rounded(rule);
         return sum;
     };
     for (const bool leaveOut : {false, true}) {
-        for (std::size_t i = 0; i < outcome.terms.size(); ++i) {
+        for (std::size_t i = 0; i < n; ++i) {
+            Decimal value;
+            try {
+                value = sumWith(i, leaveOut);
+            } catch (const Error&) {
+                continue; // beyond the doubles' range: no answer is
+            }
+            if (!Matches(yours_, value, tolerance_))
+                continue;
             const std::int32_t row = way.variant.first + static_cast<std::int32_t>(i);
             const std::string term = "term " + std::to_string(i + 1) + " (row " +
                                      std::to_string(row) +
@@ -340,8 +395,39 @@ void Search::TermSlips(const Way& way, const Outcome& outcome, bool pairs) {
                                               : "with the sign of " + term + " flipped");
             slip.rights.push_back(leaveOut ? "every row of the window adds its term"
                                            : "each term adds with its own sign");
-            Consider(slip, sumWith(i, leaveOut));
+            into.push_back({slip.kind, Sentence(slip), Shown(value, rule)});
         }
+    }
+}
+
+void Search::TryAll(const std::vector<Way>& ways) {
+    const std::size_t base = outcomes_.size();
+    std::vector<std::size_t> from(ways.size()); // the outcome each way takes, in outcomes_
+    std::vector<std::size_t> work;              // the ways worked, in order
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        std::vector<std::string> held = read_.HeldValues(ways[i].variant);
+        const auto same = std::find_if(worked_.begin(), worked_.end(), [&](const Worked& done) {
+            return done.variant.first == ways[i].variant.first &&
+                   done.variant.points == ways[i].variant.points &&
+                   done.variant.rule == ways[i].variant.rule && done.held == held;
+        });
+        if (same != worked_.end()) {
+            from[i] = same->at;
+            continue;
+        }
+        from[i] = base + i;
+        work.push_back(i);
+        worked_.push_back({ways[i].variant, std::move(held), base + i});
+    }
+    recomputations_ += static_cast<int>(work.size());
+    std::vector<Outcome> worked(work.size());
+    OnCores(threads_, work.size(),
+            [&](std::size_t k) { worked[k] = read_.Work(ways[work[k]].variant); });
+    for (std::size_t i = 0, k = 0; i < ways.size(); ++i) {
+        const bool own = k < work.size() && work[k] == i;
+        outcomes_.push_back({ways[i], own ? std::move(worked[k++]) : outcomes_[from[i]].second});
+        if (const Outcome& outcome = outcomes_.back().second; outcome.estimate)
+            Consider(ways[i], *outcome.estimate);
     }
 }
 
@@ -349,10 +435,8 @@ std::vector<Slip> Search::Run(const Outcome& rightOutcome) {
     const Way base{"", right_, {}, {}, {}};
     // One slip.
     const std::vector<Way> runs = Runs();
-    for (const Way& way : runs)
-        Try(way);
-    std::vector<Way> rules;
     std::vector<Way> formRules;
+    std::vector<Way> singles = runs;
     for (const auto& [rule, formAllows] : Rules()) {
         Way way{
             "arithmetic",
@@ -361,32 +445,34 @@ std::vector<Slip> Search::Run(const Outcome& rightOutcome) {
             {rule.IsExact() ? "in the 80-bit extended format" : "in " + ArithmeticRuleName(rule)},
             {"the exercise works in " + WorkedIn(right_.rule)}};
         way.variant.rule = rule;
-        rules.push_back(way);
         if (formAllows)
             formRules.push_back(way);
-        Try(way);
+        singles.push_back(std::move(way));
     }
     const std::vector<Way> readings = Readings();
-    for (const Way& way : readings)
-        Try(way);
-    TermSlips(base, rightOutcome, false);
+    singles.insert(singles.end(), readings.begin(), readings.end());
+    TryAll(singles);
+    TermSlips(base, rightOutcome, false, slips_);
     if (!slips_.empty())
         return std::move(slips_); // a single slip explains the answer: no pair is simpler
-    // Two slips from two families.
-    const std::size_t singles = outcomes_.size();
-    for (std::size_t i = 0; i < singles; ++i) {
-        const auto [way, outcome] = outcomes_[i];
-        TermSlips(way, outcome, true);
-    }
+    // Two slips from two families: a term's slip on each single one, then the others.
+    std::vector<std::vector<Slip>> termSlips(singles.size());
+    OnCores(threads_, singles.size(), [&](std::size_t i) {
+        TermSlips(outcomes_[i].first, outcomes_[i].second, true, termSlips[i]);
+    });
+    for (std::vector<Slip>& found : termSlips)
+        slips_.insert(slips_.end(), found.begin(), found.end());
+    std::vector<Way> pairs;
     for (const Way& run : runs) {
         for (const Way& rule : formRules)
-            Try(WithModifier(run, rule));
+            pairs.push_back(WithModifier(run, rule));
         for (const Way& reading : readings)
-            Try(WithModifier(run, reading));
+            pairs.push_back(WithModifier(run, reading));
     }
     for (const Way& rule : formRules)
         for (const Way& reading : readings)
-            Try(WithModifier(rule, reading));
+            pairs.push_back(WithModifier(rule, reading));
+    TryAll(pairs);
     return std::move(slips_);
 }
 
@@ -411,7 +497,8 @@ std::string Written(const WrittenNumber& yours, char mark) {
 
 } // namespace
 
-CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tolerance) {
+CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tolerance,
+                        int threads) {
     const StandardFloatEnvironment environment;
     CheckResult result;
     const char mark = exercise.mark;
@@ -560,7 +647,7 @@ CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tole
     }
 
     if (result.verdict == CheckResult::Verdict::Differs) {
-        Search search(*read, *yours, tolerance, yoursText);
+        Search search(*read, *yours, tolerance, yoursText, threads);
         std::vector<Slip> slips = search.Run(kelmoras);
         slips.insert(slips.end(), result.slips.begin(), result.slips.end());
         result.slips = std::move(slips);

@@ -57,8 +57,10 @@ std::string_view VerdictName(CheckResult::Verdict verdict);
 
 // Checks an answer against the exercise. The search tries every single slip, then pairs from
 // two families; it is bounded (see Check.cpp for the count). `tolerance`: units of the answer's
-// last decimal by which it may differ and still be correct.
-CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tolerance = 0);
+// last decimal by which it may differ and still be correct. `threads`: the cores the search
+// may use (0: every one; a caller checking many answers at once gives 1).
+CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tolerance = 0,
+                        int threads = 0);
 
 // The rows of the exercise's window, for a view's terms: each row's number and x as the grid
 // holds it; none when the table cannot be read.

@@ -8,6 +8,7 @@
 #include "numbers/Sine.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace kelmora {
 
@@ -67,6 +68,27 @@ std::string Taken(const std::string& y, double x, const TableReading& reading, c
 
 } // namespace
 
+std::vector<std::string> ReadExercise::HeldValues(const Variant& v) const {
+    std::vector<std::string> held;
+    const char mark = exercise_.mark;
+    if (v.first < 0 || v.points < 1 || v.first + v.points > rowsRead_)
+        return held;
+    for (auto i = static_cast<std::size_t>(v.first);
+         i < static_cast<std::size_t>(v.first + v.points); ++i) {
+        const std::string y = Taken(exercise_.ys[i], xs_[i], v.table, mark);
+        if (v.rule.IsExact()) {
+            const double value =
+                v.table.kind == TableReading::Kind::AsItStands ? ys_[i] : ParseNumber(y, mark);
+            held.push_back(std::to_string(std::bit_cast<std::uint64_t>(value)));
+        } else if (const auto value = Decimal::Parse(y, mark)) {
+            held.push_back(value->Rounded(v.rule).ExactText());
+        } else {
+            held.push_back(y);
+        }
+    }
+    return held;
+}
+
 Outcome ReadExercise::Work(const Variant& v) const {
     Outcome outcome;
     const char mark = exercise_.mark;
@@ -116,7 +138,9 @@ Outcome ReadExercise::Work(const Variant& v) const {
     for (const LagrangeTerm& term : working.terms)
         if (term.term) {
             try {
-                outcome.terms.push_back(Decimal::Exactly(term.term->ToDouble()));
+                const double value = term.term->ToDouble();
+                outcome.terms.push_back(Decimal::Exactly(value));
+                outcome.termValues.push_back(value);
             } catch (const Error&) {
                 break;
             }

@@ -44,7 +44,8 @@ struct Variant {
 // or the rule's decimals), or the message of the fault that stopped it.
 struct Outcome {
     std::optional<Decimal> estimate;
-    std::vector<Decimal> terms; // the terms the loop reached
+    std::vector<Decimal> terms;     // the terms the loop reached
+    std::vector<double> termValues; // the same in the extended format, to the double
     std::string stop;
 };
 
@@ -69,6 +70,9 @@ public:
     // The estimate and the terms one way gives: by the very calls Calculate (the extended format)
     // and the working under a rule (the rule's decimals) make, over the variant's rows alone.
     Outcome Work(const Variant& variant) const;
+    // The window's y values as the variant's reading and rule hold them, one text a row: two
+    // variants of the same rows and rule that hold the same values give the same outcome.
+    std::vector<std::string> HeldValues(const Variant& variant) const;
 
 private:
     Exercise exercise_;

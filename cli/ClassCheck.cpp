@@ -276,7 +276,7 @@ CheckedAnswer CheckLine(const ClassColumns& columns, const std::vector<std::stri
     Answer answer{a.estimate, FieldAt(fields, columns.error), {}};
     for (const auto& term : columns.terms)
         answer.terms.push_back(FieldAt(fields, term));
-    a.result = CheckAnswer(exercise, answer, tolerance);
+    a.result = CheckAnswer(exercise, answer, tolerance, 1); // the lines share the cores
     return a;
 }
 

@@ -4,6 +4,7 @@
 #include "numbers/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -163,6 +164,17 @@ Limbs Divide(const Limbs& a, const Limbs& b, Limbs& remainder) {
     return quotient;
 }
 
+// 10^0 to 10^19, the powers of ten a 64-bit word holds.
+constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 int DigitsOf(const Limbs& a) {
     if (a.empty())
         return 0;
@@ -288,6 +300,18 @@ Decimal operator-(const Decimal& a, const Decimal& b) {
 }
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
+    if (a.limbs_.size() <= 2 && b.limbs_.size() <= 2 && !a.IsZero() && !b.IsZero()) {
+        // Two values of up to 18 digits: their product in 128 bits.
+        __extension__ using Wide = unsigned __int128;
+        const auto value = [](const Limbs& l) {
+            return l.size() == 1 ? std::uint64_t{l[0]} : std::uint64_t{l[1]} * kBase + l[0];
+        };
+        Wide product = Wide{value(a.limbs_)} * value(b.limbs_);
+        Limbs limbs;
+        for (; product != 0; product /= kBase)
+            limbs.push_back(static_cast<std::uint32_t>(product % kBase));
+        return Decimal(a.negative_ != b.negative_, std::move(limbs), a.exponent_ + b.exponent_);
+    }
     return Decimal(a.negative_ != b.negative_, Multiply(a.limbs_, b.limbs_),
                    a.exponent_ + b.exponent_);
 }
@@ -302,6 +326,38 @@ Decimal Decimal::Quantized(std::int64_t exponent, bool chop) const {
     const std::int64_t dropped = exponent - exponent_;
     if (dropped > DigitCount() + 1)
         return Decimal(); // everything below half a unit of the kept digits
+    if (limbs_.size() <= 2 && dropped <= 19) {
+        // Up to 18 digits: the division in one machine word.
+        const std::uint64_t value =
+            limbs_.size() == 1 ? limbs_[0] : std::uint64_t{limbs_[1]} * kBase + limbs_[0];
+        const std::uint64_t divisor = kPowersOfTen[static_cast<std::size_t>(dropped)];
+        std::uint64_t q = value / divisor;
+        const std::uint64_t r = value % divisor;
+        if (!chop && r != 0 && r >= divisor - r)
+            ++q;
+        Limbs limbs;
+        for (; q != 0; q /= kBase)
+            limbs.push_back(static_cast<std::uint32_t>(q % kBase));
+        return Decimal(negative_, std::move(limbs), exponent);
+    }
+    if (limbs_.size() <= 4 && dropped <= 38) {
+        // Up to 36 digits: the same division in 128 bits, no limbs made on the way.
+        __extension__ using Wide = unsigned __int128;
+        Wide value = 0;
+        for (std::size_t i = limbs_.size(); i-- > 0;)
+            value = value * kBase + limbs_[i];
+        Wide divisor = 1;
+        for (std::int64_t i = 0; i < dropped; ++i)
+            divisor *= 10;
+        Wide q = value / divisor;
+        const Wide r = value % divisor;
+        if (!chop && r != 0 && 2 * r >= divisor) // 2r < 2 x 10^38 < 2^128
+            ++q;
+        Limbs limbs;
+        for (; q != 0; q /= kBase)
+            limbs.push_back(static_cast<std::uint32_t>(q % kBase));
+        return Decimal(negative_, std::move(limbs), exponent);
+    }
     const Limbs divisor = PowerOfTen(dropped);
     Limbs remainder;
     const Limbs q = ::kelmora::Divide(limbs_, divisor, remainder);

@@ -30,6 +30,10 @@ RuleWorking WorkUnderRule(const ArithmeticRule& rule, std::string_view xText,
     }
     const std::size_t n = w.xs.size();
     const Decimal one = *Decimal::Parse("1");
+    // Each difference (x - xj) as the rule holds it: the same in every term's numerator.
+    std::vector<Decimal> fromX;
+    for (std::size_t j = 0; j < n; ++j)
+        fromX.push_back((x - w.xs[j]).Rounded(rule));
     Decimal sum;
     try {
         for (std::size_t i = 0; i < n; ++i) {
@@ -40,7 +44,7 @@ RuleWorking WorkUnderRule(const ArithmeticRule& rule, std::string_view xText,
             Decimal numerator = one;
             for (std::size_t j = 0; j < n; ++j)
                 if (j != i)
-                    numerator = ((x - w.xs[j]).Rounded(rule) * numerator).Rounded(rule);
+                    numerator = (fromX[j] * numerator).Rounded(rule);
             w.numerators.back() = numerator;
             Decimal denominator = one;
             for (std::size_t k = 0; k < n; ++k)
