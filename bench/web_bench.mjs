@@ -161,5 +161,41 @@ const ruled = await clicked("round:4");
 console.log(
   `  under round:4: working ${ms(median(ruled.working))}, convergence ${ms(median(ruled.convergence))} (Calculate ${ms(median(ruled.calculate))})`,
 );
+
+// A check's worst case: an answer no slip gives, with every term, so that every single slip
+// and every pair is worked; exact and under four-digit rounding.
+for (const rule of ["exact", "round:4"]) {
+  const checks = await page.evaluate(async (rule) => {
+    const [name, count] = rule.split(":");
+    const kind = /** @type {HTMLSelectElement} */ (document.getElementById("RuleKind"));
+    kind.selectedIndex = ["exact", "round"].indexOf(name);
+    kind.dispatchEvent(new Event("change"));
+    if (count !== undefined) {
+      const input = /** @type {HTMLInputElement} */ (document.getElementById("RuleCount"));
+      input.value = count;
+      input.dispatchEvent(new Event("change"));
+    }
+    /** @type {HTMLButtonElement} */ (document.getElementById("CheckTab")).click();
+    /** @type {HTMLInputElement} */ (document.getElementById("CheckEstimate")).value = "9.9";
+    /** @type {HTMLInputElement} */ (document.getElementById("CheckError")).value = "1.2345 %";
+    for (const input of /** @type {NodeListOf<HTMLInputElement>} */ (
+      document.querySelectorAll("#CheckTerms input")
+    ))
+      input.value = "0.1";
+    /** @type {number[]} */
+    const durations = [];
+    const observer = new PerformanceObserver((list) => {
+      for (const entry of list.getEntries())
+        if (entry.name === "kelmora:check") durations.push(entry.duration);
+    });
+    observer.observe({ type: "measure" });
+    const button = /** @type {HTMLButtonElement} */ (document.getElementById("CheckButton"));
+    for (let i = 0; i < 20; ++i) button.click();
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    observer.disconnect();
+    return durations;
+  }, rule);
+  console.log(`  check, worst case (${rule}), median of ${checks.length}: ${ms(median(checks))}`);
+}
 await context.close();
 await browser.close();

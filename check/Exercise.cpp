@@ -2,13 +2,13 @@
 
 #include "core/Lagrange.h"
 #include "core/RuleWorking.h"
+#include "numbers/BitCast.h"
 #include "numbers/Errors.h"
 #include "numbers/FloatEnvironment.h"
 #include "numbers/NumberText.h"
 #include "numbers/Sine.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace kelmora {
 
@@ -79,7 +79,7 @@ std::vector<std::string> ReadExercise::HeldValues(const Variant& v) const {
         if (v.rule.IsExact()) {
             const double value =
                 v.table.kind == TableReading::Kind::AsItStands ? ys_[i] : ParseNumber(y, mark);
-            held.push_back(std::to_string(std::bit_cast<std::uint64_t>(value)));
+            held.push_back(std::to_string(BitCast<std::uint64_t>(value)));
         } else if (const auto value = Decimal::Parse(y, mark)) {
             held.push_back(value->Rounded(v.rule).ExactText());
         } else {

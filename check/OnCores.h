@@ -14,7 +14,8 @@ namespace kelmora {
 // Runs work(0) to work(count - 1) on up to `threads` cores (0: every core the machine has),
 // each core taking every n-th; a fault on any is rethrown here once all have ended. Where the
 // platform has no threads (the page's module), one after the other.
-template <typename Work> void OnCores(int threads, std::size_t count, const Work& work) {
+template <typename Work>
+void OnCores([[maybe_unused]] int threads, std::size_t count, const Work& work) {
     std::size_t cores = 1;
 #ifndef __EMSCRIPTEN__
     cores = threads > 0 ? static_cast<std::size_t>(threads)

@@ -19,12 +19,12 @@ namespace {
 constexpr std::uint32_t kBase = 1'000'000'000; // nine decimal digits a limb
 constexpr std::int64_t kMostExponent = 100'000;
 
-void Trim(Limbs& a) {
+void Trim(Limbs& a) noexcept {
     while (!a.empty() && a.back() == 0)
         a.pop_back();
 }
 
-int Compare(const Limbs& a, const Limbs& b) {
+int Compare(const Limbs& a, const Limbs& b) noexcept {
     if (a.size() != b.size())
         return a.size() < b.size() ? -1 : 1;
     for (std::size_t i = a.size(); i-- > 0;)
@@ -33,7 +33,7 @@ int Compare(const Limbs& a, const Limbs& b) {
     return 0;
 }
 
-Limbs Add(const Limbs& a, const Limbs& b) {
+Limbs Add(const Limbs& a, const Limbs& b) noexcept {
     Limbs sum(std::max(a.size(), b.size()) + 1, 0);
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < sum.size(); ++i) {
@@ -46,7 +46,7 @@ Limbs Add(const Limbs& a, const Limbs& b) {
 }
 
 // a - b, for a >= b.
-Limbs Subtract(const Limbs& a, const Limbs& b) {
+Limbs Subtract(const Limbs& a, const Limbs& b) noexcept {
     Limbs difference(a.size(), 0);
     std::int64_t borrow = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -58,7 +58,7 @@ Limbs Subtract(const Limbs& a, const Limbs& b) {
     return difference;
 }
 
-Limbs Multiply(const Limbs& a, const Limbs& b) {
+Limbs Multiply(const Limbs& a, const Limbs& b) noexcept {
     if (a.empty() || b.empty())
         return {};
     // In place for the products of a rule's values; on the heap beyond.
@@ -86,7 +86,7 @@ Limbs Multiply(const Limbs& a, const Limbs& b) {
     return product;
 }
 
-Limbs MultiplySmall(const Limbs& a, std::uint32_t factor) {
+Limbs MultiplySmall(const Limbs& a, std::uint32_t factor) noexcept {
     Limbs product(a.size() + 1, 0);
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -100,7 +100,7 @@ Limbs MultiplySmall(const Limbs& a, std::uint32_t factor) {
 }
 
 // a x 10^n, n >= 0.
-Limbs Scaled(const Limbs& a, std::int64_t n) {
+Limbs Scaled(const Limbs& a, std::int64_t n) noexcept {
     if (a.empty())
         return {};
     Limbs scaled(static_cast<std::size_t>(n / 9), 0);
@@ -112,7 +112,7 @@ Limbs Scaled(const Limbs& a, std::int64_t n) {
 }
 
 // The value of a's leading three limbs, and how many limbs lie below them.
-double Leading(const Limbs& a, std::size_t& below) {
+double Leading(const Limbs& a, std::size_t& below) noexcept {
     const std::size_t n = std::min<std::size_t>(a.size(), 3);
     below = a.size() - n;
     double value = 0;
@@ -123,7 +123,7 @@ double Leading(const Limbs& a, std::size_t& below) {
 
 // The quotient of a / b (b not zero), and the remainder into `remainder`: long division in
 // base 10^9, each quotient limb estimated from the leading limbs and then corrected.
-Limbs Divide(const Limbs& a, const Limbs& b, Limbs& remainder) {
+Limbs Divide(const Limbs& a, const Limbs& b, Limbs& remainder) noexcept {
     Limbs quotient(a.size(), 0);
     remainder.clear();
     if (b.size() == 1) { // one limb: the schoolbook division with a 64-bit carry
@@ -175,7 +175,7 @@ constexpr auto kPowersOfTen = [] {
     return powers;
 }();
 
-int DigitsOf(const Limbs& a) {
+int DigitsOf(const Limbs& a) noexcept {
     if (a.empty())
         return 0;
     int digits = static_cast<int>(a.size() - 1) * 9;
@@ -212,19 +212,19 @@ Limbs FromDigits(std::string_view digits) {
 
 // q rounded by the dropped part r of a divisor d: up when 2r >= d (half-way cases away from
 // zero), never when chopping.
-Limbs RoundedUp(Limbs q, const Limbs& r, const Limbs& d, bool chop) {
+Limbs RoundedUp(Limbs q, const Limbs& r, const Limbs& d, bool chop) noexcept {
     if (!chop && !r.empty() && Compare(MultiplySmall(r, 2), d) >= 0)
         q = Add(q, Limbs{1});
     return q;
 }
 
-Limbs PowerOfTen(std::int64_t n) {
+Limbs PowerOfTen(std::int64_t n) noexcept {
     return Scaled(Limbs{1}, n);
 }
 
 } // namespace
 
-Decimal::Decimal(bool negative, Limbs limbs, std::int64_t exponent)
+Decimal::Decimal(bool negative, Limbs limbs, std::int64_t exponent) noexcept
     : negative_(negative), limbs_(std::move(limbs)), exponent_(exponent) {
     Trim(limbs_);
     if (limbs_.empty()) {
@@ -244,7 +244,7 @@ std::optional<Decimal> Decimal::Parse(std::string_view text, char mark) {
                    parts->exponent);
 }
 
-Decimal Decimal::Exactly(double value) {
+Decimal Decimal::Exactly(double value) noexcept {
     if (value == 0 || !std::isfinite(value))
         return Decimal();
     int binary = 0;
@@ -270,11 +270,11 @@ Decimal Decimal::Exactly(double value) {
     return Decimal(value < 0, std::move(limbs), exponent);
 }
 
-int Decimal::DigitCount() const {
+int Decimal::DigitCount() const noexcept {
     return DigitsOf(limbs_);
 }
 
-Decimal operator+(const Decimal& a, const Decimal& b) {
+Decimal operator+(const Decimal& a, const Decimal& b) noexcept {
     if (a.IsZero())
         return b;
     if (b.IsZero())
@@ -291,15 +291,15 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
                      : Decimal(b.negative_, Subtract(y, x), e);
 }
 
-Decimal Decimal::operator-() const {
+Decimal Decimal::operator-() const noexcept {
     return Decimal(!negative_, limbs_, exponent_);
 }
 
-Decimal operator-(const Decimal& a, const Decimal& b) {
+Decimal operator-(const Decimal& a, const Decimal& b) noexcept {
     return a + -b;
 }
 
-Decimal operator*(const Decimal& a, const Decimal& b) {
+Decimal operator*(const Decimal& a, const Decimal& b) noexcept {
     if (a.limbs_.size() <= 2 && b.limbs_.size() <= 2 && !a.IsZero() && !b.IsZero()) {
         // Two values of up to 18 digits: their product in 128 bits.
         __extension__ using Wide = unsigned __int128;
@@ -316,11 +316,11 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
                    a.exponent_ + b.exponent_);
 }
 
-bool operator==(const Decimal& a, const Decimal& b) {
+bool operator==(const Decimal& a, const Decimal& b) noexcept {
     return (a - b).IsZero();
 }
 
-Decimal Decimal::Quantized(std::int64_t exponent, bool chop) const {
+Decimal Decimal::Quantized(std::int64_t exponent, bool chop) const noexcept {
     if (IsZero() || exponent <= exponent_)
         return *this;
     const std::int64_t dropped = exponent - exponent_;
@@ -364,7 +364,7 @@ Decimal Decimal::Quantized(std::int64_t exponent, bool chop) const {
     return Decimal(negative_, RoundedUp(q, remainder, divisor, chop), exponent);
 }
 
-Decimal Decimal::Rounded(const ArithmeticRule& rule) const {
+Decimal Decimal::Rounded(const ArithmeticRule& rule) const noexcept {
     if (rule.IsExact() || IsZero())
         return *this;
     if (!rule.ByDigits())

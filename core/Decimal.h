@@ -72,19 +72,19 @@ public:
     static std::optional<Decimal> Parse(std::string_view text, char mark = '.');
 
     // A double's value, every digit of it (a double is a dyadic fraction: a finite decimal).
-    static Decimal Exactly(double value);
+    static Decimal Exactly(double value) noexcept;
 
-    bool IsZero() const { return limbs_.empty(); }
-    bool IsNegative() const { return negative_; }
+    bool IsZero() const noexcept { return limbs_.empty(); }
+    bool IsNegative() const noexcept { return negative_; }
 
     // Exact sums, differences and products.
-    friend Decimal operator+(const Decimal& a, const Decimal& b);
-    friend Decimal operator-(const Decimal& a, const Decimal& b);
-    friend Decimal operator*(const Decimal& a, const Decimal& b);
-    Decimal operator-() const;
+    friend Decimal operator+(const Decimal& a, const Decimal& b) noexcept;
+    friend Decimal operator-(const Decimal& a, const Decimal& b) noexcept;
+    friend Decimal operator*(const Decimal& a, const Decimal& b) noexcept;
+    Decimal operator-() const noexcept;
 
     // The value as the rule holds it; an exact rule leaves it as it is.
-    Decimal Rounded(const ArithmeticRule& rule) const;
+    Decimal Rounded(const ArithmeticRule& rule) const noexcept;
     // a / b rounded by the rule from its exact value. Throws ArithmeticFault: division by
     // zero, or an invalid operation for 0 / 0; an exact rule is a programming error
     // (std::invalid_argument): a quotient such as 1/3 has no exact decimal.
@@ -100,12 +100,13 @@ public:
     // The nearest double (for the estimate's error against the sine).
     double ToDouble() const;
 
-    friend bool operator==(const Decimal& a, const Decimal& b);
+    friend bool operator==(const Decimal& a, const Decimal& b) noexcept;
 
 private:
-    Decimal(bool negative, Limbs limbs, std::int64_t exponent);
-    int DigitCount() const;
-    Decimal Quantized(std::int64_t exponent, bool chop) const; // to a multiple of 10^exponent
+    Decimal(bool negative, Limbs limbs, std::int64_t exponent) noexcept;
+    int DigitCount() const noexcept;
+    Decimal Quantized(std::int64_t exponent,
+                      bool chop) const noexcept; // to a multiple of 10^exponent
 
     bool negative_ = false;
     Limbs limbs_;

@@ -10,23 +10,26 @@ namespace kelmora {
 
 // The limbs of a decimal's coefficient: a vector of 32-bit words that holds up to eight (72
 // digits, every value of an exercise's rule) in place and more on the heap. A rule's working
-// makes and drops thousands of such numbers; in place, they cost no allocation.
+// makes and drops thousands of such numbers; in place, they cost no allocation. Nothing here
+// throws (a failed allocation ends the program): the page's module then calls the arithmetic
+// directly, not through the exception trampolines it needs around a call that may throw.
 class Limbs {
 public:
     static constexpr std::size_t InPlace = 8;
     using value_type = std::uint32_t;
 
     Limbs() = default;
-    Limbs(std::size_t count, std::uint32_t value) { resize(count, value); }
-    Limbs(std::initializer_list<std::uint32_t> values) : Limbs(values.begin(), values.end()) {}
-    template <typename Iterator> Limbs(Iterator first, Iterator last) {
+    Limbs(std::size_t count, std::uint32_t value) noexcept { resize(count, value); }
+    Limbs(std::initializer_list<std::uint32_t> values) noexcept
+        : Limbs(values.begin(), values.end()) {}
+    template <typename Iterator> Limbs(Iterator first, Iterator last) noexcept {
         reserve(static_cast<std::size_t>(std::distance(first, last)));
         for (; first != last; ++first)
             data_[size_++] = static_cast<std::uint32_t>(*first);
     }
-    Limbs(const Limbs& other) : Limbs(other.begin(), other.end()) {}
+    Limbs(const Limbs& other) noexcept : Limbs(other.begin(), other.end()) {}
     Limbs(Limbs&& other) noexcept { Take(other); }
-    Limbs& operator=(const Limbs& other) {
+    Limbs& operator=(const Limbs& other) noexcept {
         if (this != &other) {
             size_ = 0;
             reserve(other.size_);
@@ -46,42 +49,42 @@ public:
     }
     ~Limbs() = default;
 
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    std::uint32_t* begin() { return data_; }
-    std::uint32_t* end() { return data_ + size_; }
-    const std::uint32_t* begin() const { return data_; }
-    const std::uint32_t* end() const { return data_ + size_; }
-    std::uint32_t& operator[](std::size_t i) { return data_[i]; }
-    std::uint32_t operator[](std::size_t i) const { return data_[i]; }
-    std::uint32_t back() const { return data_[size_ - 1]; }
-    void pop_back() { --size_; }
-    void clear() { size_ = 0; }
-    void push_back(std::uint32_t value) {
+    std::size_t size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
+    std::uint32_t* begin() noexcept { return data_; }
+    std::uint32_t* end() noexcept { return data_ + size_; }
+    const std::uint32_t* begin() const noexcept { return data_; }
+    const std::uint32_t* end() const noexcept { return data_ + size_; }
+    std::uint32_t& operator[](std::size_t i) noexcept { return data_[i]; }
+    std::uint32_t operator[](std::size_t i) const noexcept { return data_[i]; }
+    std::uint32_t back() const noexcept { return data_[size_ - 1]; }
+    void pop_back() noexcept { --size_; }
+    void clear() noexcept { size_ = 0; }
+    void push_back(std::uint32_t value) noexcept {
         reserve(size_ + 1);
         data_[size_++] = value;
     }
-    void resize(std::size_t count, std::uint32_t value = 0) {
+    void resize(std::size_t count, std::uint32_t value = 0) noexcept {
         reserve(count);
         if (count > size_)
             std::fill(data_ + size_, data_ + count, value);
         size_ = count;
     }
     // One limb at the front (the long division brings the next limb down this way).
-    void push_front(std::uint32_t value) {
+    void push_front(std::uint32_t value) noexcept {
         reserve(size_ + 1);
         std::copy_backward(data_, data_ + size_, data_ + size_ + 1);
         data_[0] = value;
         ++size_;
     }
-    void append(const Limbs& more) {
+    void append(const Limbs& more) noexcept {
         reserve(size_ + more.size_);
         std::copy(more.begin(), more.end(), data_ + size_);
         size_ += more.size_;
     }
 
 private:
-    void reserve(std::size_t count) {
+    void reserve(std::size_t count) noexcept {
         if (count <= capacity_)
             return;
         const std::size_t capacity = std::max(count, capacity_ * 2);
@@ -91,7 +94,7 @@ private:
         data_ = heap_.get();
         capacity_ = capacity;
     }
-    void Take(Limbs& other) {
+    void Take(Limbs& other) noexcept {
         if (other.heap_) {
             heap_ = std::move(other.heap_);
             data_ = heap_.get();

@@ -107,7 +107,10 @@ export class CheckPane {
     this.setRows();
     const terms = [...this.terms.querySelectorAll("input")].map((input) => input.value.trim());
     while (terms.length && !terms[terms.length - 1]) terms.pop();
-    this.show(this.session.check(this.estimate.value, this.error.value, terms.join("\t")));
+    performance.mark("kelmora:check-start");
+    const result = this.session.check(this.estimate.value, this.error.value, terms.join("\t"));
+    performance.measure("kelmora:check", "kelmora:check-start");
+    this.show(result);
   }
 
   /** @param {CheckResult} result */
