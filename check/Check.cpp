@@ -79,7 +79,9 @@ public:
         : read_(read), e_(read.exercise()), yours_(yours), tolerance_(tolerance),
           yoursText_(std::move(yoursText)), right_(read.Right()), threads_(threads) {}
 
-    std::vector<Slip> Run(const Outcome& rightOutcome);
+    // Every single slip that gives the answer; the pairs too when none does and `singlesOnly`
+    // is false.
+    std::vector<Slip> Run(const Outcome& rightOutcome, bool singlesOnly);
 
 private:
     std::string Rows(std::int32_t first, std::int32_t points) const {
@@ -431,7 +433,7 @@ void Search::TryAll(const std::vector<Way>& ways) {
     }
 }
 
-std::vector<Slip> Search::Run(const Outcome& rightOutcome) {
+std::vector<Slip> Search::Run(const Outcome& rightOutcome, bool singlesOnly) {
     const Way base{"", right_, {}, {}, {}};
     // One slip.
     const std::vector<Way> runs = Runs();
@@ -453,7 +455,7 @@ std::vector<Slip> Search::Run(const Outcome& rightOutcome) {
     singles.insert(singles.end(), readings.begin(), readings.end());
     TryAll(singles);
     TermSlips(base, rightOutcome, false, slips_);
-    if (!slips_.empty())
+    if (!slips_.empty() || singlesOnly)
         return std::move(slips_); // a single slip explains the answer: no pair is simpler
     // Two slips from two families: a term's slip on each single one, then the others.
     std::vector<std::vector<Slip>> termSlips(singles.size());
@@ -647,8 +649,19 @@ CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tole
     }
 
     if (result.verdict == CheckResult::Verdict::Differs) {
+        // The simplest slip of all: the right estimate, chopped to the answer's decimals.
+        std::vector<Slip> slips;
+        const ArithmeticRule chopped{ArithmeticRule::Kind::PlacesChopped, yours->decimals};
+        if (Within(*yours, kelmoras.estimate->Rounded(chopped), tolerance))
+            slips.push_back({"final-chopped",
+                             "Your " + yoursText + " is Kelmora's " + result.expected +
+                                 " chopped to " + std::to_string(yours->decimals) +
+                                 (yours->decimals == 1 ? " decimal" : " decimals") +
+                                 "; the answer rounds it, half-way cases away from zero",
+                             result.expected});
         Search search(*read, *yours, tolerance, yoursText, threads);
-        std::vector<Slip> slips = search.Run(kelmoras);
+        std::vector<Slip> found = search.Run(kelmoras, !slips.empty());
+        slips.insert(slips.end(), found.begin(), found.end());
         slips.insert(slips.end(), result.slips.begin(), result.slips.end());
         result.slips = std::move(slips);
         const bool estimateSlip =

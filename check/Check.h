@@ -29,9 +29,9 @@ struct Slip {
 };
 
 inline constexpr std::string_view SlipKinds[] = {
-    "window",         "points",         "samples",          "arithmetic",
-    "table-decimals", "exact-sine",     "term-sign",        "term-missing",
-    "error-sign",     "error-relative", "error-not-scaled", "sine-radians"};
+    "final-chopped",  "window",           "points",      "samples",      "arithmetic",
+    "table-decimals", "exact-sine",       "term-sign",   "term-missing", "error-sign",
+    "error-relative", "error-not-scaled", "sine-radians"};
 
 struct CheckResult {
     enum class Verdict { Correct, Differs, NotANumber, Stopped };

@@ -25,6 +25,8 @@ Decimal Unit(int decimals, int count) {
     return *Decimal::Parse(std::to_string(count) + "E-" + std::to_string(decimals));
 }
 
+} // namespace
+
 bool Within(const WrittenNumber& yours, const Decimal& rounded, int tolerance) {
     const Decimal gap = yours.value - rounded;
     if (gap.IsZero())
@@ -34,6 +36,8 @@ bool Within(const WrittenNumber& yours, const Decimal& rounded, int tolerance) {
     const Decimal margin = Unit(yours.decimals, tolerance) - (gap.IsNegative() ? -gap : gap);
     return !margin.IsNegative();
 }
+
+namespace {
 
 std::string Decimals(int n) {
     return n == 1 ? "the 1 decimal" : "the " + std::to_string(n) + " decimals";

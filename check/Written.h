@@ -45,6 +45,8 @@ Comparison CompareWritten(const WrittenNumber& yours, const Decimal& kelmoras,
 
 // Whether `value` to the decimals written is `yours`, within the tolerance.
 bool Matches(const WrittenNumber& yours, const Decimal& value, int tolerance = 0);
+// Whether `value`, already at the decimals written, is `yours` within the tolerance.
+bool Within(const WrittenNumber& yours, const Decimal& value, int tolerance = 0);
 
 // "1st", "2nd", "3rd", "4th", "11th", "22nd".
 std::string Ordinal(int n);

@@ -1,17 +1,21 @@
 // Renders the main window after a calculation at 30 degrees to a PNG, headless; with a second
 // file, the window again with the plot open; with a third, with the working open; with a fourth
 // and a fifth, after a calculation at 50 degrees over 17 rows with 6 points, the convergence and
-// the plot with its basis polynomials.
-// usage: kelmora_screenshot FILE.png [PLOT.png [WORKING.png [CONVERGENCE.png BASIS.png]]]
+// the plot with its basis polynomials; with a sixth, back at 5 rows and 3 points, the check of a
+// student's answer with a term that differs.
+// usage: kelmora_screenshot FILE.png [PLOT.png [WORKING.png [CONVERGENCE.png BASIS.png
+//        [CHECK.png]]]]
 #include "plotpane/PlotPane.h"
 #include "widgets/PushButton.h"
 #include "widgets/SpinEdit.h"
+#include "window/CheckPane.h"
 #include "window/Form2.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 
 int main(int argc, char* argv[]) {
@@ -56,5 +60,20 @@ int main(int argc, char* argv[]) {
     window.SideViews()->setCurrentIndex(TForm2::PlotView);
     window.Plot()->BasisToggle->setChecked(true);
     QTest::qWait(100);
-    return window.grab().save(QString::fromLocal8Bit(argv[5])) ? 0 : 1;
+    if (!window.grab().save(QString::fromLocal8Bit(argv[5])))
+        return 1;
+    if (argc < 7)
+        return 0;
+    window.SpinEdit1->SetValue(3);
+    window.SpinEdit2->SetValue(5);
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    window.SideViews()->setCurrentIndex(TForm2::CheckView);
+    CheckPane* check = window.Check();
+    check->Estimate->setText("-0.5316");
+    const char* terms[] = {"0.241046", "-0.649519", "-0.123101"};
+    for (int r = 0; r < check->Terms->rowCount() && r < 3; ++r)
+        check->Terms->item(r, 2)->setText(terms[r]);
+    QTest::keyClick(check->Estimate, Qt::Key_Return);
+    QTest::qWait(100);
+    return window.grab().save(QString::fromLocal8Bit(argv[6])) ? 0 : 1;
 }

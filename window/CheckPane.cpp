@@ -154,7 +154,9 @@ kelmora::Answer CheckPane::Typed() const {
 void CheckPane::ShowResult(const kelmora::CheckResult& result) {
     ShowMarked(Verdict, result.line, result.markAt, result.markLength);
     ShowMarked(ErrorVerdict, result.errorLine, result.errorMarkAt, result.errorMarkLength);
+    ErrorVerdict->setVisible(!result.errorLine.empty());
     TermLine->setText(FromCore(result.termLine));
+    TermLine->setVisible(!result.termLine.empty());
     Slips->clear();
     for (const kelmora::Slip& slip : result.slips) {
         auto* item = new QListWidgetItem(FromCore(slip.text), Slips);
@@ -163,6 +165,7 @@ void CheckPane::ShowResult(const kelmora::CheckResult& result) {
     SlipsCaption->setVisible(!result.slips.empty());
     Slips->setVisible(!result.slips.empty());
     Nothing->setText(FromCore(result.nothing));
+    Nothing->setVisible(!result.nothing.empty());
     copyText_ = FromCore(kelmora::CheckCopyText(result));
     Copy->setEnabled(true);
     QAccessibleEvent announce(Verdict, QAccessible::NameChanged);

@@ -121,6 +121,12 @@ TEST(Check, names_the_slip_with_its_rows_and_the_right_step) {
               "between rows 2 and 3; 3 points from row 2");
     EXPECT_EQ(window.slips[0].value, "0.764098");
 
+    const CheckResult chopped = CheckAnswer(At({5, 3, "50"}), {"0.7674", "", {}});
+    ASSERT_FALSE(chopped.slips.empty());
+    EXPECT_EQ(chopped.slips[0].kind, "final-chopped");
+    EXPECT_EQ(chopped.slips[0].text, "Your 0.7674 is Kelmora's 0.767463 chopped to 4 decimals; "
+                                     "the answer rounds it, half-way cases away from zero");
+
     const CheckResult error = CheckAnswer(At({}), {"0.5021", "-0.2095 %", {}});
     EXPECT_EQ(error.verdict, CheckResult::Verdict::Correct);
     EXPECT_EQ(error.errorLine,
