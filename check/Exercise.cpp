@@ -26,18 +26,21 @@ ReadExercise::ReadExercise(const Exercise& exercise) : exercise_(exercise) {
     const std::int32_t inUse = std::clamp(exercise.samples, 0, SampleCapacity);
     for (std::int32_t r = 0; r < rows; ++r) {
         const auto at = static_cast<std::size_t>(r);
+        const char* column = "x value";
         try {
             xs_[at] = ParseNumber(exercise.xs[at], mark);
+            column = "y value";
             ys_[at] = ParseNumber(exercise.ys[at], mark);
-        } catch (const Error&) {
-            if (r < inUse)
-                throw;
+        } catch (const Error& error) {
+            if (r < inUse) // named as the grid labels its rows and columns
+                throw Error("row " + std::to_string(r) + ", " + column + ": " + error.message());
             break; // rows past the ones in use serve another count only while they are numbers
         }
         rowsRead_ = r + 1;
     }
     if (rowsRead_ < inUse)
-        throw ConversionError("");
+        throw Error("the table has " + std::to_string(rowsRead_) + " rows, fewer than the " +
+                    std::to_string(inUse) + " samples");
 }
 
 std::int32_t ReadExercise::WindowStart(std::int32_t points, std::int32_t samples) const {

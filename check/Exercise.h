@@ -50,8 +50,8 @@ struct Outcome {
 };
 
 // The exercise read as Calculate reads it: the rows in use and the angle (a text that is not a
-// number read as 0, as the window does). Throws ConversionError for a row in use that is not a
-// number, as Calculate reports it.
+// number read as 0, as the window does). A row in use that is not a number throws an Error
+// naming it as the grid does: "row 1, y value: 'abc' is not a valid floating point value".
 class ReadExercise {
 public:
     explicit ReadExercise(const Exercise& exercise);

@@ -1,5 +1,6 @@
 """Reads the running program as a screen reader does, over AT-SPI, and drives it through the
-same interfaces: the frame, the sample table, a calculation, a changed cell and the error box.
+same interfaces: the frame, the sample table, a calculation, a changed cell, the error box and
+the side pane's Check view, whose verdict is announced.
 Keys go in through xdotool, as a user's would. Exits non-zero at the first mismatch."""
 import subprocess
 import sys
@@ -167,6 +168,22 @@ said = [acc.name for acc in descendants(box) if acc.getRole() == pyatspi.ROLE_LA
 check("the error box says", message if message in said else said, message)
 press(find(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
 check("the error box closed", eventually(lambda: error_box() is None), True)
+
+# The side pane's Check view: an answer typed and checked through the accessibility interfaces;
+# the verdict is announced.
+press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Plot"))
+tab = wait_for(lambda: find(frame, pyatspi.ROLE_PAGE_TAB, "Check"), "the Check tab")
+tab.queryAction().doAction(0)
+estimate = wait_for(lambda: find(frame, pyatspi.ROLE_TEXT, "Your estimate"), "Your estimate")
+estimate.queryEditableText().setTextContents("0.5031")
+heard.clear()
+press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Check"))
+# Row 1's ordinate still holds "abc": the check says where the table stops.
+verdict = "Kelmora cannot read the table: row 1, y value: 'abc' is not a valid floating point value."
+
+check("the verdict is announced", eventually(lambda: any(
+    e[0].startswith("object:property-change:accessible-name") and e[2] == verdict
+    for e in heard)), True)
 
 if failures:
     sys.exit(f"{len(failures)} check(s) failed")
