@@ -1,4 +1,5 @@
 #include "check/Check.h"
+#include "core/Lagrange.h"
 #include "numbers/NumberText.h"
 #include "numbers/Sine.h"
 #include "session/WindowSession.h"
@@ -23,8 +24,8 @@ struct Setting {
 };
 
 // The start-up window with its counts, angle and rule set; `edit` may change the grid first.
-void SetUp(WindowSession& s, const Setting& setting,
-           const std::function<void(WindowSession&)>& edit = {}) {
+void SetUpWindow(WindowSession& s, const Setting& setting,
+                 const std::function<void(WindowSession&)>& edit = {}) {
     s.FormShow();
     if (edit)
         edit(s);
@@ -37,7 +38,7 @@ void SetUp(WindowSession& s, const Setting& setting,
 
 Exercise At(const Setting& setting) {
     WindowSession s;
-    SetUp(s, setting);
+    SetUpWindow(s, setting);
     return s.CurrentExercise();
 }
 
@@ -46,7 +47,7 @@ Exercise At(const Setting& setting) {
 std::string Calculated(const Setting& setting,
                        const std::function<void(WindowSession&)>& edit = {}) {
     WindowSession s;
-    SetUp(s, setting, edit);
+    SetUpWindow(s, setting, edit);
     s.Button1Click();
     if (setting.rule != "exact")
         return s.LastRuleLedger()->estimate;
@@ -201,6 +202,29 @@ TEST(Check, finds_the_slip_that_made_an_answer) {
         Setting both = points;
         both.rule = ruled.rule;
         made.emplace_back("points+arithmetic", Calculated(both));
+        if (s.rule == "exact") {
+            // Another run of as many rows: the rows after the window's, where there are some.
+            WindowSession w;
+            SetUpWindow(w, s);
+            w.Button1Click();
+            const auto terms = w.LastWorkingTexts()->exactRows;
+            const std::int32_t first = std::stoi(terms.front()[0]);
+            if (first + s.points < s.samples) {
+                SampleArray xs{}, ys{};
+                for (int i = 0; i < s.points; ++i) {
+                    xs[i] = w.SampleX[first + 1 + i];
+                    ys[i] = w.SampleY[first + 1 + i];
+                }
+                std::int32_t steps = 0;
+                const double shifted =
+                    LagrangeEvaluate(s.points, xs, w.XValue, ys, s.points, steps);
+                made.emplace_back("window", Decimal::Exactly(shifted).ExactText());
+            }
+            // The last term's sign flipped: the sum less twice the term, from the working.
+            const double sum = w.YEstimate, last = std::stod(terms.back()[5]);
+            made.emplace_back("term-sign", Decimal::Exactly(sum - 2 * last).ExactText());
+            made.emplace_back("term-missing", Decimal::Exactly(sum - last).ExactText());
+        }
         for (const auto& [kind, value] : made) {
             const std::string answer = Written(value, d);
             if (answer == Written(right, d))
