@@ -94,6 +94,8 @@ AngleResult Calculate(WindowSession& window, const Options& options, std::size_t
     window.Edit1.SetText(angle);
     const auto message = RunCaught([&] { window.CalculateAngle(); });
     result.readAsZero = window.Edit1.Text() != angle; // the window wrote "0" back
+    // A number's text whose value no double holds (1e309), not a text that is no number.
+    result.beyondRange = result.readAsZero && ScanNumberText(angle, window.DecimalMark());
     if (message) {
         window.NoteStopped(*message);
         result.message = ReportText(*message);
@@ -175,11 +177,12 @@ int Run(const std::vector<std::string>& arguments) {
     writer.Begin();
     bool failed = false;
     std::size_t angles = 0;
-    std::size_t readAsZero = 0;
+    std::size_t readAsZero = 0, beyondRange = 0;
     const auto handle = [&](std::size_t line, const std::string& angle) {
         const AngleResult result = Calculate(window, options, line, angle);
         ++angles;
-        readAsZero += result.readAsZero ? 1 : 0;
+        readAsZero += result.readAsZero && !result.beyondRange ? 1 : 0;
+        beyondRange += result.beyondRange ? 1 : 0;
         if (!result.results) {
             failed = true;
             // Where the angle stands: its argument's number, or its line's.
@@ -226,7 +229,10 @@ int Run(const std::vector<std::string>& arguments) {
         std::cerr << "kelmora-calc: " << readAsZero << " of " << angles
                   << " angles were not numbers with the decimal mark \"" << mark
                   << "\" and were read as 0\n";
-    return failed || readAsZero > 0 ? 1 : 0;
+    if (beyondRange > 0)
+        std::cerr << "kelmora-calc: " << beyondRange << " of " << angles
+                  << " angles were beyond the range of numbers and were read as 0\n";
+    return failed || readAsZero > 0 || beyondRange > 0 ? 1 : 0;
 }
 
 } // namespace

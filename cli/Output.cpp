@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +23,10 @@ constexpr std::size_t kRuleWidth = 17;
 std::string Note(const AngleResult& result, char mark, bool tsv) {
     if (!result.results)
         return EchoedField(result.message, mark, tsv);
-    return result.readAsZero ? "not a number: read as 0" : "";
+    if (!result.readAsZero)
+        return "";
+    return result.beyondRange ? "beyond the range of numbers: read as 0"
+                              : "not a number: read as 0";
 }
 
 // The angle as the input gave it, then the four results.
@@ -152,9 +156,14 @@ void WriteConvergenceJson(std::ostream& out, const ConvergenceTexts& convergence
         << ", \"columns\": " << JsonArray(convergence.columns) << ", \"rows\": [";
     for (std::size_t r = 0; r < convergence.rows.size(); ++r) {
         const ConvergenceRow& row = convergence.rows[r];
+        // Named as the top-level objects name them; the cells as the text form shows them.
+        constexpr const char* names[] = {"estimate",   "error",        "bound",
+                                         "iterations", "ruleEstimate", "ruleError"};
         out << (r ? ", " : "") << "{\"points\": " << row.points
-            << ", \"inUse\": " << (row.inUse ? "true" : "false")
-            << ", \"cells\": " << JsonArray(row.cells) << "}";
+            << ", \"inUse\": " << (row.inUse ? "true" : "false");
+        for (std::size_t c = 1; c < row.cells.size() && c <= std::size(names); ++c)
+            out << ", \"" << names[c - 1] << "\": " << JsonString(row.cells[c]);
+        out << ", \"cells\": " << JsonArray(row.cells) << "}";
     }
     out << "], \"note\": " << JsonString(convergence.note) << "}";
 }

@@ -18,6 +18,7 @@ struct AngleResult {
     std::size_t line = 0;
     std::string angle;
     bool readAsZero = false;
+    bool beyondRange = false; // read as 0 because it is a number beyond the range of numbers
     std::optional<ResultTexts> results;
     std::string message;                         // when there are no results
     std::optional<WorkingTexts> working;         // asked for, and the calculation began
