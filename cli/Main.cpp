@@ -4,6 +4,7 @@
 #include "cli/LineReader.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
+#include "cli/SheetRun.h"
 #include "cli/StreamErrors.h"
 #include "cli/TableText.h"
 #include "core/CalcState.h"
@@ -120,6 +121,12 @@ int Run(const std::vector<std::string>& arguments) {
         return 0;
     }
     const char mark = options.mark.value_or(EnvironmentDecimalMark());
+    if (options.sheet) {
+        WriteSheet(options, mark, std::cout);
+        std::cout.flush();
+        CheckWritten(std::cout);
+        return 0;
+    }
 
     std::optional<std::vector<TableRow>> rows;
     if (options.table && *options.table == "-") {

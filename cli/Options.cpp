@@ -14,12 +14,45 @@ std::int32_t CountOf(const std::string& option, const std::string& text) {
     return *value;
 }
 
+// "A:B" (or one number for both) of whole numbers, for --sheet's ranges.
+std::pair<std::int32_t, std::int32_t> RangeOf(const std::string& option, const std::string& text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) {
+        const std::int32_t value = CountOf(option, text);
+        return {value, value};
+    }
+    const auto least = ParseWholeNumber(text.substr(0, colon));
+    const auto most = ParseWholeNumber(text.substr(colon + 1));
+    if (!least || !most || *least > *most || text.front() == ' ' || text[colon + 1] == ' ')
+        throw UsageError(option + " takes a whole number or a range A:B with A <= B, not '" + text +
+                         "'");
+    return {*least, *most};
+}
+
+// A seed: a whole number from 0 to 2^64 - 1.
+std::uint64_t SeedOf(const std::string& text) {
+    std::uint64_t seed = 0;
+    bool fits = !text.empty() && text.size() <= 20;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || seed > (UINT64_MAX - static_cast<unsigned>(c - '0')) / 10) {
+            fits = false;
+            break;
+        }
+        seed = seed * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (!fits)
+        throw UsageError("--seed takes a whole number from 0 to 18446744073709551615, not '" +
+                         text + "'");
+    return seed;
+}
+
 } // namespace
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
     Options options;
     bool onlyAngles = false;
     bool pointsGiven = false;
+    std::string rangeGiven; // an option given a range, which only --sheet takes
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (!onlyAngles && (argument == "-h" || argument == "-v")) {
@@ -50,6 +83,12 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.convergence = true;
             continue;
         }
+        if (argument == "--sheet" || argument == "--key" || argument == "--ask-error") {
+            (argument == "--sheet" ? options.sheet
+             : argument == "--key" ? options.key
+                                   : options.askError) = true;
+            continue;
+        }
         // The options that take a value: "--name value" or "--name=value".
         std::string name = argument, value;
         if (const auto equals = argument.find('='); equals != std::string::npos) {
@@ -57,20 +96,36 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             value = argument.substr(equals + 1);
         } else if (name == "--samples" || name == "--points" || name == "--table" ||
                    name == "--mark" || name == "--format" || name == "--arithmetic" ||
-                   name == "--check" || name == "--tolerance") {
+                   name == "--check" || name == "--tolerance" || name == "--seed" ||
+                   name == "--count" || name == "--angles" || name == "--angle-decimals") {
             if (i + 1 == arguments.size())
                 throw UsageError(name + " needs a value");
             value = arguments[++i];
         }
         if (name == "--help" || name == "--version" || name == "--working" ||
-            name == "--convergence")
+            name == "--convergence" || name == "--sheet" || name == "--key" ||
+            name == "--ask-error")
             throw UsageError(name + " takes no value");
-        if (name == "--samples")
-            options.samples = CountOf(name, value);
-        else if (name == "--points") {
-            options.points = CountOf(name, value);
+        if (name == "--samples") {
+            options.samplesRange = RangeOf(name, value);
+            options.samples = options.samplesRange.first;
+            if (options.samplesRange.first != options.samplesRange.second)
+                rangeGiven = name;
+        } else if (name == "--points") {
+            options.pointsRange = RangeOf(name, value);
+            options.points = options.pointsRange.first;
+            if (options.pointsRange.first != options.pointsRange.second)
+                rangeGiven = name;
             pointsGiven = true;
-        } else if (name == "--table")
+        } else if (name == "--seed")
+            options.seed = SeedOf(value);
+        else if (name == "--count")
+            options.count = CountOf(name, value);
+        else if (name == "--angles")
+            options.angleRange = RangeOf(name, value);
+        else if (name == "--angle-decimals")
+            options.angleDecimals = CountOf(name, value);
+        else if (name == "--table")
             options.table = value;
         else if (name == "--check")
             options.check = value;
@@ -112,6 +167,43 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     if (options.samples < FewestSamples || options.samples > MostSamples)
         throw UsageError("--samples must be from " + std::to_string(FewestSamples) + " to " +
                          std::to_string(MostSamples) + ", not " + std::to_string(options.samples));
+    if (!options.sheet && !rangeGiven.empty())
+        throw UsageError(rangeGiven + " takes a range only with --sheet");
+    if (!options.sheet && (options.key || options.askError))
+        throw UsageError(std::string(options.key ? "--key" : "--ask-error") + " goes with --sheet");
+    if (options.sheet) {
+        if (options.check || !options.angles.empty())
+            throw UsageError("--sheet makes its own angles: no angles or --check with it");
+        if (options.table)
+            throw UsageError("--sheet works on the start-up table: no --table with it");
+        if (options.count < 1 || options.count > MostSheetVariants)
+            throw UsageError("--count must be from 1 to " + std::to_string(MostSheetVariants) +
+                             ", not " + std::to_string(options.count));
+        if (options.angleDecimals < 0 || options.angleDecimals > MostAngleDecimals)
+            throw UsageError("--angle-decimals must be from 0 to " +
+                             std::to_string(MostAngleDecimals) + ", not " +
+                             std::to_string(options.angleDecimals));
+        if (options.angleRange && (options.angleRange->first < -MostSheetAngle ||
+                                   options.angleRange->second > MostSheetAngle))
+            throw UsageError("--angles must lie from -" + std::to_string(MostSheetAngle) + " to " +
+                             std::to_string(MostSheetAngle));
+        const auto [least, most] = options.samplesRange;
+        if (least < FewestSamples || most > MostSamples)
+            throw UsageError("--samples must be from " + std::to_string(FewestSamples) + " to " +
+                             std::to_string(MostSamples) + ", not " + std::to_string(least) + ":" +
+                             std::to_string(most));
+        if (!pointsGiven)
+            options.pointsRange = {std::min(3, MostPoints(least)), std::min(3, MostPoints(least))};
+        if (options.pointsRange.first < FewestPoints ||
+            options.pointsRange.first > MostPoints(least) ||
+            options.pointsRange.second > MostPoints(most))
+            throw UsageError("--points must be from " + std::to_string(FewestPoints) + " to " +
+                             std::to_string(MostPoints(least)) +
+                             " (one less than the fewest samples), not " +
+                             std::to_string(options.pointsRange.first) + ":" +
+                             std::to_string(options.pointsRange.second));
+        options.points = options.pointsRange.first;
+    }
     // The default points count follows the samples down, as the window's spin boxes do.
     const std::int32_t mostPoints = MostPoints(options.samples);
     if (!pointsGiven && options.points > mostPoints)
@@ -170,6 +262,25 @@ std::string UsageText() {
            "                   that give the answer\n"
            "  --tolerance N    with --check: an answer within N units of its last decimal\n"
            "                   is correct (default 0)\n"
+           "  --sheet          an exercise sheet of variants instead of results: columns\n"
+           "                   id, angle, samples, points, arithmetic and an empty\n"
+           "                   estimate (and error with --ask-error), as --check reads\n"
+           "                   them; --samples and --points may be ranges A:B\n"
+           "  --key            with --sheet: Kelmora's answers filled in (and, with\n"
+           "                   --working, each variant's working)\n"
+           "  --seed N         the sheet's seed, 0 to 18446744073709551615 (default 1):\n"
+           "                   the same seed gives the same sheet everywhere\n"
+           "  --count N        the sheet's variants, 1 to " +
+           std::to_string(MostSheetVariants) +
+           " (default 30)\n"
+           "  --angles A:B     the sheet's angles, from -" +
+           std::to_string(MostSheetAngle) + " to " + std::to_string(MostSheetAngle) +
+           " (default: each\n"
+           "                   variant's rows in use, 0 to 20 x (samples - 1))\n"
+           "  --angle-decimals D  the angles' decimals, 0 to " +
+           std::to_string(MostAngleDecimals) +
+           " (default 0)\n"
+           "  --ask-error      with --sheet: the error is asked too\n"
            "  --convergence    each estimate with every points count from " +
            fewestPoints + " to S-" + std::to_string(-MostPoints(0)) +
            ": the\n"

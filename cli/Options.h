@@ -6,11 +6,16 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelmora::cli {
 
 enum class Format { Text, Tsv, Json };
+
+// The ranges of --sheet's own options.
+inline constexpr std::int32_t MostSheetVariants = 10000, MostAngleDecimals = 6,
+                              MostSheetAngle = 100000;
 
 struct Options {
     std::int32_t samples = 5;
@@ -23,7 +28,17 @@ struct Options {
     ArithmeticRule arithmetic;        // the side views' rule
     std::string arithmeticText;       // as the command line spelled it; empty when not given
     std::optional<std::string> check; // a class's answers to check: a file, or "-"
-    std::int32_t tolerance = 0;       // units of an answer's last decimal
+    // An exercise sheet: its seed and count, the counts' ranges, the angles' range and decimals,
+    // whether the error is asked, and whether Kelmora's answers fill it (the key).
+    bool sheet = false;
+    bool key = false;
+    std::uint64_t seed = 1;
+    std::int32_t count = 30;
+    std::pair<std::int32_t, std::int32_t> samplesRange{5, 5}, pointsRange{3, 3};
+    std::optional<std::pair<std::int32_t, std::int32_t>> angleRange;
+    std::int32_t angleDecimals = 0;
+    bool askError = false;
+    std::int32_t tolerance = 0; // units of an answer's last decimal
     bool help = false;
     bool version = false;
     std::vector<std::string> angles; // empty: one per line from standard input

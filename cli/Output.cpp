@@ -292,6 +292,13 @@ void ResultWriter::Write(const AngleResult& result) {
     first_ = false;
 }
 
+void WriteWorkingAs(std::ostream& out, const WorkingTexts& working, Format format) {
+    if (format == Format::Json)
+        WriteWorkingJson(out, working);
+    else
+        WriteWorkingText(out, working);
+}
+
 void ResultWriter::End() {
     if (format_ == Format::Json)
         out_ << (first_ ? "]\n" : "\n]\n");

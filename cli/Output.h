@@ -47,6 +47,10 @@ private:
     bool first_ = true;
 };
 
+// A working as --working writes it: indented lines under a result (text), or a field
+// ", \"working\": {...}" of a result's object (json).
+void WriteWorkingAs(std::ostream& out, const WorkingTexts& working, Format format);
+
 // A JSON string literal of any bytes: bytes that are not UTF-8 become U+FFFD.
 std::string JsonString(const std::string& bytes);
 

@@ -1,0 +1,80 @@
+#include "cli/SheetRun.h"
+
+#include "cli/Output.h"
+#include "cli/StreamErrors.h"
+#include "session/ExerciseSheet.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace kelmora::cli {
+
+void WriteSheet(const Options& options, char mark, std::ostream& out) {
+    SheetChoices choices;
+    choices.seed = options.seed;
+    choices.count = options.count;
+    choices.samples = {options.samplesRange.first, options.samplesRange.second};
+    choices.points = {options.pointsRange.first, options.pointsRange.second};
+    if (options.angleRange)
+        choices.angles = CountRange{options.angleRange->first, options.angleRange->second};
+    choices.angleDecimals = options.angleDecimals;
+    choices.rule = options.arithmetic;
+    choices.ruleText = options.arithmeticText.empty() ? "exact" : options.arithmeticText;
+    choices.askError = options.askError;
+
+    std::vector<std::string> columns = {"id",     "angle",      "samples",
+                                        "points", "arithmetic", "estimate"};
+    if (options.askError)
+        columns.emplace_back("error");
+    const bool json = options.format == Format::Json, tsv = options.format == Format::Tsv;
+    const char* between = tsv ? "\t" : "  ";
+    if (json) {
+        out << "[";
+    } else {
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            out << (c ? between : "") << columns[c];
+        out << '\n';
+    }
+    bool first = true;
+    for (SheetVariant& variant : MakeSheet(choices)) {
+        if (mark != '.')
+            std::replace(variant.angle.begin(), variant.angle.end(), '.', mark);
+        SheetAnswer answer;
+        if (options.key)
+            answer = AnswerVariant(variant, options.working, mark);
+        std::vector<std::string> cells = {variant.id,
+                                          variant.angle,
+                                          std::to_string(variant.samples),
+                                          std::to_string(variant.points),
+                                          variant.arithmetic,
+                                          answer.estimate};
+        if (options.askError)
+            cells.push_back(answer.error);
+        if (json) {
+            out << (first ? "\n{" : ",\n{");
+            for (std::size_t c = 0; c < cells.size(); ++c)
+                out << (c ? ", " : "") << JsonString(columns[c]) << ": "
+                    << (c == 2 || c == 3 ? cells[c] : JsonString(cells[c]));
+            if (!answer.stop.empty())
+                out << ", \"message\": " << JsonString(answer.stop);
+            if (answer.working)
+                WriteWorkingAs(out, *answer.working, Format::Json);
+            out << "}";
+        } else {
+            for (std::size_t c = 0; c < cells.size(); ++c)
+                out << (c ? between : "") << cells[c];
+            out << '\n';
+            if (!tsv && !answer.stop.empty())
+                out << "    " << answer.stop << '\n';
+            if (!tsv && answer.working)
+                WriteWorkingAs(out, *answer.working, Format::Text);
+        }
+        first = false;
+        CheckWritten(out);
+    }
+    if (json)
+        out << (first ? "]\n" : "\n]\n");
+}
+
+} // namespace kelmora::cli

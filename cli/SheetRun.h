@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cli/Options.h"
+
+#include <ostream>
+
+namespace kelmora::cli {
+
+// kelmora-calc --sheet: the sheet of variants the options choose, from their seed, as a table
+// with a header row (id, angle, samples, points, arithmetic, estimate, and error when asked),
+// the answers left empty; with --key, Kelmora's answers in them, and with --working each
+// variant's working and bound (text and json). The columns are the ones --check reads, so a
+// class's filled-in copy goes straight back to it.
+void WriteSheet(const Options& options, char mark, std::ostream& out);
+
+} // namespace kelmora::cli
