@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <numbers>
 
 // The search's bound. With a table of 17 rows in use and 16 points there are at most 43 other
@@ -687,6 +688,19 @@ std::vector<CheckRow> CheckRows(const Exercise& exercise) {
     } catch (const Error&) {
     }
     return rows;
+}
+
+TextTable CheckTable(const CheckResult& result) {
+    TextTable table;
+    for (const std::string* line : {&result.line, &result.errorLine, &result.termLine})
+        if (!line->empty())
+            table.before.push_back(*line);
+    table.columns.assign(std::begin(CheckTableColumns), std::end(CheckTableColumns));
+    for (const Slip& slip : result.slips)
+        table.rows.push_back({slip.kind, slip.text, slip.value});
+    if (!result.nothing.empty())
+        table.after.push_back(result.nothing);
+    return table;
 }
 
 std::string CheckCopyText(const CheckResult& result) {

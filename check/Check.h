@@ -2,6 +2,7 @@
 
 #include "check/Exercise.h"
 #include "check/Written.h"
+#include "core/TableFormats.h"
 
 #include <optional>
 #include <string>
@@ -68,6 +69,11 @@ struct CheckRow {
     std::string row, x;
 };
 std::vector<CheckRow> CheckRows(const Exercise& exercise);
+
+// The check as a document's table: its lines above, a row a slip (its kind, its sentence, its
+// value), the line saying none explains the answer below.
+TextTable CheckTable(const CheckResult& result);
+inline constexpr std::string_view CheckTableColumns[] = {"Slip", "What gives your answer", "Value"};
 
 // The whole check for the clipboard: its lines, then the slips one a line.
 std::string CheckCopyText(const CheckResult& result);

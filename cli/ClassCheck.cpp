@@ -81,6 +81,13 @@ public:
         : out_(out), format_(format), mark_(mark), columns_(columns) {}
 
     void Begin() {
+        if (IsDocument(format_)) {
+            for (const std::size_t c : columns_.passed)
+                table_.columns.push_back(columns_.names[c]);
+            table_.columns.insert(table_.columns.end(),
+                                  {"angle", "estimate", "expected", "verdict", "explanation"});
+            return;
+        }
         if (format_ == Format::Json) {
             out_ << "[";
             return;
@@ -102,6 +109,18 @@ public:
         const bool tsv = format_ == Format::Tsv;
         const CheckResult* r = a.result ? &*a.result : nullptr;
         const std::string verdict(r ? VerdictName(r->verdict) : "stopped");
+        if (IsDocument(format_)) {
+            std::vector<std::string> row;
+            for (std::size_t i = 0; i < columns_.passed.size(); ++i)
+                row.push_back(
+                    EchoedField(i < a.passed.size() ? a.passed[i] : std::string(), mark_, false));
+            row.insert(row.end(),
+                       {EchoedField(a.angle, mark_, false), EchoedField(a.estimate, mark_, false),
+                        r ? r->expected : std::string(), verdict,
+                        EchoedField(Explanation(a), mark_, false)});
+            table_.rows.push_back(std::move(row));
+            return;
+        }
         if (format_ == Format::Json) {
             out_ << (first_ ? "\n" : ",\n") << "{\"line\": " << a.line;
             for (std::size_t i = 0; i < columns_.passed.size(); ++i)
@@ -171,6 +190,8 @@ public:
     }
 
     void End() {
+        if (IsDocument(format_))
+            out_ << DocumentTable(table_, format_);
         if (format_ == Format::Json)
             out_ << (first_ ? "]\n" : "\n]\n");
     }
@@ -187,6 +208,7 @@ private:
     char mark_;
     const ClassColumns& columns_;
     bool first_ = true;
+    TextTable table_; // LaTeX and Markdown: the whole class, at the end
 };
 
 } // namespace

@@ -156,8 +156,13 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
                 options.format = Format::Tsv;
             else if (value == "json")
                 options.format = Format::Json;
+            else if (value == "latex")
+                options.format = Format::Latex;
+            else if (value == "markdown")
+                options.format = Format::Markdown;
             else
-                throw UsageError("--format takes text, tsv or json, not '" + value + "'");
+                throw UsageError("--format takes text, tsv, json, latex or markdown, not '" +
+                                 value + "'");
         } else {
             throw UsageError("unknown option " + name);
         }
@@ -239,7 +244,8 @@ std::string UsageText() {
            "                   Default: the sine every 20 degrees from 0 to 360\n"
            "  --mark M         the decimal mark: one character, no digit, sign, e or blank,\n"
            "                   such as . or , (default: the environment's numeric locale's)\n"
-           "  --format F       text (aligned columns), tsv or json\n"
+           "  --format F       text (aligned columns), tsv, json, latex (a booktabs\n"
+           "                   tabular) or markdown (a pipe table)\n"
            "  --working        the working of each estimate: the rows taken and why, each\n"
            "                   term's products, the term, the running sum and the error\n"
            "                   bound\n"

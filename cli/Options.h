@@ -11,7 +11,12 @@
 
 namespace kelmora::cli {
 
-enum class Format { Text, Tsv, Json };
+enum class Format { Text, Tsv, Json, Latex, Markdown };
+
+// Formats that are documents: LaTeX and Markdown tables, written whole at the end.
+inline bool IsDocument(Format format) {
+    return format == Format::Latex || format == Format::Markdown;
+}
 
 // The ranges of --sheet's own options.
 inline constexpr std::int32_t MostSheetVariants = 10000, MostAngleDecimals = 6,

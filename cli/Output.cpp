@@ -213,7 +213,18 @@ std::string JsonString(const std::string& bytes) {
     return json + "\"";
 }
 
+std::string DocumentTable(const TextTable& table, Format format) {
+    return format == Format::Latex ? LatexTable(table) : MarkdownTable(table);
+}
+
 void ResultWriter::Begin() {
+    if (IsDocument(format_)) {
+        results_.columns.assign(ResultCaptions.begin(), ResultCaptions.end());
+        if (!rule_.empty())
+            results_.columns.emplace_back(RuleEstimateColumn);
+        results_.columns.emplace_back("Note");
+        return;
+    }
     switch (format_) {
     case Format::Text: {
         std::string line;
@@ -234,12 +245,27 @@ void ResultWriter::Begin() {
     case Format::Json:
         out_ << "[";
         break;
+    case Format::Latex: // the documents, above
+    case Format::Markdown:
+        break;
     }
 }
 
 void ResultWriter::Write(const AngleResult& result) {
     const bool tsv = format_ == Format::Tsv;
     const std::array<std::string, 5> fields = Fields(result, mark_, tsv);
+    if (IsDocument(format_)) {
+        std::vector<std::string> row(fields.begin(), fields.end());
+        if (!rule_.empty())
+            row.push_back(RuleCell(result));
+        row.push_back(Note(result, mark_, false));
+        results_.rows.push_back(std::move(row));
+        if (result.working)
+            extras_.push_back(WorkingTable(*result.working));
+        if (result.convergence)
+            extras_.push_back(ConvergenceTable(*result.convergence));
+        return;
+    }
     switch (format_) {
     case Format::Text: {
         std::string line;
@@ -288,6 +314,9 @@ void ResultWriter::Write(const AngleResult& result) {
             WriteConvergenceJson(out_, *result.convergence);
         out_ << "}";
         break;
+    case Format::Latex: // the documents, above
+    case Format::Markdown:
+        break;
     }
     first_ = false;
 }
@@ -300,6 +329,12 @@ void WriteWorkingAs(std::ostream& out, const WorkingTexts& working, Format forma
 }
 
 void ResultWriter::End() {
+    if (IsDocument(format_)) {
+        out_ << DocumentTable(results_, format_);
+        for (const TextTable& extra : extras_)
+            out_ << '\n' << DocumentTable(extra, format_);
+        return;
+    }
     if (format_ == Format::Json)
         out_ << (first_ ? "]\n" : "\n]\n");
 }

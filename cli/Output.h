@@ -4,11 +4,13 @@
 #include "core/Convergence.h"
 #include "core/ResultTexts.h"
 #include "core/RuleWorking.h"
+#include "core/TableFormats.h"
 #include "core/WorkingTexts.h"
 
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace kelmora::cli {
 
@@ -45,11 +47,17 @@ private:
     char mark_; // tells an angle that is a number from a text that could be a formula
     std::string rule_;
     bool first_ = true;
+    // LaTeX and Markdown: the results' table, then each working and convergence, at the end.
+    TextTable results_;
+    std::vector<TextTable> extras_;
 };
 
 // A working as --working writes it: indented lines under a result (text), or a field
 // ", \"working\": {...}" of a result's object (json).
 void WriteWorkingAs(std::ostream& out, const WorkingTexts& working, Format format);
+
+// A table as the document format writes it (LaTeX or Markdown).
+std::string DocumentTable(const TextTable& table, Format format);
 
 // A JSON string literal of any bytes: bytes that are not UTF-8 become U+FFFD.
 std::string JsonString(const std::string& bytes);

@@ -31,12 +31,14 @@ void WriteSheet(const Options& options, char mark, std::ostream& out) {
     const char* between = tsv ? "\t" : "  ";
     if (json) {
         out << "[";
-    } else {
+    } else if (!IsDocument(options.format)) {
         for (std::size_t c = 0; c < columns.size(); ++c)
             out << (c ? between : "") << columns[c];
         out << '\n';
     }
     bool first = true;
+    TextTable table{{}, columns, {}, {}}; // LaTeX and Markdown: the sheet, then the workings
+    std::vector<TextTable> workings;
     for (SheetVariant& variant : MakeSheet(choices)) {
         if (mark != '.')
             std::replace(variant.angle.begin(), variant.angle.end(), '.', mark);
@@ -51,7 +53,14 @@ void WriteSheet(const Options& options, char mark, std::ostream& out) {
                                           answer.estimate};
         if (options.askError)
             cells.push_back(answer.error);
-        if (json) {
+        if (IsDocument(options.format)) {
+            table.rows.push_back(cells);
+            if (answer.working) {
+                TextTable working = WorkingTable(*answer.working);
+                working.before.insert(working.before.begin(), "Variant " + variant.id);
+                workings.push_back(std::move(working));
+            }
+        } else if (json) {
             out << (first ? "\n{" : ",\n{");
             for (std::size_t c = 0; c < cells.size(); ++c)
                 out << (c ? ", " : "") << JsonString(columns[c]) << ": "
@@ -75,6 +84,11 @@ void WriteSheet(const Options& options, char mark, std::ostream& out) {
     }
     if (json)
         out << (first ? "]\n" : "\n]\n");
+    if (IsDocument(options.format)) {
+        out << DocumentTable(table, options.format);
+        for (const TextTable& working : workings)
+            out << '\n' << DocumentTable(working, options.format);
+    }
 }
 
 } // namespace kelmora::cli

@@ -62,4 +62,13 @@ std::string ConvergenceCopyText(const ConvergenceTexts& texts) {
     return copy;
 }
 
+TextTable ConvergenceTable(const ConvergenceTexts& texts) {
+    TextTable table{{texts.caption}, texts.columns, {}, {}};
+    for (const ConvergenceRow& row : texts.rows)
+        table.rows.push_back(row.cells);
+    if (!texts.note.empty())
+        table.after.push_back(texts.note);
+    return table;
+}
+
 } // namespace kelmora

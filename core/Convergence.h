@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CalcState.h"
+#include "core/TableFormats.h"
 
 #include <array>
 #include <cstdint>
@@ -38,5 +39,8 @@ ConvergenceTexts DescribeConvergence(const SampleArray& xs, const SampleArray& y
 // The whole table for the clipboard or a spreadsheet: the caption, the column captions and
 // the rows (tab-separated), and the note when there is one, one a line.
 std::string ConvergenceCopyText(const ConvergenceTexts& texts);
+
+// The convergence as a document's table: the caption above, the note below.
+TextTable ConvergenceTable(const ConvergenceTexts& texts);
 
 } // namespace kelmora

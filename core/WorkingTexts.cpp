@@ -115,4 +115,16 @@ std::string WorkingCopyText(const WorkingTexts& texts) {
     return copy;
 }
 
+TextTable WorkingTable(const WorkingTexts& texts) {
+    TextTable table;
+    table.before = {texts.reason};
+    table.columns.assign(WorkingColumns.begin(), WorkingColumns.end());
+    for (const auto& row : texts.rows)
+        table.rows.emplace_back(row.begin(), row.end());
+    for (const std::string* line : {&texts.sum, &texts.bound, &texts.ledger})
+        if (!line->empty())
+            table.after.push_back(*line);
+    return table;
+}
+
 } // namespace kelmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Lagrange.h"
+#include "core/TableFormats.h"
 
 #include <array>
 #include <cstdint>
@@ -36,5 +37,9 @@ WorkingTexts DescribeWorking(const LagrangeWorking& working, double x, std::stri
 // The whole working for the clipboard or a spreadsheet: the reason, the captions and the exact
 // rows (tab-separated, 17 significant digits), the sum line and the bound line, one a line.
 std::string WorkingCopyText(const WorkingTexts& texts);
+
+// The working as a document's table: the reason above, the rows as shown, the sum, the bound
+// and the ledger below.
+TextTable WorkingTable(const WorkingTexts& texts);
 
 } // namespace kelmora
