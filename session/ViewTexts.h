@@ -24,6 +24,12 @@ inline constexpr std::string_view CheckHint =
     "differ, it works the exercise again under each slip of its catalogue and names the ones "
     "that give your digits";
 inline constexpr std::array<std::string_view, 3> CheckTermColumns = {"Row", "x", "Your term"};
+// Beside each side view's Copy: its table for a LaTeX document or a Markdown page.
+inline constexpr std::string_view CopyLatexCaption = "Copy as LaTeX";
+inline constexpr std::string_view CopyMarkdownCaption = "Copy as Markdown";
+inline constexpr std::string_view CopyLatexHint =
+    "The table as a LaTeX tabular with booktabs rules (\\usepackage{booktabs})";
+inline constexpr std::string_view CopyMarkdownHint = "The table as a Markdown pipe table";
 inline constexpr std::string_view CopyResultsCaption = "Copy Results";
 inline constexpr std::string_view CopyResultsHint =
     "Right-click for Copy Results: all the results for a spreadsheet";

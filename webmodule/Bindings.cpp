@@ -217,6 +217,11 @@ const Method methods[] = {
     Giving<CheckSlipsCaption>("checkSlipsCaption"),
     Giving<CheckHint>("checkHint"),
     Giving<CheckTermColumns>("checkTermColumns"),
+    // Beside each side view's Copy: for a LaTeX document and a Markdown page.
+    Giving<CopyLatexCaption>("copyLatexCaption"),
+    Giving<CopyMarkdownCaption>("copyMarkdownCaption"),
+    Giving<CopyLatexHint>("copyLatexHint"),
+    Giving<CopyMarkdownHint>("copyMarkdownHint"),
     // The result fields' menu item and their hint.
     Giving<CopyResultsCaption>("copyResultsCaption"),
     Giving<CopyResultsHint>("copyResultsHint"),

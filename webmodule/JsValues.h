@@ -25,6 +25,9 @@ inline void WriteWorking(TapeWriter& out, const WorkingTexts& texts) {
     out.Field("bound", texts.bound);
     out.Field("ledger", texts.ledger);
     out.Field("copyText", WorkingCopyText(texts));
+    const TextTable table = WorkingTable(texts);
+    out.Field("latex", LatexTable(table));
+    out.Field("markdown", MarkdownTable(table));
     out.End();
 }
 
@@ -46,6 +49,9 @@ inline void WriteConvergence(TapeWriter& out, const ConvergenceTexts& texts) {
     out.End();
     out.Field("note", texts.note);
     out.Field("copyText", ConvergenceCopyText(texts));
+    const TextTable table = ConvergenceTable(texts);
+    out.Field("latex", LatexTable(table));
+    out.Field("markdown", MarkdownTable(table));
     out.End();
 }
 
@@ -85,6 +91,9 @@ inline void WriteCheck(TapeWriter& out, const CheckResult& result) {
     out.End();
     out.Field("nothing", result.nothing);
     out.Field("copyText", CheckCopyText(result));
+    const TextTable table = CheckTable(result);
+    out.Field("latex", LatexTable(table));
+    out.Field("markdown", MarkdownTable(table));
     out.End();
 }
 

@@ -47,6 +47,8 @@ export class CheckPane {
     this.slips = part(pane, "CheckSlips");
     this.nothing = part(pane, "CheckNothing");
     this.copy = /** @type {HTMLButtonElement} */ (part(pane, "CheckCopy"));
+    this.copyLatex = /** @type {HTMLButtonElement} */ (part(pane, "CheckCopyLatex"));
+    this.copyMarkdown = /** @type {HTMLButtonElement} */ (part(pane, "CheckCopyMarkdown"));
     part(pane, "CheckCaption").textContent = core.checkInvitation();
     part(pane, "CheckEstimateCaption").textContent = core.checkEstimateCaption();
     part(pane, "CheckErrorCaption").textContent = core.checkErrorCaption();
@@ -65,12 +67,16 @@ export class CheckPane {
     /** @type {string} */
     this.shownRows = "";
     this.copyText = "";
+    this.latex = "";
+    this.markdown = "";
     button.addEventListener("click", () => this.check());
     for (const field of [this.estimate, this.error])
       field.addEventListener("keydown", (event) => {
         if (event.key === "Enter") this.check();
       });
     this.copy.addEventListener("click", () => copyText(this.copyText));
+    this.copyLatex.addEventListener("click", () => copyText(this.latex));
+    this.copyMarkdown.addEventListener("click", () => copyText(this.markdown));
     this.setRows();
   }
 
@@ -129,6 +135,8 @@ export class CheckPane {
     this.slips.hidden = this.slipsCaption.hidden = result.slips.length === 0;
     this.nothing.textContent = result.nothing;
     this.copyText = result.copyText;
-    this.copy.disabled = false;
+    this.latex = result.latex;
+    this.markdown = result.markdown;
+    this.copy.disabled = this.copyLatex.disabled = this.copyMarkdown.disabled = false;
   }
 }

@@ -38,5 +38,6 @@ export class ConvergencePane {
       convergence.copyText,
       convergence.rows.map((row) => row.inUse),
     );
+    this.view.documents(convergence.latex, convergence.markdown);
   }
 }

@@ -35,6 +35,8 @@ export interface CheckResult {
   slips: Slip[];
   nothing: string;
   copyText: string;
+  latex: string;
+  markdown: string;
 }
 
 /** A row of the exercise's window, for the terms a student gives. */
@@ -154,6 +156,9 @@ export interface Working {
   ledger: string;
   /** Reason, header, rows tab-separated with 17 significant digits, the sum and bound lines. */
   copyText: string;
+  /** The same as a LaTeX tabular with booktabs rules, and as a Markdown pipe table. */
+  latex: string;
+  markdown: string;
 }
 
 /** One points count of the convergence. */
@@ -175,6 +180,8 @@ export interface Convergence {
   note: string;
   /** Caption, header, rows tab-separated, and the note. */
   copyText: string;
+  latex: string;
+  markdown: string;
 }
 
 /** What the plot draws: a copy of the table and the last calculation (null before one). */
@@ -262,6 +269,11 @@ export interface KelmoraCoreModule {
   checkHint(): string;
   /** The terms table's captions. */
   checkTermColumns(): string[];
+  /** "Copy as LaTeX" and "Copy as Markdown", beside each side view's Copy, and their hints. */
+  copyLatexCaption(): string;
+  copyMarkdownCaption(): string;
+  copyLatexHint(): string;
+  copyMarkdownHint(): string;
   /** "Copy Results", the result fields' menu item. */
   copyResultsCaption(): string;
   /** The result fields' hint: how to take all the results out. */

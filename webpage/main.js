@@ -163,6 +163,13 @@ async function start() {
         session,
       ),
     };
+    for (const button of document.querySelectorAll(".copy-latex, .copy-markdown")) {
+      const latex = button.classList.contains("copy-latex");
+      button.textContent = latex ? core.copyLatexCaption() : core.copyMarkdownCaption();
+      /** @type {HTMLElement} */ (button).title = latex
+        ? core.copyLatexHint()
+        : core.copyMarkdownHint();
+    }
     const rule = new RuleChooser(
       /** @type {HTMLElement} */ (document.querySelector(".rule-chooser")),
       core,

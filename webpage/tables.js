@@ -15,12 +15,20 @@ export class TableView {
     this.body = /** @type {HTMLTableSectionElement} */ (pane.querySelector("tbody"));
     this.foot = /** @type {HTMLElement} */ (pane.querySelector(`#${ids.foot}`));
     this.copy = /** @type {HTMLButtonElement} */ (pane.querySelector(`#${ids.copy}`));
+    this.copyLatex = /** @type {HTMLButtonElement} */ (pane.querySelector(`#${ids.copy}Latex`));
+    this.copyMarkdown = /** @type {HTMLButtonElement} */ (
+      pane.querySelector(`#${ids.copy}Markdown`)
+    );
     this.head = /** @type {HTMLTableRowElement} */ (pane.querySelector("thead tr"));
     /** @type {string[]} */
     this.columns = [];
     this.setColumns(columns);
     this.copyText = "";
+    this.latex = "";
+    this.markdown = "";
     this.copy.addEventListener("click", () => copyText(this.copyText));
+    this.copyLatex.addEventListener("click", () => copyText(this.latex));
+    this.copyMarkdown.addEventListener("click", () => copyText(this.markdown));
   }
 
   /** New captions (a rule adds columns), the row's own first. @param {string[]} columns */
@@ -43,6 +51,14 @@ export class TableView {
     this.copy.disabled = true;
   }
 
+  /** The table for a LaTeX document and a Markdown page. @param {string} latex @param {string} markdown */
+  documents(latex, markdown) {
+    this.latex = latex;
+    this.markdown = markdown;
+    this.copyLatex.disabled = !latex;
+    this.copyMarkdown.disabled = !markdown;
+  }
+
   /**
    * @param {string} caption @param {string[][]} rows each row's header first
    * @param {string} foot @param {string} copy what Copy puts on the clipboard
@@ -53,6 +69,7 @@ export class TableView {
     this.foot.textContent = foot;
     this.copyText = copy;
     this.copy.disabled = false;
+    this.documents("", "");
     this.body.replaceChildren(
       ...rows.map(([header, ...cells], r) => {
         const line = document.createElement("tr");

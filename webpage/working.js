@@ -28,8 +28,10 @@ export class WorkingPane {
    * @param {string} placeholder what stands in the table's place when there is nothing
    */
   show(working, placeholder) {
-    if (working) this.view.show(working.reason, working.rows, working.sum, working.copyText);
-    else this.view.showNothing(placeholder);
+    if (working) {
+      this.view.show(working.reason, working.rows, working.sum, working.copyText);
+      this.view.documents(working.latex, working.markdown);
+    } else this.view.showNothing(placeholder);
     this.bound.textContent = working?.bound ?? "";
     this.ledger.textContent = working?.ledger ?? "";
     this.ledger.hidden = !working?.ledger;

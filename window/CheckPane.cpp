@@ -91,11 +91,21 @@ CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
     Copy = new QPushButton(tr("Copy"), this);
     Copy->setObjectName("CheckCopy");
     Copy->setEnabled(false);
+    CopyLatex = new QPushButton(Core(kelmora::CopyLatexCaption), this);
+    CopyLatex->setObjectName("CheckCopyLatex");
+    CopyLatex->setToolTip(Core(kelmora::CopyLatexHint));
+    CopyLatex->setEnabled(false);
+    CopyMarkdown = new QPushButton(Core(kelmora::CopyMarkdownCaption), this);
+    CopyMarkdown->setObjectName("CheckCopyMarkdown");
+    CopyMarkdown->setToolTip(Core(kelmora::CopyMarkdownHint));
+    CopyMarkdown->setEnabled(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CheckButton);
     buttons->addStretch(1);
     buttons->addWidget(Copy);
+    buttons->addWidget(CopyLatex);
+    buttons->addWidget(CopyMarkdown);
     column_ = new QVBoxLayout(this);
     column_->addWidget(Caption);
     column_->addLayout(form);
@@ -113,6 +123,10 @@ CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
     connect(Error, &QLineEdit::returnPressed, this, &CheckPane::CheckAsked);
     connect(Copy, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(copyText_); });
+    connect(CopyLatex, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(latex_); });
+    connect(CopyMarkdown, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(markdown_); });
 }
 
 void CheckPane::SetTopInset(int inset) {
@@ -167,7 +181,12 @@ void CheckPane::ShowResult(const kelmora::CheckResult& result) {
     Nothing->setText(FromCore(result.nothing));
     Nothing->setVisible(!result.nothing.empty());
     copyText_ = FromCore(kelmora::CheckCopyText(result));
+    const kelmora::TextTable table = kelmora::CheckTable(result);
+    latex_ = FromCore(kelmora::LatexTable(table));
+    markdown_ = FromCore(kelmora::MarkdownTable(table));
     Copy->setEnabled(true);
+    CopyLatex->setEnabled(true);
+    CopyMarkdown->setEnabled(true);
     QAccessibleEvent announce(Verdict, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&announce);
 }

@@ -44,6 +44,8 @@ public:
     QListWidget* Slips;
     QLabel* Nothing;
     QPushButton* Copy;
+    QPushButton* CopyLatex;
+    QPushButton* CopyMarkdown;
 
 signals:
     void CheckAsked();
@@ -51,5 +53,5 @@ signals:
 private:
     QVBoxLayout* column_;
     std::vector<kelmora::CheckRow> rows_;
-    QString copyText_;
+    QString copyText_, latex_, markdown_;
 };

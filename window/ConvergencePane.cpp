@@ -20,6 +20,8 @@ ConvergencePane::ConvergencePane(QWidget* parent)
                         "table's six decimals dominate, and never exceeds its bound"));
     Note->setObjectName("ConvergenceNote");
     Copy->setObjectName("ConvergenceCopy");
+    CopyLatex->setObjectName("ConvergenceCopyLatex");
+    CopyMarkdown->setObjectName("ConvergenceCopyMarkdown");
     Copy->setToolTip(tr("The table for a spreadsheet: tab-separated"));
     SetConvergence(std::nullopt);
 }
@@ -37,6 +39,8 @@ void ConvergencePane::SetConvergence(const std::optional<kelmora::ConvergenceTex
         rows.emplace_back(row.cells.begin(), row.cells.end());
         inUse.push_back(row.inUse);
     }
+    const kelmora::TextTable table = kelmora::ConvergenceTable(*convergence);
     Show(FromCore(convergence->caption), rows, FromCore(convergence->note),
-         FromCore(ConvergenceCopyText(*convergence)), inUse);
+         FromCore(ConvergenceCopyText(*convergence)), inUse, FromCore(kelmora::LatexTable(table)),
+         FromCore(kelmora::MarkdownTable(table)));
 }

@@ -1,5 +1,6 @@
 #include "window/TablePane.h"
 
+#include "session/ViewTexts.h"
 #include "widgets/TextBridge.h"
 
 #include <QClipboard>
@@ -33,14 +34,28 @@ TablePane::TablePane(const std::vector<std::string_view>& columns, QWidget* pare
     Copy = new QPushButton(tr("Copy"), this);
     connect(Copy, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(copyText_); });
+    const auto core = [](std::string_view text) { return FromCore(std::string(text)); };
+    CopyLatex = new QPushButton(core(kelmora::CopyLatexCaption), this);
+    CopyLatex->setToolTip(core(kelmora::CopyLatexHint));
+    connect(CopyLatex, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(latex_); });
+    CopyMarkdown = new QPushButton(core(kelmora::CopyMarkdownCaption), this);
+    CopyMarkdown->setToolTip(core(kelmora::CopyMarkdownHint));
+    connect(CopyMarkdown, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(markdown_); });
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Foot, 1);
     bottom->addWidget(Copy);
+    auto* documents = new QHBoxLayout;
+    documents->addStretch(1);
+    documents->addWidget(CopyLatex);
+    documents->addWidget(CopyMarkdown);
     column_ = new QVBoxLayout(this);
     column_->addWidget(Caption);
     column_->addWidget(Table, 1);
     column_->addLayout(bottom);
+    column_->addLayout(documents);
 }
 
 void TablePane::SetTopInset(int inset) {
@@ -66,11 +81,16 @@ void TablePane::ShowNothing(const QString& invitation) {
     Caption->setText(invitation);
     Foot->clear();
     copyText_.clear();
+    latex_.clear();
+    markdown_.clear();
     Copy->setEnabled(false);
+    CopyLatex->setEnabled(false);
+    CopyMarkdown->setEnabled(false);
 }
 
 void TablePane::Show(const QString& caption, const std::vector<std::vector<std::string>>& rows,
-                     const QString& foot, const QString& copyText, const std::vector<bool>& bold) {
+                     const QString& foot, const QString& copyText, const std::vector<bool>& bold,
+                     const QString& latex, const QString& markdown) {
     Table->clearContents();
     Caption->setText(caption);
     Table->setRowCount(static_cast<int>(rows.size()));
@@ -92,5 +112,9 @@ void TablePane::Show(const QString& caption, const std::vector<std::vector<std::
     Table->Refit();
     Foot->setText(foot);
     copyText_ = copyText;
+    latex_ = latex;
+    markdown_ = markdown;
     Copy->setEnabled(true);
+    CopyLatex->setEnabled(!latex.isEmpty());
+    CopyMarkdown->setEnabled(!markdown.isEmpty());
 }

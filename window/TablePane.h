@@ -27,12 +27,15 @@ public:
     FittedTable* Table;
     QLabel* Foot;
     QPushButton* Copy;
+    QPushButton* CopyLatex;
+    QPushButton* CopyMarkdown;
 
 protected:
-    // The rows (each with its row header first), the lines and the text Copy puts on the
-    // clipboard; the rows `bold` says, in bold.
+    // The rows (each with its row header first), the lines and the texts Copy, Copy as LaTeX
+    // and Copy as Markdown put on the clipboard; the rows `bold` says, in bold.
     void Show(const QString& caption, const std::vector<std::vector<std::string>>& rows,
-              const QString& foot, const QString& copyText, const std::vector<bool>& bold = {});
+              const QString& foot, const QString& copyText, const std::vector<bool>& bold = {},
+              const QString& latex = {}, const QString& markdown = {});
     // New captions (a rule adds columns), the row header's first.
     void SetColumns(const std::vector<std::string>& columns);
     // Before there is anything to show: the invitation above an empty table.
@@ -42,5 +45,5 @@ protected:
 private:
     QVBoxLayout* column_;
     std::vector<std::string> columns_;
-    QString copyText_;
+    QString copyText_, latex_, markdown_;
 };

@@ -21,6 +21,8 @@ WorkingPane::WorkingPane(QWidget* parent)
                          "sum"));
     Sum->setObjectName("WorkingSum");
     Copy->setObjectName("WorkingCopy");
+    CopyLatex->setObjectName("WorkingCopyLatex");
+    CopyMarkdown->setObjectName("WorkingCopyMarkdown");
     Copy->setToolTip(tr("The full working for a spreadsheet: tab-separated, 17 significant "
                         "digits"));
 
@@ -58,8 +60,10 @@ void WorkingPane::SetWorking(const std::optional<kelmora::WorkingTexts>& working
     std::vector<std::vector<std::string>> rows;
     for (const auto& row : working->rows)
         rows.emplace_back(row.begin(), row.end());
+    const kelmora::TextTable table = kelmora::WorkingTable(*working);
     Show(FromCore(working->reason), rows, FromCore(working->sum),
-         FromCore(WorkingCopyText(*working)));
+         FromCore(WorkingCopyText(*working)), {}, FromCore(kelmora::LatexTable(table)),
+         FromCore(kelmora::MarkdownTable(table)));
     Bound->setText(FromCore(working->bound));
     Ledger->setText(FromCore(working->ledger));
     Ledger->setVisible(!working->ledger.empty());

@@ -106,6 +106,18 @@ private slots:
         QCOMPARE(lines.back(), form_->Working()->Bound->text());
         QCOMPARE(lines.back(), "Error bound 0.265891 %: 0.265829 % from interpolating, "
                                "0.000063 % from the table's six decimals");
+
+        // The same table for a document: booktabs rules, a signed number in math mode, " %"
+        // escaped; and a pipe table.
+        QTest::mouseClick(form_->Working()->CopyLatex, Qt::LeftButton);
+        const QString latex = QApplication::clipboard()->text();
+        QVERIFY(
+            latex.contains("\\toprule\nRow & x & y & Numerator & Denominator & Term & Sum \\\\"));
+        QVERIFY(latex.contains("2 & 40.000000 & 0.642788 & $-300.000000$ & $-400.000000$"));
+        QVERIFY(latex.contains("Error bound 0.265891 \\%"));
+        QTest::mouseClick(form_->Working()->CopyMarkdown, Qt::LeftButton);
+        QVERIFY(QApplication::clipboard()->text().contains(
+            "| 1 | 20.000000 | 0.342020 | 300.000000 | 800.000000 | 0.128257 | 0.128257 |"));
     }
 
     void the_handle_and_the_shortcut_open_the_pane_on_the_view_last_used() {

@@ -435,6 +435,18 @@ describeEngines(({ withPage }) => {
         copied.at(-1),
         "Error bound 0.265891 %: 0.265829 % from interpolating, 0.000063 % from the table's six decimals",
       );
+      // The same table for a document, as the desktop's (the shared C++ writes both).
+      await page.click("#WorkingCopyLatex");
+      // @ts-ignore: the note above
+      const latex = String(await page.evaluate(() => window.copied));
+      assert.ok(
+        latex.includes("\\toprule\nRow & x & y & Numerator & Denominator & Term & Sum \\\\"),
+      );
+      assert.ok(latex.includes("2 & 40.000000 & 0.642788 & $-300.000000$ & $-400.000000$"));
+      await page.click("#WorkingCopyMarkdown");
+      // @ts-ignore: the note above
+      const markdown = String(await page.evaluate(() => window.copied));
+      assert.ok(markdown.includes("| 1 | 20.000000 | 0.342020 | 300.000000 | 800.000000 |"));
 
       // Arrow keys move between the views, as tabs do.
       await page.focus("#WorkingTab");
