@@ -61,7 +61,7 @@ const modules = [
   "check.js",
   "main.js",
 ];
-for (const file of ["index.html", ...modules.filter((file) => file !== "layout.js")])
+for (const file of modules.filter((file) => file !== "layout.js"))
   copyFileSync(join(pageDir, file), join(site, file));
 const style = `${readFileSync(join(pageDir, "kelmora.css"), "utf8")}\n${layoutCss}\n`;
 writeFileSync(join(site, "kelmora.css"), style);
@@ -165,3 +165,48 @@ if (/[^\0-\x7f]/.test(html))
 // engines the UTF-8 decoding of the whole file before its parse (some 5 ms in Chromium).
 html = replaceOnce(html, /<meta charset="utf-8" \/>/, '<meta charset="windows-1252" />');
 writeFileSync(join(outDir, "kelmora.html"), html);
+
+// The hosted folder as an installable app: a manifest with the program's own icon, and a service
+// worker that caches the page's files for offline use, its cache named by their content.
+const icon = join(pageDir, "../app/icons/kelmora.svg");
+mkdirSync(join(site, "icons"), { recursive: true });
+copyFileSync(icon, join(site, "icons/kelmora.svg"));
+const manifest = {
+  name: "Kelmora",
+  short_name: "Kelmora",
+  description:
+    "Estimates the sine by Lagrange interpolation over a table, with its working, convergence and error bound",
+  start_url: "./",
+  scope: "./",
+  display: "standalone",
+  theme_color: "#1c457a",
+  background_color: "#f0f0f0",
+  icons: [{ src: "icons/kelmora.svg", sizes: "any", type: "image/svg+xml", purpose: "any" }],
+};
+writeFileSync(join(site, "manifest.webmanifest"), `${JSON.stringify(manifest, null, 2)}\n`);
+copyFileSync(join(pageDir, "install/install.js"), join(site, "install.js"));
+let hosted = read(join(pageDir, "index.html"));
+hosted = replaceOnce(
+  hosted,
+  /<link rel="stylesheet" href="kelmora\.css"\s*\/?>/,
+  `<link rel="stylesheet" href="kelmora.css" />\n    <link rel="manifest" href="manifest.webmanifest" />\n    <meta name="theme-color" content="${manifest.theme_color}" />\n    <script src="install.js" defer></script>`,
+);
+writeFileSync(join(site, "index.html"), hosted);
+const cached = [
+  "index.html",
+  "kelmora.css",
+  "layout.js",
+  "kelmora-core.js",
+  "kelmora-core.wasm",
+  "manifest.webmanifest",
+  "install.js",
+  "icons/kelmora.svg",
+  ...modules.filter((file) => file !== "layout.js"),
+].filter((file, i, all) => all.indexOf(file) === i);
+const { createHash } = await import("node:crypto");
+const digest = createHash("sha256");
+for (const file of cached) digest.update(file).update(readFileSync(join(site, file)));
+const worker = read(join(pageDir, "install/serviceworker.js"))
+  .replace("__KELMORA_CACHE__", `kelmora-${digest.digest("hex").slice(0, 16)}`)
+  .replace("__KELMORA_FILES__", JSON.stringify(["./", ...cached]));
+writeFileSync(join(site, "serviceworker.js"), worker);

@@ -4,11 +4,9 @@
 // own files. Roles and names are axe's reading of the page, the same in every engine.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { createServer } from "node:http";
 import { readFileSync } from "node:fs";
-import { extname, join, normalize } from "node:path";
 import { createRequire } from "node:module";
-import { buildDir } from "./browser.mjs";
+import { serveSite } from "./serve.mjs";
 import { copyByKeys, describeEngines, pasteByKeys } from "./engines.mjs";
 
 /** @typedef {import("./engines.mjs").EnginePage} EnginePage */
@@ -124,33 +122,6 @@ async function waitFor(/** @type {() => Promise<T>} */ answer, timeout = 5000) {
     if (value || Date.now() > end) return value;
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
-}
-
-/** Serves build-web/site on a loopback port, as any static server would. */
-function serveSite() {
-  const root = join(buildDir, "site");
-  const types = {
-    ".html": "text/html",
-    ".js": "text/javascript",
-    ".css": "text/css",
-    ".wasm": "application/wasm",
-  };
-  const server = createServer((request, response) => {
-    const path = normalize(join(root, new URL(request.url ?? "/", "http://x").pathname));
-    const file = path.endsWith("/") ? join(path, "index.html") : path;
-    try {
-      if (!file.startsWith(root)) throw new Error("outside");
-      const body = readFileSync(file);
-      response.writeHead(200, {
-        "content-type":
-          types[/** @type {keyof types} */ (extname(file))] ?? "application/octet-stream",
-      });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
 describeEngines(({ withPage }) => {
