@@ -119,4 +119,48 @@ std::string MarkdownTable(const TextTable& table) {
     return out;
 }
 
+std::string HtmlText(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string HtmlTable(const TextTable& table) {
+    std::string out;
+    for (const std::string& line : table.before)
+        out += "<p>" + HtmlText(line) + "</p>\n";
+    out += "<table>\n<thead><tr>";
+    for (const std::string& column : table.columns)
+        out += "<th>" + HtmlText(column) + "</th>";
+    out += "</tr></thead>\n<tbody>\n";
+    for (const auto& cells : table.rows) {
+        out += "<tr>";
+        for (std::size_t c = 0; c < table.columns.size(); ++c)
+            out += (c ? "<td>" : "<th>") + HtmlText(c < cells.size() ? cells[c] : std::string()) +
+                   (c ? "</td>" : "</th>");
+        out += "</tr>\n";
+    }
+    out += "</tbody>\n</table>\n";
+    for (const std::string& line : table.after)
+        out += "<p>" + HtmlText(line) + "</p>\n";
+    return out;
+}
+
 } // namespace kelmora

@@ -29,4 +29,8 @@ std::string LatexText(std::string_view text);
 std::string MarkdownTable(const TextTable& table);
 std::string MarkdownText(std::string_view text);
 
+// As HTML: the paragraphs and a <table> with a header row, every text escaped (& < > ").
+std::string HtmlTable(const TextTable& table);
+std::string HtmlText(std::string_view text);
+
 } // namespace kelmora

@@ -2,9 +2,9 @@
 // file, the window again with the plot open; with a third, with the working open; with a fourth
 // and a fifth, after a calculation at 50 degrees over 17 rows with 6 points, the convergence and
 // the plot with its basis polynomials; with a sixth, back at 5 rows and 3 points, the check of a
-// student's answer with a term that differs.
+// student's answer with a term that differs; with a seventh, that exercise's report as a PDF.
 // usage: kelmora_screenshot FILE.png [PLOT.png [WORKING.png [CONVERGENCE.png BASIS.png
-//        [CHECK.png]]]]
+//        [CHECK.png [REPORT.pdf]]]]]
 #include "plotpane/PlotPane.h"
 #include "widgets/PushButton.h"
 #include "widgets/SpinEdit.h"
@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -75,5 +76,7 @@ int main(int argc, char* argv[]) {
         check->Terms->item(r, 2)->setText(terms[r]);
     QTest::keyClick(check->Estimate, Qt::Key_Return);
     QTest::qWait(100);
-    return window.grab().save(QString::fromLocal8Bit(argv[6])) ? 0 : 1;
+    if (!window.grab().save(QString::fromLocal8Bit(argv[6])))
+        return 1;
+    return argc < 8 || window.SaveReport(QString::fromLocal8Bit(argv[7]), QPageSize::A4) ? 0 : 1;
 }

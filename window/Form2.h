@@ -81,6 +81,11 @@ public:
     WorkingPane* Working() { return sidePane_->Working(); }
     ConvergencePane* Convergence() { return sidePane_->Convergence(); }
     CheckPane* Check() { return sidePane_->Check(); }
+    // The report of the last calculation on one page of a PDF (`pageSize` a QPageSize id; the
+    // user's paper by default).
+    bool SaveReport(const QString& path, int pageSize = -1) {
+        return sidePane_->SaveReport(path, pageSize);
+    }
     QTabBar* SideViews() { return sidePane_->Views(); }
     RuleChooser* SideRule() { return sidePane_->Rule(); }
     using SideView = SidePane::View;

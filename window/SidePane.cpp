@@ -1,11 +1,16 @@
 #include "window/SidePane.h"
 
 #include "plotpane/PlotPane.h"
+#include "widgets/TextBridge.h"
 #include "window/CheckPane.h"
 #include "window/ConvergencePane.h"
+#include "window/ReportWriter.h"
 #include "window/RuleChooser.h"
 #include "window/WorkingPane.h"
 
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QTabBar>
 
 #include <algorithm>
@@ -78,6 +83,38 @@ CheckPane* SidePane::Check() {
     return check_;
 }
 
+QPushButton* SidePane::ReportButton() {
+    if (!report_) {
+        report_ = new QPushButton(FromCore(std::string(kelmora::SaveReportCaption)), host_);
+        report_->setObjectName("SaveReport");
+        report_->setToolTip(FromCore(std::string(kelmora::ReportHint)));
+        report_->hide();
+        connect(report_, &QPushButton::clicked, this, [this] {
+            const QString path = QFileDialog::getSaveFileName(host_, tr("Save Report"),
+                                                              QStringLiteral("kelmora-report.pdf"),
+                                                              tr("PDF documents (*.pdf)"));
+            if (!path.isEmpty())
+                SaveReport(path);
+        });
+    }
+    return report_;
+}
+
+bool SidePane::SaveReport(const QString& path, int pageSize) {
+    // The plot as its pane draws it, at its own size on the page.
+    PlotPane plot;
+    plot.BasisToggle->hide(); // the pane's own control, not the plot's
+    plot.resize(480, 300);
+    plot.SetInput(session_.PlotNow());
+    const QImage image = plot.grab().toImage();
+    std::vector<kelmora::TextTable> check;
+    if (check_ && check_->LastResult())
+        check.push_back(kelmora::CheckTable(*check_->LastResult()));
+    return WriteReportPdf(path, kelmora::ReportSections(session_, check), image,
+                          pageSize < 0 ? UsersPaper()
+                                       : static_cast<QPageSize::PageSizeId>(pageSize));
+}
+
 RuleChooser* SidePane::Rule() {
     if (!rule_) {
         rule_ = new RuleChooser(host_);
@@ -139,6 +176,16 @@ void SidePane::LayOut(const QRect& area, bool shown) {
                           rule->height());
         rule->setVisible(ruled);
         rule->raise();
+    }
+    // Save Report... at the head's right end, while the pane is shown.
+    if (shown || report_) {
+        QPushButton* report = ReportButton();
+        report->adjustSize();
+        report->setGeometry(area.right() - report->width() - 4,
+                            (views->height() - report->height()) / 2, report->width(),
+                            report->height());
+        report->setVisible(shown);
+        report->raise();
     }
     const std::pair<QWidget*, int> panes[] = {{plot_, PlotView},
                                               {working_, WorkingView},

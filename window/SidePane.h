@@ -9,6 +9,7 @@
 class CheckPane;
 class ConvergencePane;
 class PlotPane;
+class QPushButton;
 class QTabBar;
 class RuleChooser;
 class QWidget;
@@ -33,6 +34,11 @@ public:
     CheckPane* Check();
     // The working's arithmetic rule, right of the tabs while the working is shown.
     RuleChooser* Rule();
+    // Save Report..., at the head's right end: the exercise whole on one page of a PDF.
+    QPushButton* ReportButton();
+    // Writes the report of the last calculation (and the last check) to `path`; false when the
+    // file cannot be written.
+    bool SaveReport(const QString& path, int pageSize = -1);
 
     bool Shown() const;
     bool PlotShown() const;
@@ -58,4 +64,5 @@ private:
     CheckPane* check_ = nullptr;
     QTabBar* views_ = nullptr;
     RuleChooser* rule_ = nullptr;
+    QPushButton* report_ = nullptr;
 };

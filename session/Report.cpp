@@ -1,0 +1,68 @@
+#include "session/Report.h"
+
+#include "core/ResultTexts.h"
+#include "session/WindowSession.h"
+
+namespace kelmora {
+
+std::vector<ReportSection> ReportSections(const WindowSession& s,
+                                          const std::vector<TextTable>& check) {
+    std::vector<ReportSection> sections;
+    // The exercise: what the window holds.
+    TextTable counts{{}, {"Angle", "Samples", "Points Used", "Arithmetic"}, {}, {}};
+    counts.rows.push_back({s.Edit1.Text(), std::to_string(s.SpinEdit2.Value()),
+                           std::to_string(s.SpinEdit1.Value()), ArithmeticRuleName(s.SideRule())});
+    TextTable rows{{}, {"Row", "x", "y"}, {}, {}};
+    for (std::int32_t r = 1; r <= s.SpinEdit2.Value() && r < s.StringGrid1.RowCount(); ++r)
+        rows.rows.push_back(
+            {s.StringGrid1.Cell(0, r), s.StringGrid1.Cell(1, r), s.StringGrid1.Cell(2, r)});
+    sections.push_back({"Exercise", {counts, rows}});
+    TextTable results{{}, {ResultCaptions.begin(), ResultCaptions.end()}, {}, {}};
+    results.rows.push_back(
+        {s.Edit1.Text(), s.Edit2.Text(), s.Edit3.Text(), s.Edit4.Text(), s.Edit5.Text()});
+    sections.push_back({"Results", {results}});
+    if (const auto working = s.LastWorkingTexts())
+        sections.push_back({"Working", {WorkingTable(*working)}});
+    else
+        sections.push_back({"Working", {TextTable{{s.WorkingPlaceholder()}, {}, {}, {}}}});
+    if (const auto convergence = s.LastConvergence())
+        sections.push_back({"Convergence", {ConvergenceTable(*convergence)}});
+    if (!check.empty()) {
+        std::vector<TextTable> tables = check;
+        for (TextTable& table : tables)
+            if (table.rows.empty()) { // no slip: its lines alone
+                table.before.insert(table.before.end(), table.after.begin(), table.after.end());
+                table.columns.clear();
+            }
+        sections.push_back({"Check", tables});
+    }
+    return sections;
+}
+
+namespace {
+
+// A table of lines alone (a view that has nothing to show says why).
+std::string Paragraphs(const TextTable& table) {
+    std::string lines;
+    for (const std::string& line : table.before)
+        lines += "<p>" + HtmlText(line) + "</p>\n";
+    return lines;
+}
+
+} // namespace
+
+std::string ReportHtml(const std::vector<ReportSection>& sections, const std::string& plot) {
+    std::string html = "<h1>" + HtmlText(ReportTitle) + "</h1>\n";
+    for (const ReportSection& section : sections) {
+        html += "<section class=\"report-section\"><h2>" + HtmlText(section.heading) + "</h2>\n";
+        for (const TextTable& table : section.tables)
+            html += table.columns.empty() ? Paragraphs(table) : HtmlTable(table);
+        html += "</section>\n";
+        if (section.heading == "Results" && !plot.empty())
+            html += "<section class=\"report-section report-plot\"><h2>Plot</h2>\n" + plot +
+                    "\n</section>\n";
+    }
+    return html;
+}
+
+} // namespace kelmora
