@@ -5,8 +5,7 @@
 
 namespace kelmora {
 
-std::vector<ReportSection> ReportSections(const WindowSession& s,
-                                          const std::vector<TextTable>& check) {
+std::vector<ReportSection> ReportSections(const WindowSession& s) {
     std::vector<ReportSection> sections;
     // The exercise: what the window holds.
     TextTable counts{{}, {"Angle", "Samples", "Points Used", "Arithmetic"}, {}, {}};
@@ -27,14 +26,13 @@ std::vector<ReportSection> ReportSections(const WindowSession& s,
         sections.push_back({"Working", {TextTable{{s.WorkingPlaceholder()}, {}, {}, {}}}});
     if (const auto convergence = s.LastConvergence())
         sections.push_back({"Convergence", {ConvergenceTable(*convergence)}});
-    if (!check.empty()) {
-        std::vector<TextTable> tables = check;
-        for (TextTable& table : tables)
-            if (table.rows.empty()) { // no slip: its lines alone
-                table.before.insert(table.before.end(), table.after.begin(), table.after.end());
-                table.columns.clear();
-            }
-        sections.push_back({"Check", tables});
+    if (const auto& check = s.LastCheck()) {
+        TextTable table = CheckTable(*check);
+        if (table.rows.empty()) { // no slip: its lines alone
+            table.before.insert(table.before.end(), table.after.begin(), table.after.end());
+            table.columns.clear();
+        }
+        sections.push_back({"Check", {table}});
     }
     return sections;
 }

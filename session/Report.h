@@ -24,10 +24,8 @@ inline constexpr std::string_view ReportHint =
     "results, the working with its bound, the convergence, the plot and the check";
 
 // The sections of the last calculation: "Exercise" (the angle, the counts, the arithmetic and
-// the rows in use), "Results", "Working", "Convergence" and, when `check` holds a verdict,
-// "Check".
-std::vector<ReportSection> ReportSections(const WindowSession& session,
-                                          const std::vector<TextTable>& check = {});
+// the rows in use), "Results", "Working", "Convergence" and, after a check, "Check".
+std::vector<ReportSection> ReportSections(const WindowSession& session);
 
 // The report as the body of an HTML page: the title, each section's heading and tables, and
 // `plot` (markup of the plot: an <img> or an <svg>) under the heading "Plot" after the results.

@@ -115,9 +115,12 @@ public:
     // The exercise as the window holds it now (the grid's texts, the counts, the angle's text,
     // the side views' rule), and a student's answer checked against it.
     Exercise CurrentExercise() const;
-    CheckResult Check(const Answer& answer, int tolerance = 0) const {
-        return CheckAnswer(CurrentExercise(), answer, tolerance);
+    // The check is kept for the report: the last one a view made.
+    CheckResult Check(const Answer& answer, int tolerance = 0) {
+        lastCheck_ = CheckAnswer(CurrentExercise(), answer, tolerance);
+        return *lastCheck_;
     }
+    const std::optional<CheckResult>& LastCheck() const { return lastCheck_; }
     std::vector<CheckRow> CheckWindowRows() const { return CheckRows(CurrentExercise()); }
 
     // The plot's view of the last calculation, or of the table alone before one; when reading
@@ -144,6 +147,7 @@ private:
     ArithmeticRule sideRule_;
     std::vector<std::string> readXs_, readYs_; // the rows' texts the last ReadSamples read
     std::string readAngle_;                    // the angle's text the last Calculate read
+    std::optional<CheckResult> lastCheck_;
 };
 
 // The program's whole numbers for a spin box: read as signed 32-bit decimals, written as "%d".

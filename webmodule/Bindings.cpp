@@ -10,6 +10,7 @@
 #include "plot/PlotBasis.h"
 #include "plot/PlotData.h"
 #include "plot/PlotPicture.h"
+#include "session/Report.h"
 #include "session/ViewTexts.h"
 #include "webmodule/JsValues.h"
 #include "webmodule/Methods.h"
@@ -222,6 +223,9 @@ const Method methods[] = {
     Giving<CopyMarkdownCaption>("copyMarkdownCaption"),
     Giving<CopyLatexHint>("copyLatexHint"),
     Giving<CopyMarkdownHint>("copyMarkdownHint"),
+    // The page's Print and its hint.
+    Giving<PrintCaption>("printCaption"),
+    Giving<ReportHint>("reportHint"),
     // The result fields' menu item and their hint.
     Giving<CopyResultsCaption>("copyResultsCaption"),
     Giving<CopyResultsHint>("copyResultsHint"),

@@ -1,6 +1,7 @@
 // The window's session as the page's class: the page's controls are views of its models, and
 // its handlers are the page's. Errors come back as the error box's text, never as exceptions.
 #include "numbers/Errors.h"
+#include "session/Report.h"
 #include "session/WindowSession.h"
 #include "webmodule/JsValues.h"
 #include "webmodule/Methods.h"
@@ -176,6 +177,13 @@ const Method methods[] = {
          out.End();
      },
      Written<"() => CheckRow[]">},
+    // The exercise whole for printing: the report's HTML, the plot standing where `plot` is.
+    {method, "WindowSession", "reportHtml",
+     [](void* self, TapeReader& in, TapeWriter& out) {
+         const std::string plot = in.Text();
+         out.Text(ReportHtml(ReportSections(Session(self)), plot));
+     },
+     Written<"(string) => string">},
     Bound<&PageSession::SampleCount, PageSession>(method, "WindowSession", "sampleCount"),
     Bound<&PageSession::StepCount, PageSession>(method, "WindowSession", "stepCount"),
 };

@@ -234,6 +234,8 @@ export interface WindowSession {
   check(estimate: string, error: string, terms: string): CheckResult;
   /** The rows of the exercise's window as it stands, for the terms. */
   checkRows(): CheckRow[];
+  /** The exercise whole for printing, as HTML; the plot's markup stands where `plot` is. */
+  reportHtml(plot: string): string;
   /** Frees the session and its controls' models. */
   delete(): void;
 }
@@ -274,6 +276,9 @@ export interface KelmoraCoreModule {
   copyMarkdownCaption(): string;
   copyLatexHint(): string;
   copyMarkdownHint(): string;
+  /** "Print", and the report's hint. */
+  printCaption(): string;
+  reportHint(): string;
   /** "Copy Results", the result fields' menu item. */
   copyResultsCaption(): string;
   /** The result fields' hint: how to take all the results out. */

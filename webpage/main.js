@@ -170,6 +170,13 @@ async function start() {
         ? core.copyLatexHint()
         : core.copyMarkdownHint();
     }
+    const print = /** @type {HTMLButtonElement} */ (document.getElementById("PrintReport"));
+    print.textContent = core.printCaption();
+    print.title = core.reportHint();
+    print.addEventListener("click", () => {
+      prepareReport(session, plot);
+      window.print();
+    });
     const rule = new RuleChooser(
       /** @type {HTMLElement} */ (document.querySelector(".rule-chooser")),
       core,
@@ -240,3 +247,19 @@ start().catch((error) => {
   );
   document.documentElement.dataset.ready = "failed";
 });
+
+/**
+ * The report the browser prints (the print style sheet shows it alone): the session's sections,
+ * the plot's picture as it stands, as an image of its own (its styles inside, none leaking out).
+ * @param {import("./kelmora-core").WindowSession} session
+ * @param {PlotPane} plot
+ */
+function prepareReport(session, plot) {
+  const report = /** @type {HTMLElement} */ (document.getElementById("Report"));
+  report.innerHTML = session.reportHtml("<!--kelmora-plot-->");
+  const picture = document.createElement("img");
+  picture.className = "report-plot";
+  picture.alt = plot.svg.getAttribute("aria-label") ?? "";
+  picture.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(plot.svgText())}`;
+  document.createTreeWalker(report, NodeFilter.SHOW_COMMENT).nextNode()?.replaceWith(picture);
+}

@@ -166,7 +166,6 @@ kelmora::Answer CheckPane::Typed() const {
 }
 
 void CheckPane::ShowResult(const kelmora::CheckResult& result) {
-    last_ = result;
     ShowMarked(Verdict, result.line, result.markAt, result.markLength);
     ShowMarked(ErrorVerdict, result.errorLine, result.errorMarkAt, result.errorMarkLength);
     ErrorVerdict->setVisible(!result.errorLine.empty());

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <optional>
-
 #include <string>
 #include <vector>
 
@@ -33,8 +31,6 @@ public:
     // The answer as typed.
     kelmora::Answer Typed() const;
     void ShowResult(const kelmora::CheckResult& result);
-    // The last check shown, for the report.
-    const std::optional<kelmora::CheckResult>& LastResult() const { return last_; }
 
     QLabel* Caption;
     QLineEdit* Estimate;
@@ -57,6 +53,5 @@ signals:
 private:
     QVBoxLayout* column_;
     std::vector<kelmora::CheckRow> rows_;
-    std::optional<kelmora::CheckResult> last_;
     QString copyText_, latex_, markdown_;
 };

@@ -107,10 +107,7 @@ bool SidePane::SaveReport(const QString& path, int pageSize) {
     plot.resize(480, 300);
     plot.SetInput(session_.PlotNow());
     const QImage image = plot.grab().toImage();
-    std::vector<kelmora::TextTable> check;
-    if (check_ && check_->LastResult())
-        check.push_back(kelmora::CheckTable(*check_->LastResult()));
-    return WriteReportPdf(path, kelmora::ReportSections(session_, check), image,
+    return WriteReportPdf(path, kelmora::ReportSections(session_), image,
                           pageSize < 0 ? UsersPaper()
                                        : static_cast<QPageSize::PageSizeId>(pageSize));
 }
