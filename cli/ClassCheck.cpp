@@ -191,7 +191,8 @@ public:
 
     void End() {
         if (IsDocument(format_))
-            out_ << DocumentTable(table_, format_);
+            out_ << DocumentStart(format_) << DocumentTable(table_, format_)
+                 << DocumentEnd(format_);
         if (format_ == Format::Json)
             out_ << (first_ ? "]\n" : "\n]\n");
     }

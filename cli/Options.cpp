@@ -160,6 +160,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
                 options.format = Format::Latex;
             else if (value == "markdown")
                 options.format = Format::Markdown;
+            else if (value == "html")
+                options.format = Format::Html;
             else
                 throw UsageError("--format takes text, tsv, json, latex or markdown, not '" +
                                  value + "'");
@@ -245,7 +247,7 @@ std::string UsageText() {
            "  --mark M         the decimal mark: one character, no digit, sign, e or blank,\n"
            "                   such as . or , (default: the environment's numeric locale's)\n"
            "  --format F       text (aligned columns), tsv, json, latex (a booktabs\n"
-           "                   tabular) or markdown (a pipe table)\n"
+           "                   tabular), markdown (a pipe table) or html (a page to print)\n"
            "  --working        the working of each estimate: the rows taken and why, each\n"
            "                   term's products, the term, the running sum and the error\n"
            "                   bound\n"

@@ -11,11 +11,12 @@
 
 namespace kelmora::cli {
 
-enum class Format { Text, Tsv, Json, Latex, Markdown };
+enum class Format { Text, Tsv, Json, Latex, Markdown, Html };
 
-// Formats that are documents: LaTeX and Markdown tables, written whole at the end.
+// Formats that are documents: LaTeX and Markdown tables and a printable HTML page, written whole
+// at the end.
 inline bool IsDocument(Format format) {
-    return format == Format::Latex || format == Format::Markdown;
+    return format == Format::Latex || format == Format::Markdown || format == Format::Html;
 }
 
 // The ranges of --sheet's own options.

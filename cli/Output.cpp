@@ -2,6 +2,7 @@
 
 #include "cli/EchoedField.h"
 #include "core/RuleConvergence.h"
+#include "session/Report.h"
 
 #include <algorithm>
 #include <array>
@@ -214,7 +215,21 @@ std::string JsonString(const std::string& bytes) {
 }
 
 std::string DocumentTable(const TextTable& table, Format format) {
-    return format == Format::Latex ? LatexTable(table) : MarkdownTable(table);
+    return format == Format::Latex  ? LatexTable(table)
+           : format == Format::Html ? HtmlTable(table)
+                                    : MarkdownTable(table);
+}
+
+std::string DocumentStart(Format format) {
+    if (format != Format::Html)
+        return {};
+    return "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\" />\n<title>" +
+           HtmlText(ReportTitle) + "</title>\n<style>\n" + std::string(ReportStyle) +
+           "</style>\n</head>\n<body>\n<h1>" + HtmlText(ReportTitle) + "</h1>\n";
+}
+
+std::string DocumentEnd(Format format) {
+    return format == Format::Html ? "</body>\n</html>\n" : "";
 }
 
 void ResultWriter::Begin() {
@@ -247,6 +262,7 @@ void ResultWriter::Begin() {
         break;
     case Format::Latex: // the documents, above
     case Format::Markdown:
+    case Format::Html:
         break;
     }
 }
@@ -316,6 +332,7 @@ void ResultWriter::Write(const AngleResult& result) {
         break;
     case Format::Latex: // the documents, above
     case Format::Markdown:
+    case Format::Html:
         break;
     }
     first_ = false;
@@ -330,9 +347,10 @@ void WriteWorkingAs(std::ostream& out, const WorkingTexts& working, Format forma
 
 void ResultWriter::End() {
     if (IsDocument(format_)) {
-        out_ << DocumentTable(results_, format_);
+        out_ << DocumentStart(format_) << DocumentTable(results_, format_);
         for (const TextTable& extra : extras_)
             out_ << '\n' << DocumentTable(extra, format_);
+        out_ << DocumentEnd(format_);
         return;
     }
     if (format_ == Format::Json)

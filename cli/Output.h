@@ -56,8 +56,11 @@ private:
 // ", \"working\": {...}" of a result's object (json).
 void WriteWorkingAs(std::ostream& out, const WorkingTexts& working, Format format);
 
-// A table as the document format writes it (LaTeX or Markdown).
+// A table as the document format writes it (LaTeX, Markdown or HTML), and what the whole
+// document begins and ends with (an HTML page's head and style; nothing for the others).
 std::string DocumentTable(const TextTable& table, Format format);
+std::string DocumentStart(Format format);
+std::string DocumentEnd(Format format);
 
 // A JSON string literal of any bytes: bytes that are not UTF-8 become U+FFFD.
 std::string JsonString(const std::string& bytes);

@@ -85,9 +85,10 @@ void WriteSheet(const Options& options, char mark, std::ostream& out) {
     if (json)
         out << (first ? "]\n" : "\n]\n");
     if (IsDocument(options.format)) {
-        out << DocumentTable(table, options.format);
+        out << DocumentStart(options.format) << DocumentTable(table, options.format);
         for (const TextTable& working : workings)
             out << '\n' << DocumentTable(working, options.format);
+        out << DocumentEnd(options.format);
     }
 }
 

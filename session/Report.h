@@ -17,6 +17,18 @@ struct ReportSection {
 };
 
 inline constexpr std::string_view ReportTitle = "Kelmora: Lagrange interpolation of the sine";
+// The printed page's look, for an HTML page of the report, a sheet or a key: small type, ruled
+// tables, numbers to the right, a section never split across pages.
+inline constexpr std::string_view ReportStyle =
+    "@page { margin: 12mm; }\n"
+    "body { font: 8.5pt \"DejaVu Sans\", sans-serif; color: #000; }\n"
+    "h1 { font-size: 13pt; margin: 0 0 4pt; }\n"
+    "h2 { font-size: 10.5pt; margin: 8pt 0 2pt; }\n"
+    "p { margin: 1pt 0; }\n"
+    "table { border-collapse: collapse; margin: 2pt 0; }\n"
+    "th, td { border: 1px solid #999; padding: 1px 4px; text-align: right; }\n"
+    "thead th { background: #eee; }\n"
+    "table, section { break-inside: avoid; }\n";
 inline constexpr std::string_view SaveReportCaption = "Save Report...";
 inline constexpr std::string_view PrintCaption = "Print";
 inline constexpr std::string_view ReportHint =

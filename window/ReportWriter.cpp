@@ -10,19 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The printed page's look: small type, ruled tables, numbers right-aligned.
-constexpr const char* kStyle = "h1 { font-size: 13pt; margin: 0 0 4pt 0; }"
-                               "h2 { font-size: 10.5pt; margin: 8pt 0 2pt 0; }"
-                               "p { margin: 1pt 0; }"
-                               "table { border-collapse: collapse; margin: 2pt 0; }"
-                               "th, td { border: 1px solid #999; padding: 1px 4px; }"
-                               "td { text-align: right; }"
-                               "thead th { background: #eee; }";
-
-} // namespace
-
 QPageSize::PageSizeId UsersPaper() {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                       : QPageSize::A4;
@@ -39,7 +26,7 @@ bool WriteReportPdf(const QString& path, const std::vector<kelmora::ReportSectio
     const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution());
 
     QTextDocument document;
-    document.setDefaultStyleSheet(kStyle);
+    document.setDefaultStyleSheet(FromCore(std::string(kelmora::ReportStyle)));
     QFont font("DejaVu Sans");
     font.setPointSizeF(8.5);
     // No ligatures, so that the PDF's text reads back (and copies) letter for letter:

@@ -5,7 +5,8 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { launch, openPage } from "./browser.mjs";
 
 test("Print lays the exercise out whole on one page", async () => {
@@ -54,6 +55,30 @@ test("Print lays the exercise out whole on one page", async () => {
     }
     assert.deepEqual(problems, []);
     await context.close();
+  } finally {
+    await browser.close();
+    rmSync(scratch, { recursive: true, force: true });
+  }
+});
+
+test("kelmora-calc's HTML key prints as the page's report does", async () => {
+  const root = join(dirname(fileURLToPath(import.meta.url)), "../..");
+  const calc = process.env.KELMORA_CALC ?? join(root, "build/cli/kelmora-calc");
+  const arguments_ = ["--sheet", "--key", "--seed", "7", "--count", "30", "--ask-error"];
+  const html = execFileSync(calc, [...arguments_, "--format", "html"], { encoding: "utf8" });
+  const tsv = execFileSync(calc, [...arguments_, "--format", "tsv"], { encoding: "utf8" });
+  const browser = await launch();
+  const scratch = mkdtempSync(join(tmpdir(), "kelmora-key-"));
+  try {
+    const page = await (await browser.newContext()).newPage();
+    await page.setContent(html);
+    const pdf = join(scratch, "key.pdf");
+    writeFileSync(pdf, await page.pdf({ format: "A4" }));
+    const text = execFileSync("pdftotext", ["-layout", pdf, "-"], { encoding: "utf8" });
+    for (const line of tsv.trim().split("\n").slice(1)) {
+      const [id, angle, , , , estimate, error] = line.split("\t");
+      assert.match(text, new RegExp(`\\b${id}\\s+${angle}\\b.*${estimate}.*${error}`), line);
+    }
   } finally {
     await browser.close();
     rmSync(scratch, { recursive: true, force: true });
