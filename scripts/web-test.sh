@@ -6,11 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/web.sh --build
 # The module's table with its types, built for this machine, for the check of the page's
-# declarations against it.
+# declarations against it; and kelmora-calc, whose printed key the page's tests print.
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 fi
-cmake --build build --target kelmora-binding-types >/dev/null
+cmake --build build --target kelmora-binding-types kelmora-calc >/dev/null
 cd web
 npm ci --no-audit --no-fund --loglevel=error
 npx tsc -p jsconfig.json

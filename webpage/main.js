@@ -261,5 +261,8 @@ function prepareReport(session, plot) {
   picture.className = "report-plot";
   picture.alt = plot.svg.getAttribute("aria-label") ?? "";
   picture.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(plot.svgText())}`;
-  document.createTreeWalker(report, NodeFilter.SHOW_COMMENT).nextNode()?.replaceWith(picture);
+  const spot = /** @type {ChildNode | null} */ (
+    document.createTreeWalker(report, NodeFilter.SHOW_COMMENT).nextNode()
+  );
+  spot?.replaceWith(picture);
 }
