@@ -519,7 +519,14 @@ CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tole
         return result;
     }
     const bool exact = right.rule.IsExact();
-    const double estimate = kelmoras.estimate->ToDouble();
+    // A rule's estimate may lie beyond the doubles (far outside the rows): it has no error then.
+    double estimate = 0;
+    bool inRange = true;
+    try {
+        estimate = kelmoras.estimate->ToDouble();
+    } catch (const Error&) {
+        inRange = false;
+    }
     result.expected = exact ? FormatResults(read->angle(), estimate, 0, mark).estimate
                             : kelmoras.estimate->Text(right.rule, mark);
 
@@ -548,7 +555,9 @@ CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tole
     const std::string errorText = WithoutPercent(answer.error);
     if (!errorText.empty()) {
         const std::string prefix = "Error: ";
-        if (const auto error = ReadWritten(errorText, mark)) {
+        if (!inRange) {
+            result.errorLine = prefix + "Kelmora's estimate lies beyond the range of numbers";
+        } else if (const auto error = ReadWritten(errorText, mark)) {
             const Extended kelmorasError = ErrorOf(estimate, angle);
             const std::string shown = exact ? FormatResults(angle, estimate, 0, mark).error
                                             : FormatWorkingNumber(kelmorasError, mark) + " %";

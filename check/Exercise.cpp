@@ -80,8 +80,14 @@ std::vector<std::string> ReadExercise::HeldValues(const Variant& v) const {
          i < static_cast<std::size_t>(v.first + v.points); ++i) {
         const std::string y = Taken(exercise_.ys[i], xs_[i], v.table, mark);
         if (v.rule.IsExact()) {
-            const double value =
-                v.table.kind == TableReading::Kind::AsItStands ? ys_[i] : ParseNumber(y, mark);
+            double value = ys_[i];
+            if (v.table.kind != TableReading::Kind::AsItStands)
+                try {
+                    value = ParseNumber(y, mark);
+                } catch (const Error&) {
+                    held.push_back(y); // no double holds it: its text stands for it
+                    continue;
+                }
             held.push_back(std::to_string(BitCast<std::uint64_t>(value)));
         } else if (const auto value = Decimal::Parse(y, mark)) {
             held.push_back(value->Rounded(v.rule).ExactText());
@@ -123,10 +129,15 @@ Outcome ReadExercise::Work(const Variant& v) const {
     // The variant's rows alone, worked as Calculate works its window: the same loop over the
     // same rows in the same order gives the same bits.
     SampleArray xs{}, ys{};
-    for (std::size_t i = 0; i < count; ++i) {
-        xs[i] = xs_[first + i];
-        ys[i] = v.table.kind == TableReading::Kind::AsItStands ? ys_[first + i]
-                                                               : ParseNumber(yTexts[i], mark);
+    try {
+        for (std::size_t i = 0; i < count; ++i) {
+            xs[i] = xs_[first + i];
+            ys[i] = v.table.kind == TableReading::Kind::AsItStands ? ys_[first + i]
+                                                                   : ParseNumber(yTexts[i], mark);
+        }
+    } catch (const Error& error) { // a reading no double holds
+        outcome.stop = ReportText(error.message());
+        return outcome;
     }
     LagrangeWorking working;
     std::int32_t steps = 0;

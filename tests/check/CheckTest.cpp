@@ -143,6 +143,11 @@ TEST(Check, names_the_slip_with_its_rows_and_the_right_step) {
     EXPECT_EQ(term.termLine, "term 2 (row 2, x = 40): yours -0.48209, Kelmora's 0.482091; its "
                              "sign is flipped");
 
+    // Far outside the rows a rule's estimate exceeds every double: checked all the same.
+    const CheckResult far = CheckAnswer(At({5, 3, "1e300", "round:4"}), {"1", "2 %", {}});
+    EXPECT_EQ(far.verdict, CheckResult::Verdict::Differs);
+    EXPECT_EQ(far.errorLine, "Error: Kelmora's estimate lies beyond the range of numbers");
+
     Exercise faulty = At({});
     faulty.xs[3] = faulty.xs[2]; // rows 2 and 3 both at 40
     EXPECT_EQ(CheckAnswer(faulty, {"0.5", "", {}}).line,
