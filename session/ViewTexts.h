@@ -17,6 +17,12 @@ inline constexpr std::string_view CheckInvitation =
 inline constexpr std::string_view CheckEstimateCaption = "Your estimate";
 inline constexpr std::string_view CheckErrorCaption = "Your error";
 inline constexpr std::string_view CheckButtonCaption = "Check";
+// A teacher's tolerance: how many units of an answer's last decimal it may be off and still be
+// correct.
+inline constexpr std::string_view CheckToleranceCaption = "Tolerance";
+inline constexpr std::string_view CheckToleranceHint =
+    "How many units of the answer's last decimal it may differ by and still be correct";
+inline constexpr int MostCheckTolerance = 99;
 inline constexpr std::string_view CheckSlipsCaption = "What gives your answer:";
 inline constexpr std::string_view CheckHint =
     "Kelmora works the exercise as the window holds it (the table, Samples, Points Used, the "

@@ -2,10 +2,12 @@
 // its handlers are the page's. Errors come back as the error box's text, never as exceptions.
 #include "numbers/Errors.h"
 #include "session/Report.h"
+#include "session/ViewTexts.h"
 #include "session/WindowSession.h"
 #include "webmodule/JsValues.h"
 #include "webmodule/Methods.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -162,9 +164,11 @@ const Method methods[] = {
              answer.terms.push_back(terms.substr(start, end - start));
              start = end + 1;
          }
-         WriteCheck(out, Session(self).Check(answer));
+         const std::int32_t tolerance = in.Int();
+         WriteCheck(out, Session(self).Check(
+                             answer, std::clamp<std::int32_t>(tolerance, 0, MostCheckTolerance)));
      },
-     Written<"(string, string, string) => CheckResult">},
+     Written<"(string, string, string, number) => CheckResult">},
     {method, "WindowSession", "checkRows",
      [](void* self, TapeReader&, TapeWriter& out) {
          out.BeginList();

@@ -39,6 +39,9 @@ export class CheckPane {
     this.session = session;
     this.estimate = /** @type {HTMLInputElement} */ (part(pane, "CheckEstimate"));
     this.error = /** @type {HTMLInputElement} */ (part(pane, "CheckError"));
+    this.tolerance = /** @type {HTMLInputElement} */ (part(pane, "CheckTolerance"));
+    this.tolerance.max = String(core.mostCheckTolerance);
+    this.tolerance.title = core.checkToleranceHint();
     this.terms = /** @type {HTMLTableSectionElement} */ (pane.querySelector("#CheckTerms tbody"));
     this.verdict = part(pane, "CheckVerdict");
     this.errorVerdict = part(pane, "CheckErrorVerdict");
@@ -52,6 +55,7 @@ export class CheckPane {
     part(pane, "CheckCaption").textContent = core.checkInvitation();
     part(pane, "CheckEstimateCaption").textContent = core.checkEstimateCaption();
     part(pane, "CheckErrorCaption").textContent = core.checkErrorCaption();
+    part(pane, "CheckToleranceCaption").textContent = core.checkToleranceCaption();
     this.slipsCaption.textContent = core.checkSlipsCaption();
     const button = part(pane, "CheckButton");
     button.textContent = core.checkButtonCaption();
@@ -114,7 +118,14 @@ export class CheckPane {
     const terms = [...this.terms.querySelectorAll("input")].map((input) => input.value.trim());
     while (terms.length && !terms[terms.length - 1]) terms.pop();
     performance.mark("kelmora:check-start");
-    const result = this.session.check(this.estimate.value, this.error.value, terms.join("\t"));
+    // A tolerance the box cannot hold counts as none, as the desktop's box never holds one.
+    const tolerance = Math.trunc(Number(this.tolerance.value));
+    const result = this.session.check(
+      this.estimate.value,
+      this.error.value,
+      terms.join("\t"),
+      tolerance >= 0 && tolerance <= Number(this.tolerance.max) ? tolerance : 0,
+    );
     performance.measure("kelmora:check", "kelmora:check-start");
     this.show(result);
   }

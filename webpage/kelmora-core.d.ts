@@ -230,8 +230,11 @@ export interface WindowSession {
   sideRule(): string;
   /** Chooses the working's arithmetic rule by its spelling: false for one that is none. */
   setSideRule(spelling: string): boolean;
-  /** Checks an answer: the estimate, the error and the terms, tab-separated, one per row. */
-  check(estimate: string, error: string, terms: string): CheckResult;
+  /**
+   * Checks an answer: the estimate, the error and the terms (tab-separated, one per row), with a
+   * tolerance in units of the answer's last decimal (brought within 0 to mostCheckTolerance).
+   */
+  check(estimate: string, error: string, terms: string, tolerance: number): CheckResult;
   /** The rows of the exercise's window as it stands, for the terms. */
   checkRows(): CheckRow[];
   /** The exercise whole for printing, as HTML; the plot's markup stands where `plot` is. */
@@ -267,6 +270,10 @@ export interface KelmoraCoreModule {
   checkEstimateCaption(): string;
   checkErrorCaption(): string;
   checkButtonCaption(): string;
+  checkToleranceCaption(): string;
+  checkToleranceHint(): string;
+  /** The largest tolerance the Check view takes, in units of the answer's last decimal. */
+  mostCheckTolerance: number;
   checkSlipsCaption(): string;
   checkHint(): string;
   /** The terms table's captions. */

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -64,6 +65,11 @@ CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
     auto* form = new QFormLayout;
     form->addRow(Core(kelmora::CheckEstimateCaption), Estimate);
     form->addRow(Core(kelmora::CheckErrorCaption), Error);
+    ToleranceBox = new QSpinBox(this);
+    ToleranceBox->setObjectName("CheckTolerance");
+    ToleranceBox->setRange(0, kelmora::MostCheckTolerance);
+    ToleranceBox->setToolTip(Core(kelmora::CheckToleranceHint));
+    form->addRow(Core(kelmora::CheckToleranceCaption), ToleranceBox);
 
     Terms = new QTableWidget(0, 3, this);
     Terms->setObjectName("CheckTerms");
@@ -163,6 +169,10 @@ kelmora::Answer CheckPane::Typed() const {
     while (!answer.terms.empty() && answer.terms.back().empty())
         answer.terms.pop_back();
     return answer;
+}
+
+int CheckPane::Tolerance() const {
+    return ToleranceBox->value();
 }
 
 void CheckPane::ShowResult(const kelmora::CheckResult& result) {

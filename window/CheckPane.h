@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 class QVBoxLayout;
 
@@ -28,13 +29,15 @@ public:
     // The window's rows for the terms column, as the exercise stands now (its terms kept where
     // the rows stay).
     void SetRows(const std::vector<kelmora::CheckRow>& rows);
-    // The answer as typed.
+    // The answer as typed, and the tolerance chosen.
     kelmora::Answer Typed() const;
+    int Tolerance() const;
     void ShowResult(const kelmora::CheckResult& result);
 
     QLabel* Caption;
     QLineEdit* Estimate;
     QLineEdit* Error;
+    QSpinBox* ToleranceBox;
     QTableWidget* Terms;
     QPushButton* CheckButton;
     QLabel* Verdict;

@@ -216,6 +216,7 @@ class ScenarioTest : public QObject {
             form_->SideViews()->setCurrentIndex(TForm2::CheckView);
             check->Estimate->setText(answer["estimate"].toString());
             check->Error->setText(answer["error"].toString());
+            check->ToleranceBox->setValue(answer["tolerance"].toInt());
             const QJsonArray terms = answer["terms"].toArray();
             for (int r = 0; r < check->Terms->rowCount(); ++r)
                 check->Terms->item(r, 2)->setText(r < terms.size() ? terms[r].toString() : "");

@@ -140,6 +140,7 @@ async function run(page, step) {
     const { estimate = "", error = "", terms = [] } = step.check;
     await page.fill("#CheckEstimate", estimate);
     await page.fill("#CheckError", error);
+    await page.fill("#CheckTolerance", String(step.check.tolerance ?? 0));
     await page.evaluate((terms) => {
       const inputs = /** @type {NodeListOf<HTMLInputElement>} */ (
         document.querySelectorAll("#CheckTerms input")
