@@ -55,10 +55,7 @@ struct Way {
 
 // A cell's text without the blanks around it (the grid right-aligns its numbers).
 std::string Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    return std::string(WithoutBlanks(text));
 }
 
 std::string Joined(const std::vector<std::string>& parts, std::string_view between) {
@@ -170,7 +167,6 @@ private:
     };
     std::vector<Worked> worked_;
     int threads_ = 1;
-    int recomputations_ = 0;
 };
 
 std::vector<Way> Search::Runs() const {
@@ -422,7 +418,6 @@ void Search::TryAll(const std::vector<Way>& ways) {
         work.push_back(i);
         worked_.push_back({ways[i].variant, std::move(held), base + i});
     }
-    recomputations_ += static_cast<int>(work.size());
     std::vector<Outcome> worked(work.size());
     OnCores(threads_, work.size(),
             [&](std::size_t k) { worked[k] = read_.Work(ways[work[k]].variant); });

@@ -29,11 +29,6 @@ struct Slip {
     std::string value;
 };
 
-inline constexpr std::string_view SlipKinds[] = {
-    "final-chopped",  "window",           "points",      "samples",      "arithmetic",
-    "table-decimals", "exact-sine",       "term-sign",   "term-missing", "error-sign",
-    "error-relative", "error-not-scaled", "sine-radians"};
-
 struct CheckResult {
     enum class Verdict { Correct, Differs, NotANumber, Stopped };
     Verdict verdict = Verdict::Stopped;

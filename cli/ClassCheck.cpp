@@ -31,9 +31,7 @@ std::string Lower(std::string text) {
 }
 
 std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string()
-                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return std::string(WithoutBlanks(text));
 }
 
 std::string FieldAt(const std::vector<std::string>& fields, std::optional<std::size_t> at) {

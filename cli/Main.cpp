@@ -67,11 +67,7 @@ void SetUpWindow(WindowSession& window, const Options& options,
             window.StringGrid1.SetCell(1, row, (*rows)[r].x);
             window.StringGrid1.SetCell(2, row, (*rows)[r].y);
         }
-    // The widest samples first, so that the points count is within its bound when it is set.
-    window.SpinEdit2.SetValue(window.SpinEdit2.MaxValue());
-    window.SpinEdit1.SetValue(options.points);
-    window.SpinEdit2.SetValue(options.samples);
-    if (window.SpinEdit1.Value() != options.points || window.SpinEdit2.Value() != options.samples)
+    if (!window.SetCounts(options.samples, options.points))
         throw std::logic_error("the counts were not taken as given");
     if (const auto message = RunCaught([&] { window.ReadSamples(); })) {
         // Named as the grid labels the row and the column, with the table's own line (a

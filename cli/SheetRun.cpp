@@ -40,11 +40,11 @@ void WriteSheet(const Options& options, char mark, std::ostream& out) {
     TextTable table{{}, columns, {}, {}}; // LaTeX and Markdown: the sheet, then the workings
     std::vector<TextTable> workings;
     for (SheetVariant& variant : MakeSheet(choices)) {
-        if (mark != '.')
-            std::replace(variant.angle.begin(), variant.angle.end(), '.', mark);
         SheetAnswer answer;
-        if (options.key)
+        if (options.key) // the angle with the mark, as the window's field takes it
             answer = AnswerVariant(variant, options.working, mark);
+        if (mark != '.') // and as the sheet shows it
+            std::replace(variant.angle.begin(), variant.angle.end(), '.', mark);
         std::vector<std::string> cells = {variant.id,
                                           variant.angle,
                                           std::to_string(variant.samples),

@@ -26,6 +26,15 @@ struct NumberTextParts {
 };
 std::optional<NumberTextParts> ScanNumberText(std::string_view text, char mark = '.');
 
+// A text without the blanks (spaces) around it, as the number reading skips them: a grid cell
+// ("  20", right-aligned), a spreadsheet's field.
+inline std::string_view WithoutBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // Reads a number typed by the user: blanks (spaces only), an optional sign, digits with an
 // optional decimal mark, an optional exponent, blanks. Throws ConversionError for any other
 // text or a value beyond the extended range, ArithmeticFault (overflow) beyond the double range.

@@ -63,9 +63,7 @@ SheetAnswer AnswerVariant(const SheetVariant& v, bool withWorking, char mark) {
     WindowSession window(mark);
     window.KeepWorking = withWorking;
     window.FormShow();
-    window.SpinEdit2.SetValue(window.SpinEdit2.MaxValue());
-    window.SpinEdit1.SetValue(v.points);
-    window.SpinEdit2.SetValue(v.samples);
+    window.SetCounts(v.samples, v.points);
     window.SetSideRule(v.arithmetic);
     std::string angle = v.angle;
     if (mark != '.')

@@ -151,6 +151,13 @@ void WindowSession::ForgetCalculation() {
     readStop_.clear();
 }
 
+bool WindowSession::SetCounts(std::int32_t samples, std::int32_t points) {
+    SpinEdit2.SetValue(SpinEdit2.MaxValue());
+    SpinEdit1.SetValue(points);
+    SpinEdit2.SetValue(samples);
+    return SpinEdit1.Value() == points && SpinEdit2.Value() == samples;
+}
+
 void WindowSession::SpinEdit1Change() {
     const std::int32_t points = SpinEdit1.Value();
     const std::int32_t rows = SpinEdit2.Value();

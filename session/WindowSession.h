@@ -87,6 +87,11 @@ public:
     double LagrangeInterpolate(std::int32_t points, const SampleArray& xs, double x,
                                const SampleArray& ys, LagrangeWorking* working = nullptr);
 
+    // The counts as a user sets them, in either order: the widest samples first, so that the
+    // points count is within its bound when it is set, then the points, then the samples. False
+    // when a count was not taken as given (out of its range).
+    bool SetCounts(std::int32_t samples, std::int32_t points);
+
     // After Calculate: whether it got through to its results, the working of its interpolation
     // (empty when it stopped before it) and the message that stopped it, if one did.
     void NoteStopped(const std::string& message); // the front end reports, then notes

@@ -1,6 +1,7 @@
 // The window's session as the page's class: the page's controls are views of its models, and
 // its handlers are the page's. Errors come back as the error box's text, never as exceptions.
 #include "numbers/Errors.h"
+#include "numbers/NumberText.h"
 #include "session/Report.h"
 #include "session/ViewTexts.h"
 #include "session/WindowSession.h"
@@ -164,11 +165,15 @@ const Method methods[] = {
              answer.terms.push_back(terms.substr(start, end - start));
              start = end + 1;
          }
-         const std::int32_t tolerance = in.Int();
-         WriteCheck(out, Session(self).Check(
-                             answer, std::clamp<std::int32_t>(tolerance, 0, MostCheckTolerance)));
+         // The tolerance as its box holds it; a text that is no count the box takes is none, as
+         // the desktop's box never holds one.
+         const auto tolerance = ParseWholeNumber(in.Text());
+         WriteCheck(out, Session(self).Check(answer, tolerance && *tolerance >= 0 &&
+                                                             *tolerance <= MostCheckTolerance
+                                                         ? *tolerance
+                                                         : 0));
      },
-     Written<"(string, string, string, number) => CheckResult">},
+     Written<"(string, string, string, string) => CheckResult">},
     {method, "WindowSession", "checkRows",
      [](void* self, TapeReader&, TapeWriter& out) {
          out.BeginList();

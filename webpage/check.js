@@ -118,13 +118,11 @@ export class CheckPane {
     const terms = [...this.terms.querySelectorAll("input")].map((input) => input.value.trim());
     while (terms.length && !terms[terms.length - 1]) terms.pop();
     performance.mark("kelmora:check-start");
-    // A tolerance the box cannot hold counts as none, as the desktop's box never holds one.
-    const tolerance = Math.trunc(Number(this.tolerance.value));
     const result = this.session.check(
       this.estimate.value,
       this.error.value,
       terms.join("\t"),
-      tolerance >= 0 && tolerance <= Number(this.tolerance.max) ? tolerance : 0,
+      this.tolerance.value,
     );
     performance.measure("kelmora:check", "kelmora:check-start");
     this.show(result);

@@ -232,9 +232,10 @@ export interface WindowSession {
   setSideRule(spelling: string): boolean;
   /**
    * Checks an answer: the estimate, the error and the terms (tab-separated, one per row), with a
-   * tolerance in units of the answer's last decimal (brought within 0 to mostCheckTolerance).
+   * tolerance in units of the answer's last decimal as its box holds it (a text that is no
+   * count from 0 to mostCheckTolerance counts as 0).
    */
-  check(estimate: string, error: string, terms: string, tolerance: number): CheckResult;
+  check(estimate: string, error: string, terms: string, tolerance: string): CheckResult;
   /** The rows of the exercise's window as it stands, for the terms. */
   checkRows(): CheckRow[];
   /** The exercise whole for printing, as HTML; the plot's markup stands where `plot` is. */

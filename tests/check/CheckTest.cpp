@@ -29,9 +29,7 @@ void SetUpWindow(WindowSession& s, const Setting& setting,
     s.FormShow();
     if (edit)
         edit(s);
-    s.SpinEdit2.SetValue(17);
-    s.SpinEdit1.SetValue(setting.points);
-    s.SpinEdit2.SetValue(setting.samples);
+    ASSERT_TRUE(s.SetCounts(setting.samples, setting.points));
     s.Edit1.SetText(setting.angle);
     ASSERT_TRUE(s.SetSideRule(setting.rule));
 }
