@@ -19,6 +19,7 @@ struct Exercise {
     std::string angle;
     ArithmeticRule rule;
     char mark = '.';
+    int decimals = 0; // the decimals the exercise asks its answers to; 0: as each is written
 };
 
 // How a table's y values are taken: as they stand, to fewer decimals, or as the exact sines of

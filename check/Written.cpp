@@ -2,6 +2,8 @@
 
 #include "numbers/NumberText.h"
 
+#include <algorithm>
+
 namespace kelmora {
 
 std::optional<WrittenNumber> ReadWritten(std::string_view text, char mark) {
@@ -12,17 +14,47 @@ std::optional<WrittenNumber> ReadWritten(std::string_view text, char mark) {
     const std::size_t lead = parts->digits.find_first_not_of('0');
     const int digits =
         lead == std::string::npos ? 0 : static_cast<int>(parts->digits.size() - lead);
-    return WrittenNumber{*value, static_cast<int>(std::max(0LL, -parts->exponent)), digits};
+    // A plain whole number is compared to its units; one in the exponent form to its last
+    // digit, whatever its power ("1.0556E18": to 10^14).
+    const long long decimals = -parts->exponent;
+    const bool exponentForm = text.find_first_of("eE") != std::string_view::npos;
+    const int kept = static_cast<int>(std::clamp<long long>(
+        exponentForm ? decimals : std::max(0LL, decimals), -100000, 100000));
+    return WrittenNumber{*value, kept, digits};
+}
+
+WrittenNumber AtAskedDecimals(WrittenNumber written, int asked) {
+    if (asked > written.decimals) {
+        if (written.digits > 0)
+            written.digits += asked - std::max(0, written.decimals);
+        written.decimals = asked;
+        written.asked = true;
+    }
+    return written;
 }
 
 Decimal ToDecimals(const Decimal& value, int decimals) {
     return value.Rounded({ArithmeticRule::Kind::PlacesRounded, decimals});
 }
 
+std::string AtDecimals(const Decimal& value, int decimals, char mark) {
+    const int shown = std::max(0, decimals);
+    return ToDecimals(value, decimals).Text({ArithmeticRule::Kind::PlacesRounded, shown}, mark);
+}
+
+Decimal ShownValue(const WrittenNumber& yours, const Decimal& exact, std::string_view shown,
+                   char mark) {
+    const std::size_t unit = shown.find(' ');
+    const auto read = ReadWritten(shown.substr(0, unit), mark);
+    if (!read || yours.decimals > read->decimals)
+        return exact;
+    return read->value;
+}
+
 namespace {
 
 Decimal Unit(int decimals, int count) {
-    return *Decimal::Parse(std::to_string(count) + "E-" + std::to_string(decimals));
+    return *Decimal::Parse(std::to_string(count) + "E" + std::to_string(-decimals));
 }
 
 } // namespace
@@ -64,18 +96,23 @@ Comparison CompareWritten(const WrittenNumber& yours, const Decimal& kelmoras,
                           char mark) {
     Comparison c;
     const int d = yours.decimals;
-    const ArithmeticRule places{ArithmeticRule::Kind::PlacesRounded, d};
     const Decimal rounded = ToDecimals(kelmoras, d);
-    c.yours = yours.value.Text(places, mark);
-    c.kelmoras = rounded.Text(places, mark);
+    c.yours = AtDecimals(yours.value, d, mark);
+    c.kelmoras = AtDecimals(rounded, d, mark);
     const std::string suffix(unit);
     if (Within(yours, rounded, tolerance)) {
         c.correct = true;
-        c.text =
-            d == 0 ? "correct to the whole number given" : "correct to " + Decimals(d) + " given";
+        c.text = d <= 0     ? "correct to the whole number given"
+                 : yours.asked ? "correct to " + Decimals(d) + " asked"
+                               : "correct to " + Decimals(d) + " given";
         if (!(yours.value - rounded).IsZero())
             c.text += ", within " + std::to_string(tolerance) +
                       (tolerance == 1 ? " unit" : " units") + " of the last";
+        // What was not checked is seen: Kelmora's whole value beside the digits compared.
+        const std::size_t unitAt = shown.find(' ');
+        const auto whole = ReadWritten(std::string_view(shown).substr(0, unitAt), mark);
+        if (!yours.asked && whole && whole->decimals > d)
+            c.text += ": " + c.kelmoras + suffix + " (" + shown + ")";
         return c;
     }
     const std::size_t yourMark = c.yours.find(mark), theirMark = c.kelmoras.find(mark);
@@ -85,7 +122,9 @@ Comparison CompareWritten(const WrittenNumber& yours, const Decimal& kelmoras,
     std::size_t digit = std::string::npos; // in c.yours
     if (yours.value.IsNegative() != rounded.IsNegative() && !rounded.IsZero() &&
         !yours.value.IsZero()) {
-        where = "differs in sign";
+        // The sign alone only when the sizes agree.
+        const WrittenNumber flipped{-yours.value, yours.decimals, yours.digits, yours.asked};
+        where = Within(flipped, rounded, tolerance) ? "differs in sign" : "differs in sign and size";
         digit = 0;
     } else if (yourWhole != theirWhole) {
         where = "differs before the decimal mark";

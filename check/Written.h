@@ -10,19 +10,34 @@
 namespace kelmora {
 
 // A number as a student wrote it: its exact value and the decimals written ("0.5021": 4,
-// "0.50210": 5, "5.021E-1": 4, "12": 0), which say how far it is compared.
+// "0.50210": 5, "5.021E-1": 4, "12": 0, "1.0556E18": -14, its last digit standing for 10^14),
+// which say how far it is compared.
 struct WrittenNumber {
     Decimal value;
     int decimals = 0;
-    int digits = 0; // significant digits written, trailing zeros too ("0.50210": 5)
+    int digits = 0;     // significant digits written, trailing zeros too ("0.50210": 5)
+    bool asked = false; // the decimals are the exercise's, more than the answer wrote
 };
 
 // The text as the window reads a number (blanks, sign, digits with the mark, an exponent);
 // nothing for any other text.
 std::optional<WrittenNumber> ReadWritten(std::string_view text, char mark = '.');
 
-// `value` rounded to `decimals` places, half-way cases away from zero.
+// The answer as the exercise asks it: to at least `asked` decimals, the digits it leaves out
+// taken as zeros (0: to the decimals written).
+WrittenNumber AtAskedDecimals(WrittenNumber written, int asked);
+
+// `value` rounded to `decimals` places (a negative count: to a multiple of 10^-decimals),
+// half-way cases away from zero.
 Decimal ToDecimals(const Decimal& value, int decimals);
+// `value` at `decimals` places as text ("0.5021"; a negative count: the whole number).
+std::string AtDecimals(const Decimal& value, int decimals, char mark = '.');
+
+// The value the comparison takes as Kelmora's: the view's own text (`shown`, a unit such as
+// " %" after it) where the answer has no more decimals than it, so that every value a view
+// shows checks as correct against itself; else every digit of `exact`.
+Decimal ShownValue(const WrittenNumber& yours, const Decimal& exact, std::string_view shown,
+                   char mark = '.');
 
 // How a written number stands against Kelmora's value, compared to the decimals written, with a
 // tolerance in units of the last of them.
@@ -31,8 +46,10 @@ struct Comparison {
     int firstDifferingDecimal = 0; // 1 for the first decimal; 0 when none differs or the sign or
                                    // the whole part does
     std::string yours, kelmoras;   // both to the decimals written
-    // "correct to the 4 decimals given", or "differs from the 3rd decimal: yours 0.5031,
-    // Kelmora's 0.5021 (0.502095)": `shown` is Kelmora's value as its view shows it.
+    // "correct to the 4 decimals given: 0.5021 (0.502095)" (Kelmora's whole value when the
+    // answer gives fewer decimals than it), "correct to the 4 decimals asked", or "differs
+    // from the 3rd decimal: yours 0.5031, Kelmora's 0.5021 (0.502095)": `shown` is Kelmora's
+    // value as its view shows it.
     std::string text;
     // The differing digit in `text` (its offset and length), for a view to mark; none when
     // the answer is correct.

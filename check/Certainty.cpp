@@ -1,0 +1,60 @@
+#include "check/Certainty.h"
+
+#include "check/Written.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace kelmora {
+
+std::string_view CertaintyName(Certainty certainty) {
+    return certainty == Certainty::Likely ? "likely" : "possible";
+}
+
+std::optional<Certainty> CertaintyOf(double prior, double coincidence) {
+    const double odds = coincidence > 0 ? prior / coincidence : prior * 1e9;
+    if (odds >= kLikelyOdds)
+        return Certainty::Likely;
+    if (odds >= kPossibleOdds)
+        return Certainty::Possible;
+    return std::nullopt;
+}
+
+Offsets::Offsets(const Decimal& kelmoras, int decimals)
+    : right_(ToDecimals(kelmoras, decimals)),
+      scale_(*Decimal::Parse("1E" + std::to_string(decimals))), decimals_(decimals) {}
+
+double Offsets::UnitsFrom(const Decimal& value) const {
+    try {
+        return ((ToDecimals(value, decimals_) - right_) * scale_).ToDouble();
+    } catch (...) {
+        return HUGE_VAL; // beyond every double: no blunder comes near
+    }
+}
+
+void Family::Note(double offset) {
+    if (offset == 0 || std::isinf(offset) || std::isnan(offset))
+        return; // the right value itself is no blunder's
+    if (std::find(offsets_.begin(), offsets_.end(), offset) == offsets_.end())
+        offsets_.push_back(offset);
+}
+
+double Family::Coincidence(int tolerance) const {
+    // Alike within the span, then falling as the square of the distance; a slip of the last
+    // digit by one is the commonest blunder of all.
+    constexpr double span = kBlunderSpan;
+    double chance = 0;
+    for (const double offset : offsets_) {
+        const double far = std::max(1.0, std::fabs(offset) / span);
+        const double lastDigit = std::fabs(offset) <= 1 ? kLastDigitWeight : 1;
+        chance += lastDigit / (2 * span) / (far * far);
+    }
+    return chance * (2 * std::max(0, tolerance) + 1);
+}
+
+double StepsAway(double nearest, int distance) {
+    return nearest * std::pow(0.25, std::max(0, distance - 1));
+}
+
+} // namespace kelmora
