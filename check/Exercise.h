@@ -22,6 +22,9 @@ struct Exercise {
     int decimals = 0; // the decimals the exercise asks its answers to; 0: as each is written
 };
 
+// The most decimals an exercise asks.
+inline constexpr int MostAskedDecimals = 12;
+
 // How a table's y values are taken: as they stand, to fewer decimals, or as the exact sines of
 // their x.
 struct TableReading {

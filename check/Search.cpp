@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <cstdio>
 #include <numbers>
 
 // The search's bound. With a table of 17 rows in use and 16 points there are at most 43 other
@@ -557,7 +558,8 @@ std::vector<Slip> Search::Run(const Outcome& rightOutcome) {
                   {"chopped " + expected_ + " to " + DecimalsWord(yours_.decimals)},
                   {"rounded, it is " + rounded},
                   1},
-                 kelmoras_.Rounded(chopped), expected_);
+                 kelmoras_.Rounded(chopped),
+                 kelmoras_.Rounded(chopped).Text(chopped, e_.mark));
     }
     // One slip.
     const std::vector<Way> runs = Runs();
@@ -582,8 +584,8 @@ std::vector<Slip> Search::Run(const Outcome& rightOutcome) {
     std::vector<std::pair<Way, Decimal>> made;
     TermSlips(base, rightOutcome, false, made);
     ConsiderTerms(made);
-    if (!found_.empty())
-        return Verdicts(); // a single slip explains the answer: no pair is simpler
+    if (std::vector<Slip> singlesFound = Verdicts(); !singlesFound.empty())
+        return singlesFound; // a single slip explains the answer: no pair is simpler
     // Two slips from two families: a term's slip on each single one, then the others.
     std::vector<std::vector<std::pair<Way, Decimal>>> termSlips(singles.size());
     OnCores(threads_, singles.size(), [&](std::size_t i) {
@@ -618,6 +620,8 @@ std::vector<Slip> Search::Verdicts() const {
         const auto family = families_.find(found.family);
         const double chance =
             family == families_.end() ? 0 : family->second.Coincidence(tolerance_);
+        if (std::getenv("KDEBUG"))
+            std::fprintf(stderr, "%s prior %g chance %g\n", found.way.kind.c_str(), found.way.prior, chance);
         if (const auto certainty = CertaintyOf(found.way.prior, chance)) {
             kept.push_back({&found, *certainty});
             best = std::max(best, found.way.prior);

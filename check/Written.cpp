@@ -24,12 +24,12 @@ std::optional<WrittenNumber> ReadWritten(std::string_view text, char mark) {
 }
 
 WrittenNumber AtAskedDecimals(WrittenNumber written, int asked) {
-    if (asked > written.decimals) {
-        if (written.digits > 0)
-            written.digits += asked - std::max(0, written.decimals);
-        written.decimals = asked;
-        written.asked = true;
-    }
+    if (asked <= 0 || asked < written.decimals)
+        return written; // more decimals than asked: compared as written
+    if (written.digits > 0)
+        written.digits += asked - std::max(0, written.decimals);
+    written.decimals = asked;
+    written.asked = true;
     return written;
 }
 

@@ -16,7 +16,7 @@ struct WrittenNumber {
     Decimal value;
     int decimals = 0;
     int digits = 0;     // significant digits written, trailing zeros too ("0.50210": 5)
-    bool asked = false; // the decimals are the exercise's, more than the answer wrote
+    bool asked = false; // compared to the decimals the exercise asks
 };
 
 // The text as the window reads a number (blanks, sign, digits with the mark, an exponent);

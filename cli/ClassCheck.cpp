@@ -52,11 +52,21 @@ std::optional<std::string> CountProblem(const std::string& name, const std::stri
     return std::nullopt;
 }
 
+// "window (likely), samples (possible)".
 std::string SlipKinds(const CheckResult& result) {
     std::string kinds;
     for (const Slip& slip : result.slips)
-        kinds.append(kinds.empty() ? "" : ", ").append(slip.kind);
+        kinds.append(kinds.empty() ? "" : ", ")
+            .append(slip.kind + " (" + std::string(CertaintyName(slip.certainty)) + ")");
     return kinds;
+}
+
+// An error's number without the " %" after it.
+std::string WithoutPercent(const std::string& text) {
+    std::string_view number = WithoutBlanks(text);
+    if (!number.empty() && number.back() == '%')
+        number.remove_suffix(1);
+    return std::string(WithoutBlanks(number));
 }
 
 // What explains the verdict best: the first slip, or why no slip does, or the term that differs.
@@ -69,9 +79,9 @@ std::string Explanation(const CheckedAnswer& answer) {
     return !r.nothing.empty() ? r.nothing : r.termLine;
 }
 
-constexpr const char* kOwnColumns[] = {"angle",   "estimate", "expected",
-                                       "verdict", "decimals", "firstDifferingDecimal",
-                                       "slips",   "text",     "explanation"};
+constexpr const char* kOwnColumns[] = {
+    "angle", "estimate", "expected",    "verdict", "decimals",      "firstDifferingDecimal",
+    "slips", "text",     "explanation", "error",   "expectedError", "errorVerdict"};
 
 class CheckWriter {
 public:
@@ -131,7 +141,19 @@ public:
                 out_ << ", \"expected\": " << JsonString(r->expected)
                      << ", \"decimals\": " << r->decimals
                      << ", \"firstDifferingDecimal\": " << r->firstDifferingDecimal
+                     << ", \"estimateVerdict\": \"" << PartVerdictName(r->estimateVerdict) << '"'
                      << ", \"text\": " << JsonString(r->line);
+                if (r->errorVerdict != PartVerdict::NotGiven)
+                    out_ << ", \"errorVerdict\": \"" << PartVerdictName(r->errorVerdict) << '"';
+                if (!r->expectedError.empty())
+                    out_ << ", \"expectedError\": " << JsonString(r->expectedError);
+                if (!r->termVerdicts.empty()) {
+                    out_ << ", \"termVerdicts\": [";
+                    for (std::size_t i = 0; i < r->termVerdicts.size(); ++i)
+                        out_ << (i ? ", " : "") << '"' << PartVerdictName(r->termVerdicts[i])
+                             << '"';
+                    out_ << "]";
+                }
                 if (!r->errorLine.empty())
                     out_ << ", \"errorText\": " << JsonString(r->errorLine);
                 if (!r->termLine.empty())
@@ -142,7 +164,9 @@ public:
                 for (std::size_t i = 0; i < r->slips.size(); ++i)
                     out_ << (i ? ", " : "") << "{\"kind\": " << JsonString(r->slips[i].kind)
                          << ", \"text\": " << JsonString(r->slips[i].text)
-                         << ", \"value\": " << JsonString(r->slips[i].value) << "}";
+                         << ", \"value\": " << JsonString(r->slips[i].value)
+                         << ", \"certainty\": \"" << CertaintyName(r->slips[i].certainty)
+                         << "\"}";
                 out_ << "]";
             } else {
                 out_ << ", \"message\": " << JsonString(a.message);
@@ -167,6 +191,11 @@ public:
             fields.push_back(r ? SlipKinds(*r) : std::string());
             fields.push_back(EchoedField(r ? r->line : a.message, mark_, true));
             fields.push_back(EchoedField(Explanation(a), mark_, true));
+            // The errors as numbers (x 100, the column says so): a spreadsheet reads " %" as
+            // a percentage and shows another number.
+            fields.push_back(EchoedField(WithoutPercent(a.error), mark_, true));
+            fields.push_back(r ? WithoutPercent(r->expectedError) : std::string());
+            fields.push_back(r ? std::string(PartVerdictName(r->errorVerdict)) : std::string());
             WriteFields(fields, "\t");
             return;
         }
@@ -183,7 +212,7 @@ public:
         line(r->errorLine);
         line(r->termLine);
         for (const Slip& slip : r->slips)
-            line(slip.kind + ": " + slip.text);
+            line(slip.kind + " (" + std::string(CertaintyName(slip.certainty)) + "): " + slip.text);
         line(r->nothing);
     }
 
@@ -238,6 +267,8 @@ ClassColumns ReadClassHeader(const std::vector<std::string>& header) {
             own = take(columns.points);
         else if (name == "arithmetic")
             own = take(columns.arithmetic);
+        else if (name == "decimals")
+            own = take(columns.decimals);
         else if (name.rfind("term", 0) == 0) {
             const auto k = ParseWholeNumber(name.substr(4));
             if (k && *k >= 1 && *k <= static_cast<std::int32_t>(kMostTerms) &&
@@ -294,7 +325,14 @@ CheckedAnswer CheckLine(const ClassColumns& columns, const std::vector<std::stri
         }
         exercise.rule = *parsed;
     }
-    Answer answer{a.estimate, FieldAt(fields, columns.error), {}};
+    if (const std::string decimals = FieldAt(fields, columns.decimals); !decimals.empty())
+        if (const auto problem =
+                CountProblem("decimals", decimals, 1, MostAskedDecimals, exercise.decimals)) {
+            a.message = *problem;
+            return a;
+        }
+    a.error = FieldAt(fields, columns.error);
+    Answer answer{a.estimate, a.error, {}, columns.error.has_value()};
     for (const auto& term : columns.terms)
         answer.terms.push_back(FieldAt(fields, term));
     a.result = CheckAnswer(exercise, answer, tolerance, 1); // the lines share the cores

@@ -13,11 +13,11 @@
 namespace kelmora::cli {
 
 // The columns of a class's answers, found by their header's names (case-insensitive): angle and
-// estimate, and the optional error, samples, points, arithmetic and term1 to term16; every other
-// column passed through, in its order.
+// estimate, and the optional error (which asks the error of every line), samples, points,
+// arithmetic, decimals and term1 to term16; every other column passed through, in its order.
 struct ClassColumns {
     std::size_t angle = 0, estimate = 0;
-    std::optional<std::size_t> error, samples, points, arithmetic;
+    std::optional<std::size_t> error, samples, points, arithmetic, decimals;
     std::vector<std::optional<std::size_t>> terms; // term1, term2, ...
     std::vector<std::size_t> passed;
     std::vector<std::string> names; // the header as read
@@ -32,7 +32,7 @@ ClassColumns ReadClassHeader(const std::vector<std::string>& header);
 struct CheckedAnswer {
     std::size_t line = 0;
     std::vector<std::string> passed;
-    std::string angle, estimate;
+    std::string angle, estimate, error;
     std::optional<CheckResult> result;
     std::string message;
 };

@@ -167,8 +167,9 @@ int Run(const std::vector<std::string>& arguments) {
                                  LastFailure());
         }
         std::istream& answers = *options.check == "-" ? std::cin : file;
-        const auto [correct, checked] =
-            CheckClass(answers, options, window.CurrentExercise(), mark, std::cout);
+        Exercise exercise = window.CurrentExercise();
+        exercise.decimals = options.decimals;
+        const auto [correct, checked] = CheckClass(answers, options, exercise, mark, std::cout);
         std::cout.flush();
         CheckWritten(std::cout);
         std::cerr << "kelmora-calc: " << correct << " of " << checked

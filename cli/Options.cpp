@@ -1,4 +1,5 @@
 #include "cli/Options.h"
+#include "check/Exercise.h"
 
 #include "numbers/NumberText.h"
 #include "session/CountRanges.h"
@@ -97,7 +98,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--samples" || name == "--points" || name == "--table" ||
                    name == "--mark" || name == "--format" || name == "--arithmetic" ||
                    name == "--check" || name == "--tolerance" || name == "--seed" ||
-                   name == "--count" || name == "--angles" || name == "--angle-decimals") {
+                   name == "--count" || name == "--angles" || name == "--angle-decimals" ||
+                   name == "--decimals") {
             if (i + 1 == arguments.size())
                 throw UsageError(name + " needs a value");
             value = arguments[++i];
@@ -133,6 +135,11 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.tolerance = CountOf(name, value);
             if (options.tolerance < 0)
                 throw UsageError("--tolerance takes a whole number from 0, not '" + value + "'");
+        } else if (name == "--decimals") {
+            options.decimals = CountOf(name, value);
+            if (options.decimals < 1 || options.decimals > MostAskedDecimals)
+                throw UsageError("--decimals must be from 1 to " +
+                                 std::to_string(MostAskedDecimals) + ", not '" + value + "'");
         } else if (name == "--mark") {
             options.mark = UsableDecimalMark(value);
             if (!options.mark)
@@ -176,6 +183,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
                          std::to_string(MostSamples) + ", not " + std::to_string(options.samples));
     if (!options.sheet && !rangeGiven.empty())
         throw UsageError(rangeGiven + " takes a range only with --sheet");
+    if (options.decimals && !options.sheet && !options.check)
+        throw UsageError("--decimals goes with --check or --sheet");
     if (!options.sheet && (options.key || options.askError))
         throw UsageError(std::string(options.key ? "--key" : "--ask-error") + " goes with --sheet");
     if (options.sheet) {
@@ -263,13 +272,19 @@ std::string UsageText() {
            "                   --convergence\n"
            "  --check FILE     check a class's answers (- reads standard input): a table\n"
            "                   with a header row; columns angle and estimate, and\n"
-           "                   optionally error, samples, points, arithmetic, term1 to\n"
-           "                   term16; every other column is passed through. Writes each\n"
-           "                   answer's verdict (correct, differs, not-a-number, stopped),\n"
-           "                   Kelmora's value, the first differing decimal and the slips\n"
-           "                   that give the answer\n"
+           "                   optionally error, samples, points, arithmetic, decimals,\n"
+           "                   term1 to term16; every other column is passed through.\n"
+           "                   Writes each answer's verdict (correct, differs, missing,\n"
+           "                   not-a-number, stopped), each part's, Kelmora's value, the\n"
+           "                   first differing decimal and the slips that give the answer,\n"
+           "                   each likely or possible\n"
            "  --tolerance N    with --check: an answer within N units of its last decimal\n"
            "                   is correct (default 0)\n"
+           "  --decimals D     with --check: the decimals the exercise asks, 1 to " +
+           std::to_string(MostAskedDecimals) +
+           ": an\n"
+           "                   answer's missing digits are zeros (default: as written);\n"
+           "                   with --sheet: a decimals column that asks them\n"
            "  --sheet          an exercise sheet of variants instead of results: columns\n"
            "                   id, angle, samples, points, arithmetic and an empty\n"
            "                   estimate (and error with --ask-error), as --check reads\n"

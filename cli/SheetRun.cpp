@@ -27,6 +27,8 @@ void WriteSheet(const Options& options, char mark, std::ostream& out) {
                                         "points", "arithmetic", "estimate"};
     if (options.askError)
         columns.emplace_back("error");
+    if (options.decimals)
+        columns.emplace_back("decimals");
     const bool json = options.format == Format::Json, tsv = options.format == Format::Tsv;
     const char* between = tsv ? "\t" : "  ";
     if (json) {
@@ -53,6 +55,8 @@ void WriteSheet(const Options& options, char mark, std::ostream& out) {
                                           answer.estimate};
         if (options.askError)
             cells.push_back(answer.error);
+        if (options.decimals)
+            cells.push_back(std::to_string(options.decimals));
         if (IsDocument(options.format)) {
             table.rows.push_back(cells);
             if (answer.working) {
@@ -64,7 +68,8 @@ void WriteSheet(const Options& options, char mark, std::ostream& out) {
             out << (first ? "\n{" : ",\n{");
             for (std::size_t c = 0; c < cells.size(); ++c)
                 out << (c ? ", " : "") << JsonString(columns[c]) << ": "
-                    << (c == 2 || c == 3 ? cells[c] : JsonString(cells[c]));
+                    << (c == 2 || c == 3 || columns[c] == "decimals" ? cells[c]
+                                                                     : JsonString(cells[c]));
             if (!answer.stop.empty())
                 out << ", \"message\": " << JsonString(answer.stop);
             if (answer.working)

@@ -121,8 +121,10 @@ public:
     // the side views' rule), and a student's answer checked against it.
     Exercise CurrentExercise() const;
     // The check is kept for the report: the last one a view made.
-    CheckResult Check(const Answer& answer, int tolerance = 0) {
-        lastCheck_ = CheckAnswer(CurrentExercise(), answer, tolerance);
+    CheckResult Check(const Answer& answer, int tolerance = 0, int decimals = 0) {
+        Exercise exercise = CurrentExercise();
+        exercise.decimals = decimals;
+        lastCheck_ = CheckAnswer(exercise, answer, tolerance);
         return *lastCheck_;
     }
     const std::optional<CheckResult>& LastCheck() const { return lastCheck_; }

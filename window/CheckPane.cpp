@@ -70,6 +70,12 @@ CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
     ToleranceBox->setRange(0, kelmora::MostCheckTolerance);
     ToleranceBox->setToolTip(Core(kelmora::CheckToleranceHint));
     form->addRow(Core(kelmora::CheckToleranceCaption), ToleranceBox);
+    DecimalsBox = new QSpinBox(this);
+    DecimalsBox->setObjectName("CheckDecimals");
+    DecimalsBox->setRange(0, kelmora::MostAskedDecimals);
+    DecimalsBox->setSpecialValueText(Core(kelmora::CheckDecimalsAsWritten));
+    DecimalsBox->setToolTip(Core(kelmora::CheckDecimalsHint));
+    form->addRow(Core(kelmora::CheckDecimalsCaption), DecimalsBox);
 
     Terms = new QTableWidget(0, 3, this);
     Terms->setObjectName("CheckTerms");
@@ -93,6 +99,17 @@ CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
     Slips->setAccessibleName(Core(kelmora::CheckSlipsCaption));
     Slips->setWordWrap(true);
     Slips->hide();
+    PossibleToggle = new QPushButton(this);
+    PossibleToggle->setObjectName("CheckPossibleToggle");
+    PossibleToggle->setCheckable(true);
+    PossibleToggle->setFlat(true);
+    PossibleToggle->setToolTip(Core(kelmora::CheckPossibleHint));
+    PossibleToggle->hide();
+    PossibleSlips = new QListWidget(this);
+    PossibleSlips->setObjectName("CheckPossibleSlips");
+    PossibleSlips->setAccessibleName(Core(kelmora::CheckPossibleCaption(0)));
+    PossibleSlips->setWordWrap(true);
+    PossibleSlips->hide();
     Nothing = Line(this, "CheckNothing");
     Copy = new QPushButton(tr("Copy"), this);
     Copy->setObjectName("CheckCopy");
@@ -122,9 +139,12 @@ CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
     column_->addWidget(TermLine);
     column_->addWidget(SlipsCaption);
     column_->addWidget(Slips, 1);
+    column_->addWidget(PossibleToggle, 0, Qt::AlignLeft);
+    column_->addWidget(PossibleSlips, 1);
     column_->addWidget(Nothing);
 
     connect(CheckButton, &QPushButton::clicked, this, &CheckPane::CheckAsked);
+    connect(PossibleToggle, &QPushButton::toggled, PossibleSlips, &QWidget::setVisible);
     connect(Estimate, &QLineEdit::returnPressed, this, &CheckPane::CheckAsked);
     connect(Error, &QLineEdit::returnPressed, this, &CheckPane::CheckAsked);
     connect(Copy, &QPushButton::clicked, this,
@@ -175,6 +195,10 @@ int CheckPane::Tolerance() const {
     return ToleranceBox->value();
 }
 
+int CheckPane::Decimals() const {
+    return DecimalsBox->value();
+}
+
 void CheckPane::ShowResult(const kelmora::CheckResult& result) {
     ShowMarked(Verdict, result.line, result.markAt, result.markLength);
     ShowMarked(ErrorVerdict, result.errorLine, result.errorMarkAt, result.errorMarkLength);
@@ -182,12 +206,21 @@ void CheckPane::ShowResult(const kelmora::CheckResult& result) {
     TermLine->setText(FromCore(result.termLine));
     TermLine->setVisible(!result.termLine.empty());
     Slips->clear();
+    PossibleSlips->clear();
     for (const kelmora::Slip& slip : result.slips) {
-        auto* item = new QListWidgetItem(FromCore(slip.text), Slips);
+        const bool likely = slip.certainty == kelmora::Certainty::Likely;
+        auto* item = new QListWidgetItem(FromCore(slip.text), likely ? Slips : PossibleSlips);
         item->setToolTip(FromCore(slip.kind + ": " + slip.value));
     }
+    // The likely slips shown; the possible ones folded under them, a click away.
+    const int possible = PossibleSlips->count();
     SlipsCaption->setVisible(!result.slips.empty());
-    Slips->setVisible(!result.slips.empty());
+    Slips->setVisible(Slips->count() > 0);
+    PossibleToggle->setText(Core(kelmora::CheckPossibleCaption(static_cast<std::size_t>(possible))));
+    PossibleSlips->setAccessibleName(PossibleToggle->text());
+    PossibleToggle->setVisible(possible > 0);
+    PossibleToggle->setChecked(possible > 0 && Slips->count() == 0);
+    PossibleSlips->setVisible(PossibleToggle->isChecked());
     Nothing->setText(FromCore(result.nothing));
     Nothing->setVisible(!result.nothing.empty());
     copyText_ = FromCore(kelmora::CheckCopyText(result));

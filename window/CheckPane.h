@@ -29,15 +29,17 @@ public:
     // The window's rows for the terms column, as the exercise stands now (its terms kept where
     // the rows stay).
     void SetRows(const std::vector<kelmora::CheckRow>& rows);
-    // The answer as typed, and the tolerance chosen.
+    // The answer as typed, the tolerance chosen and the decimals asked (0: as written).
     kelmora::Answer Typed() const;
     int Tolerance() const;
+    int Decimals() const;
     void ShowResult(const kelmora::CheckResult& result);
 
     QLabel* Caption;
     QLineEdit* Estimate;
     QLineEdit* Error;
     QSpinBox* ToleranceBox;
+    QSpinBox* DecimalsBox;
     QTableWidget* Terms;
     QPushButton* CheckButton;
     QLabel* Verdict;
@@ -45,6 +47,8 @@ public:
     QLabel* TermLine;
     QLabel* SlipsCaption;
     QListWidget* Slips;
+    QPushButton* PossibleToggle; // folds the possible slips in and out
+    QListWidget* PossibleSlips;
     QLabel* Nothing;
     QPushButton* Copy;
     QPushButton* CopyLatex;

@@ -77,7 +77,7 @@ CheckPane* SidePane::Check() {
         check_->SetRows(session_.CheckWindowRows());
         connect(check_, &CheckPane::CheckAsked, this, [this] {
             check_->SetRows(session_.CheckWindowRows());
-            check_->ShowResult(session_.Check(check_->Typed(), check_->Tolerance()));
+            check_->ShowResult(session_.Check(check_->Typed(), check_->Tolerance(), check_->Decimals()));
         });
     }
     return check_;

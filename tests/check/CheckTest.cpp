@@ -1,7 +1,10 @@
+#include "CheckFixture.h"
+
 #include "check/Check.h"
 #include "core/Lagrange.h"
 #include "numbers/NumberText.h"
 #include "numbers/Sine.h"
+#include "session/ExerciseSheet.h"
 #include "session/WindowSession.h"
 
 #include <gtest/gtest.h>
@@ -14,49 +17,9 @@
 #include <vector>
 
 using namespace kelmora;
+using namespace kelmora::testing;
 
 namespace {
-
-struct Setting {
-    int samples = 5, points = 3;
-    std::string angle = "30";
-    std::string rule = "exact";
-};
-
-// The start-up window with its counts, angle and rule set; `edit` may change the grid first.
-void SetUpWindow(WindowSession& s, const Setting& setting,
-                 const std::function<void(WindowSession&)>& edit = {}) {
-    s.FormShow();
-    if (edit)
-        edit(s);
-    ASSERT_TRUE(s.SetCounts(setting.samples, setting.points));
-    s.Edit1.SetText(setting.angle);
-    ASSERT_TRUE(s.SetSideRule(setting.rule));
-}
-
-Exercise At(const Setting& setting) {
-    WindowSession s;
-    SetUpWindow(s, setting);
-    return s.CurrentExercise();
-}
-
-// What the window's Calculate gives in that setting, as every digit of the double, or under the
-// side rule as the rule's estimate shows it.
-std::string Calculated(const Setting& setting,
-                       const std::function<void(WindowSession&)>& edit = {}) {
-    WindowSession s;
-    SetUpWindow(s, setting, edit);
-    s.Button1Click();
-    if (setting.rule != "exact")
-        return s.LastRuleLedger()->estimate;
-    return Decimal::Exactly(s.YEstimate).ExactText();
-}
-
-// The value written to `decimals` places.
-std::string Written(const std::string& value, int decimals) {
-    const ArithmeticRule places{ArithmeticRule::Kind::PlacesRounded, decimals};
-    return Decimal::Parse(value)->Rounded(places).Text(places);
-}
 
 bool HasKind(const CheckResult& r, const std::string& kind) {
     return std::any_of(r.slips.begin(), r.slips.end(),
@@ -76,21 +39,29 @@ TEST(Check, compares_an_answer_to_the_decimals_it_gives) {
         const char* line;
         int first;
     } cases[] = {
-        {"0.5021", 0, CheckResult::Verdict::Correct, "Estimate: correct to the 4 decimals given",
-         0},
+        {"0.5021", 0, CheckResult::Verdict::Correct,
+         "Estimate: correct to the 4 decimals given: 0.5021 (0.502095)", 0},
         {"0.50209", 0, CheckResult::Verdict::Differs,
          "Estimate: differs from the 4th decimal: yours 0.50209, Kelmora's 0.50210 (0.502095)", 4},
         {"0.5031", 0, CheckResult::Verdict::Differs,
          "Estimate: differs from the 3rd decimal: yours 0.5031, Kelmora's 0.5021 (0.502095)", 3},
         {"0.5022", 1, CheckResult::Verdict::Correct,
-         "Estimate: correct to the 4 decimals given, within 1 unit of the last", 0},
+         "Estimate: correct to the 4 decimals given, within 1 unit of the last: 0.5021 (0.502095)",
+         0},
         {"0.5023", 1, CheckResult::Verdict::Differs,
          "Estimate: differs from the 4th decimal: yours 0.5023, Kelmora's 0.5021 (0.502095)", 4},
-        {" 5.021E-1", 0, CheckResult::Verdict::Correct, "Estimate: correct to the 4 decimals given",
+        {" 5.021E-1", 0, CheckResult::Verdict::Correct,
+         "Estimate: correct to the 4 decimals given: 0.5021 (0.502095)", 0},
+        {"0.502095", 0, CheckResult::Verdict::Correct, "Estimate: correct to the 6 decimals given",
          0},
-        {"1", 0, CheckResult::Verdict::Correct, "Estimate: correct to the whole number given", 0},
+        {"1", 0, CheckResult::Verdict::Correct,
+         "Estimate: correct to the whole number given: 1 (0.502095)", 0},
         {"-0.5021", 0, CheckResult::Verdict::Differs,
          "Estimate: differs in sign: yours -0.5021, Kelmora's 0.5021 (0.502095)", 0},
+        {"-0.4621", 0, CheckResult::Verdict::Differs,
+         "Estimate: differs in sign and size: yours -0.4621, Kelmora's 0.5021 (0.502095)", 0},
+        {"", 0, CheckResult::Verdict::Missing,
+         "Estimate: missing; the exercise asks the estimate at x = 30", 0},
         {"1.5021", 0, CheckResult::Verdict::Differs,
          "Estimate: differs before the decimal mark: yours 1.5021, Kelmora's 0.5021 (0.502095)", 0},
         {"0,5021", 0, CheckResult::Verdict::NotANumber,
@@ -115,19 +86,21 @@ TEST(Check, names_the_slip_with_its_rows_and_the_right_step) {
     ASSERT_FALSE(window.slips.empty());
     EXPECT_EQ(window.slips[0].kind, "window");
     EXPECT_EQ(window.slips[0].text,
-              "Your 0.764098 is the 3-point estimate from rows 1 to 3 (20, 40, 60), the 3 rows "
-              "nearest x = 50 (a tie taken by the lower row); the exercise's window: x = 50 lies "
-              "between rows 2 and 3; 3 points from row 2");
+              "You took rows 1 to 3 (20, 40, 60), the 3 rows nearest x = 50 (a tie taken by the "
+              "lower row); the exercise's window: x = 50 lies between rows 2 and 3; 3 points "
+              "from row 2");
+    EXPECT_EQ(window.slips[0].certainty, Certainty::Likely);
     EXPECT_EQ(window.slips[0].value, "0.764098");
 
     const CheckResult chopped = CheckAnswer(At({5, 3, "50"}), {"0.7674", "", {}});
     ASSERT_FALSE(chopped.slips.empty());
     EXPECT_EQ(chopped.slips[0].kind, "final-chopped");
-    EXPECT_EQ(chopped.slips[0].text, "Your 0.7674 is Kelmora's 0.767463 chopped to 4 decimals; "
-                                     "the answer rounds it, half-way cases away from zero");
+    EXPECT_EQ(chopped.slips[0].text, "You chopped 0.767463 to 4 decimals; rounded, it is 0.7675");
 
     const CheckResult error = CheckAnswer(At({}), {"0.5021", "-0.2095 %", {}});
-    EXPECT_EQ(error.verdict, CheckResult::Verdict::Correct);
+    EXPECT_EQ(error.verdict, CheckResult::Verdict::Differs); // the whole answer
+    EXPECT_EQ(error.estimateVerdict, PartVerdict::Correct);
+    EXPECT_EQ(error.errorVerdict, PartVerdict::Differs);
     EXPECT_EQ(error.errorLine,
               "Error: differs in sign: yours -0.2095 %, Kelmora's 0.2095 % (0.2095 %)");
     ASSERT_EQ(error.slips.size(), 1u);
@@ -161,7 +134,7 @@ TEST(Check, finds_the_slip_that_made_an_answer) {
         return std::uniform_int_distribution<int>(from, to)(random);
     };
     const char* rules[] = {"exact", "exact", "round:4", "chop:3", "decimals:5"};
-    int diagnosed = 0;
+    int diagnosed = 0, pairsNamed = 0;
     for (int round = 0; round < 40; ++round) {
         Setting s;
         s.samples = pick(5, 17);
@@ -235,15 +208,161 @@ TEST(Check, finds_the_slip_that_made_an_answer) {
             const CheckResult r = CheckAnswer(exercise, {answer, "", {}});
             ASSERT_EQ(r.verdict, CheckResult::Verdict::Differs) << kind << " " << answer;
             const bool pair = kind.find('+') != std::string::npos;
-            // A pair is searched only when no single slip gives the answer.
+            // A pair is searched only when no single slip gives the answer, and named only
+            // where a coincidence among its hundreds of recomputations is unlikely.
             const bool single = std::any_of(r.slips.begin(), r.slips.end(), [](const Slip& x) {
                 return x.kind.find('+') == std::string::npos;
             });
-            EXPECT_TRUE(HasKind(r, kind) || (pair && single))
+            pairsNamed += pair && HasKind(r, kind);
+            EXPECT_TRUE(HasKind(r, kind) || (pair && (single || r.slips.empty())))
                 << kind << " at x = " << s.angle << ", " << s.samples << " samples, " << s.points
                 << " points, " << s.rule << ": " << answer << " (right " << right << ")";
             ++diagnosed;
         }
     }
     EXPECT_GT(diagnosed, 100);
+    EXPECT_GT(pairsNamed, 0);
+}
+
+// The commonest slips are no working at all, or the right working at another angle.
+TEST(Check, names_the_sine_a_table_value_and_another_angle) {
+    const auto radians = [](const char* degrees) {
+        const ArithmeticRule six{ArithmeticRule::Kind::PlacesRounded, 6};
+        return Decimal::Exactly(std::stod(degrees) * 3.14159265358979323846 / 180)
+            .Rounded(six)
+            .Text(six);
+    };
+    struct Case {
+        Setting setting;
+        std::string answer, kind, text;
+    } cases[] = {
+        {{5, 3, "45"},
+         "0.7071",
+         "sine-itself",
+         "You gave sin 45° itself; the exercise asks the interpolation's estimate, 0.708390"},
+        {{5, 3, "50"},
+         "0.6428",
+         "table-value",
+         "You gave the table's y at row 2 (x = 40), 0.642788; the exercise asks the estimate at "
+         "x = 50, 0.767463"},
+        {{5, 3, "54"},
+         Written(Calculated({5, 3, "45"}), 4),
+         "angle",
+         "You worked at x = 45, the angle's digits swapped; the exercise's angle is 54"},
+        {{5, 3, "54"},
+         Written(Calculated({5, 3, radians("54")}), 4),
+         "angle",
+         "You worked at x = 0.942478, the angle in radians; the table's x values are degrees: "
+         "x = 54"},
+    };
+    for (const Case& c : cases) {
+        const CheckResult r = CheckAnswer(At(c.setting), {c.answer, "", {}});
+        ASSERT_FALSE(r.slips.empty()) << c.answer;
+        EXPECT_EQ(r.slips[0].kind, c.kind) << c.answer;
+        EXPECT_EQ(r.slips[0].text, c.text);
+        EXPECT_EQ(r.slips[0].certainty, Certainty::Likely) << c.answer;
+        // One reading, not a far-fetched pair beside it.
+        EXPECT_EQ(r.slips.size(), 1u) << c.answer << ": " << r.slips.back().text;
+    }
+}
+
+// The verdict is the whole answer's: each part has its own, an error right for the student's
+// own estimate follows it, and a part the exercise asks is missing when left empty.
+TEST(Check, judges_the_whole_answer_part_by_part) {
+    using P = PartVerdict;
+    using V = CheckResult::Verdict;
+    struct Case {
+        Answer answer;
+        V verdict;
+        P estimate, error;
+        std::string errorLine;
+    } cases[] = {
+        {{"0.5021", "0.2095 %", {}}, V::Correct, P::Correct, P::Correct,
+         "Error: correct to the 4 decimals given"},
+        {{"0.5021", "0.9999 %", {}}, V::Differs, P::Correct, P::Differs,
+         "Error: differs from the 1st decimal: yours 0.9999 %, Kelmora's 0.2095 % (0.2095 %)"},
+        {{"0.5031", "0.3100", {}}, V::Differs, P::Differs, P::Follows,
+         "Error: your error is right for your estimate 0.5031; Kelmora's error is 0.2095 %"},
+        {{"0.5021", "", {}, true}, V::Missing, P::Correct, P::Missing,
+         "Error: missing; the exercise asks the error, (estimate - sine) x 100: 0.2095 %"},
+        {{"0.5021", "", {}}, V::Correct, P::Correct, P::NotGiven, ""},
+        {{"0.5021", "abc", {}}, V::Differs, P::Correct, P::NotANumber,
+         "Error: 'abc' is not a valid floating point value."},
+        {{"", "0.2095", {}}, V::Missing, P::Missing, P::Correct,
+         "Error: correct to the 4 decimals given"},
+        {{"0.5021", "", {"0.128257", "-0.48209", ""}}, V::Differs, P::Correct, P::NotGiven, ""},
+    };
+    for (const Case& c : cases) {
+        const CheckResult r = CheckAnswer(At({}), c.answer);
+        EXPECT_EQ(r.verdict, c.verdict) << c.answer.estimate << " " << c.answer.error;
+        EXPECT_EQ(r.estimateVerdict, c.estimate) << c.answer.estimate;
+        EXPECT_EQ(r.errorVerdict, c.error) << c.answer.error;
+        EXPECT_EQ(r.errorLine, c.errorLine);
+    }
+    const CheckResult terms = CheckAnswer(At({}), {"0.5021", "", {"0.128257", "-0.48209", ""}});
+    EXPECT_EQ(terms.termVerdicts, (std::vector{P::Correct, P::Differs, P::NotGiven}));
+}
+
+// The exercise decides the decimals: the digits an answer leaves out are zeros, more are
+// compared as written.
+TEST(Check, compares_to_the_decimals_the_exercise_asks) {
+    Exercise asked = At({});
+    asked.decimals = 4;
+    struct Case {
+        const char* answer;
+        CheckResult::Verdict verdict;
+        const char* line;
+    } cases[] = {
+        {"0.5", CheckResult::Verdict::Differs,
+         "Estimate: differs from the 3rd decimal: yours 0.5000, Kelmora's 0.5021 (0.502095)"},
+        {"0.5021", CheckResult::Verdict::Correct, "Estimate: correct to the 4 decimals asked"},
+        {"0.50209", CheckResult::Verdict::Differs,
+         "Estimate: differs from the 4th decimal: yours 0.50209, Kelmora's 0.50210 (0.502095)"},
+    };
+    for (const Case& c : cases) {
+        const CheckResult r = CheckAnswer(asked, {c.answer, "", {}});
+        EXPECT_EQ(r.verdict, c.verdict) << c.answer;
+        EXPECT_EQ(r.line, c.line) << c.answer;
+    }
+    // A spreadsheet's "0.314" for "0.3140" still checks.
+    const auto cut = AtAskedDecimals(*ReadWritten("0.314"), 4);
+    EXPECT_TRUE(CompareWritten(cut, *Decimal::Parse("0.31396"), "0.313960").correct);
+    EXPECT_EQ(CompareWritten(cut, *Decimal::Parse("0.31396"), "0.313960").text,
+              "correct to the 4 decimals asked");
+}
+
+// Kelmora's value is taken as its view shows it: a key made from the window's fields checks as
+// correct in every line, at every magnitude (in the exponent form too) and under every rule.
+TEST(Check, a_key_checks_as_correct_at_every_magnitude_and_rule) {
+    const char* rules[] = {"exact",   "round:4",   "chop:3",          "round:15",
+                           "chop:2",  "decimals:5", "decimals-chop:2", "decimals:0"};
+    const std::optional<CountRange> ranges[] = {std::nullopt, CountRange{-100000, 100000},
+                                                CountRange{-1000, 1000}};
+    int checked = 0;
+    for (const char* rule : rules)
+        for (const auto& angles : ranges) {
+            SheetChoices choices;
+            choices.seed = 7;
+            choices.count = 25;
+            choices.samples = {5, 17};
+            choices.points = {2, 16};
+            choices.angles = angles;
+            choices.angleDecimals = 1;
+            choices.ruleText = rule;
+            choices.rule = *ParseArithmeticRule(rule);
+            for (const SheetVariant& v : MakeSheet(choices)) {
+                const SheetAnswer key = AnswerVariant(v, false);
+                if (!key.stop.empty())
+                    continue;
+                WindowSession w;
+                SetUpWindow(w, {v.samples, v.points, v.angle, v.arithmetic});
+                const CheckResult r =
+                    CheckAnswer(w.CurrentExercise(), {key.estimate, key.error, {}, true});
+                EXPECT_EQ(r.verdict, CheckResult::Verdict::Correct)
+                    << rule << " at " << v.angle << ", " << v.samples << "/" << v.points << ": "
+                    << r.line << " | " << r.errorLine;
+                ++checked;
+            }
+        }
+    EXPECT_GT(checked, 400);
 }

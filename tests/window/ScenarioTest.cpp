@@ -121,9 +121,10 @@ class ScenarioTest : public QObject {
                 texts.append(rows->item(row, c)->text());
             return texts;
         }
-        if (name == "CheckSlips") {
+        if (name == "CheckSlips" || name == "CheckPossibleSlips") {
             QJsonArray texts;
-            const QListWidget* slips = form_->Check()->Slips;
+            const QListWidget* slips = name == "CheckSlips" ? form_->Check()->Slips
+                                                            : form_->Check()->PossibleSlips;
             for (int i = 0; i < slips->count(); ++i)
                 texts.append(slips->item(i)->text());
             return texts;
@@ -217,6 +218,7 @@ class ScenarioTest : public QObject {
             check->Estimate->setText(answer["estimate"].toString());
             check->Error->setText(answer["error"].toString());
             check->ToleranceBox->setValue(answer["tolerance"].toInt());
+            check->DecimalsBox->setValue(answer["decimals"].toInt());
             const QJsonArray terms = answer["terms"].toArray();
             for (int r = 0; r < check->Terms->rowCount(); ++r)
                 check->Terms->item(r, 2)->setText(r < terms.size() ? terms[r].toString() : "");
