@@ -218,7 +218,12 @@ const Method methods[] = {
     Giving<CheckToleranceCaption>("checkToleranceCaption"),
     Giving<CheckToleranceHint>("checkToleranceHint"),
     Constant<MostCheckTolerance>("mostCheckTolerance"),
+    Giving<CheckDecimalsCaption>("checkDecimalsCaption"),
+    Giving<CheckDecimalsHint>("checkDecimalsHint"),
+    Giving<CheckDecimalsAsWritten>("checkDecimalsAsWritten"),
+    Constant<MostAskedDecimals>("mostAskedDecimals"),
     Giving<CheckSlipsCaption>("checkSlipsCaption"),
+    Giving<CheckPossibleHint>("checkPossibleHint"),
     Giving<CheckHint>("checkHint"),
     Giving<CheckTermColumns>("checkTermColumns"),
     // Beside each side view's Copy: for a LaTeX document and a Markdown page.

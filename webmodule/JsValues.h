@@ -4,9 +4,11 @@
 #include "check/Check.h"
 #include "core/Convergence.h"
 #include "core/WorkingTexts.h"
+#include "session/ViewTexts.h"
 #include "numbers/NumberText.h"
 #include "webmodule/Tape.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace kelmora::web {
@@ -55,8 +57,9 @@ inline void WriteConvergence(TapeWriter& out, const ConvergenceTexts& texts) {
     out.End();
 }
 
-// A check's result as the page shows it: {verdict, line, markAt, markLength, errorLine,
-// errorMarkAt, errorMarkLength, termLine, slips: [{kind, text, value}], nothing, copyText};
+// A check's result as the page shows it: {verdict, estimateVerdict, errorVerdict, termVerdicts,
+// line, markAt, markLength, errorLine, errorMarkAt, errorMarkLength, termLine, slips: [{kind,
+// text, value, certainty}], possibleCaption, nothing, copyText, latex, markdown};
 // a mark's offset is in UTF-16 code units of its line (null where nothing is marked).
 inline void WriteCheck(TapeWriter& out, const CheckResult& result) {
     const auto units = [](const std::string& text, std::size_t at) -> std::optional<double> {
@@ -72,6 +75,13 @@ inline void WriteCheck(TapeWriter& out, const CheckResult& result) {
     };
     out.BeginRecord();
     out.Field("verdict", VerdictName(result.verdict));
+    out.Field("estimateVerdict", PartVerdictName(result.estimateVerdict));
+    out.Field("errorVerdict", PartVerdictName(result.errorVerdict));
+    out.Key("termVerdicts");
+    out.BeginList();
+    for (const PartVerdict verdict : result.termVerdicts)
+        out.Text(PartVerdictName(verdict));
+    out.End();
     out.Field("line", result.line);
     out.Field("markAt", units(result.line, result.markAt));
     out.Field("markLength", result.markLength);
@@ -86,9 +96,15 @@ inline void WriteCheck(TapeWriter& out, const CheckResult& result) {
         out.Field("kind", slip.kind);
         out.Field("text", slip.text);
         out.Field("value", slip.value);
+        out.Field("certainty", CertaintyName(slip.certainty));
         out.End();
     }
     out.End();
+    out.Field("possibleCaption",
+              CheckPossibleCaption(static_cast<std::size_t>(
+                  std::count_if(result.slips.begin(), result.slips.end(), [](const Slip& slip) {
+                      return slip.certainty == Certainty::Possible;
+                  }))));
     out.Field("nothing", result.nothing);
     out.Field("copyText", CheckCopyText(result));
     const TextTable table = CheckTable(result);

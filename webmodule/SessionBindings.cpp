@@ -168,12 +168,18 @@ const Method methods[] = {
          // The tolerance as its box holds it; a text that is no count the box takes is none, as
          // the desktop's box never holds one.
          const auto tolerance = ParseWholeNumber(in.Text());
-         WriteCheck(out, Session(self).Check(answer, tolerance && *tolerance >= 0 &&
-                                                             *tolerance <= MostCheckTolerance
-                                                         ? *tolerance
-                                                         : 0));
+         // The decimals asked likewise; none (as written) for any other text.
+         const auto decimals = ParseWholeNumber(in.Text());
+         WriteCheck(out, Session(self).Check(
+                             answer,
+                             tolerance && *tolerance >= 0 && *tolerance <= MostCheckTolerance
+                                 ? *tolerance
+                                 : 0,
+                             decimals && *decimals >= 0 && *decimals <= MostAskedDecimals
+                                 ? *decimals
+                                 : 0));
      },
-     Written<"(string, string, string, string) => CheckResult">},
+     Written<"(string, string, string, string, string) => CheckResult">},
     {method, "WindowSession", "checkRows",
      [](void* self, TapeReader&, TapeWriter& out) {
          out.BeginList();

@@ -1,7 +1,8 @@
 // A student's answer checked against the exercise, as the core checks it: their estimate,
-// their error and their terms (one per window row), Check (Enter in a field checks too), the
-// verdict with its differing digit marked, the error's and the first differing term's lines,
-// and the slips that give the answer.
+// their error and their terms (one per window row), the decimals the exercise asks, Check (Enter
+// in a field checks too), the verdict with its differing digit marked, the error's and the first
+// differing term's lines, and the slips that give the answer: the likely ones, the possible ones
+// folded under them.
 
 import { copyText } from "./clipboard.js";
 
@@ -10,6 +11,7 @@ import { copyText } from "./clipboard.js";
  * @typedef {import("./kelmora-core").WindowSession} WindowSession
  * @typedef {import("./kelmora-core").CheckResult} CheckResult
  * @typedef {import("./kelmora-core").CheckRow} CheckRow
+ * @typedef {import("./kelmora-core").Slip} Slip
  */
 
 /** @param {HTMLElement} root @param {string} id */
@@ -42,12 +44,21 @@ export class CheckPane {
     this.tolerance = /** @type {HTMLInputElement} */ (part(pane, "CheckTolerance"));
     this.tolerance.max = String(core.mostCheckTolerance);
     this.tolerance.title = core.checkToleranceHint();
+    this.decimals = /** @type {HTMLInputElement} */ (part(pane, "CheckDecimals"));
+    this.decimals.max = String(core.mostAskedDecimals);
+    this.decimals.placeholder = core.checkDecimalsAsWritten();
+    this.decimals.title = core.checkDecimalsHint();
+    part(pane, "CheckDecimalsCaption").textContent = core.checkDecimalsCaption();
     this.terms = /** @type {HTMLTableSectionElement} */ (pane.querySelector("#CheckTerms tbody"));
     this.verdict = part(pane, "CheckVerdict");
     this.errorVerdict = part(pane, "CheckErrorVerdict");
     this.termLine = part(pane, "CheckTermLine");
     this.slipsCaption = part(pane, "CheckSlipsCaption");
     this.slips = part(pane, "CheckSlips");
+    this.possible = /** @type {HTMLDetailsElement} */ (part(pane, "CheckPossible"));
+    this.possible.title = core.checkPossibleHint();
+    this.possibleCaption = part(pane, "CheckPossibleCaption");
+    this.possibleSlips = part(pane, "CheckPossibleSlips");
     this.nothing = part(pane, "CheckNothing");
     this.copy = /** @type {HTMLButtonElement} */ (part(pane, "CheckCopy"));
     this.copyLatex = /** @type {HTMLButtonElement} */ (part(pane, "CheckCopyLatex"));
@@ -74,7 +85,7 @@ export class CheckPane {
     this.latex = "";
     this.markdown = "";
     button.addEventListener("click", () => this.check());
-    for (const field of [this.estimate, this.error])
+    for (const field of [this.estimate, this.error, this.decimals])
       field.addEventListener("keydown", (event) => {
         if (event.key === "Enter") this.check();
       });
@@ -123,6 +134,7 @@ export class CheckPane {
       this.error.value,
       terms.join("\t"),
       this.tolerance.value,
+      this.decimals.value,
     );
     performance.measure("kelmora:check", "kelmora:check-start");
     this.show(result);
@@ -133,15 +145,24 @@ export class CheckPane {
     showMarked(this.verdict, result.line, result.markAt, result.markLength);
     showMarked(this.errorVerdict, result.errorLine, result.errorMarkAt, result.errorMarkLength);
     this.termLine.textContent = result.termLine;
-    this.slips.replaceChildren(
-      ...result.slips.map((slip) => {
+    /** @param {Slip[]} slips */
+    const items = (slips) =>
+      slips.map((slip) => {
         const item = document.createElement("li");
         item.textContent = slip.text;
         item.title = `${slip.kind}: ${slip.value}`;
         return item;
-      }),
-    );
-    this.slips.hidden = this.slipsCaption.hidden = result.slips.length === 0;
+      });
+    // The likely slips shown; the possible ones folded under them, open when they are all.
+    const likely = result.slips.filter((slip) => slip.certainty === "likely");
+    const possible = result.slips.filter((slip) => slip.certainty !== "likely");
+    this.slips.replaceChildren(...items(likely));
+    this.possibleSlips.replaceChildren(...items(possible));
+    this.possibleCaption.textContent = result.possibleCaption;
+    this.slips.hidden = likely.length === 0;
+    this.slipsCaption.hidden = result.slips.length === 0;
+    this.possible.hidden = possible.length === 0;
+    this.possible.open = possible.length > 0 && likely.length === 0;
     this.nothing.textContent = result.nothing;
     this.copyText = result.copyText;
     this.latex = result.latex;

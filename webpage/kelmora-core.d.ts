@@ -12,18 +12,24 @@ export interface ArithmeticRuleKind {
   usual: number;
 }
 
-/** A slip of the catalogue that gives a student's digits. */
+/** A slip that gives a student's digits. */
 export interface Slip {
   /** "window", "arithmetic", "points+arithmetic", ... */
   kind: string;
   text: string;
   value: string;
+  /** "likely" or "possible" (a coincidence as likely). */
+  certainty: string;
 }
 
 /** A student's answer checked against the exercise (check/Check.h). */
 export interface CheckResult {
-  /** "correct", "differs", "not-a-number" or "stopped". */
+  /** The whole answer's: "correct", "differs", "missing", "not-a-number" or "stopped". */
   verdict: string;
+  /** Each part's: "", "correct", "differs", "not-a-number", "missing", "follows". */
+  estimateVerdict: string;
+  errorVerdict: string;
+  termVerdicts: string[];
   line: string;
   /** Where the differing digit stands in the line (UTF-16 units), or null. */
   markAt: number | null;
@@ -33,6 +39,8 @@ export interface CheckResult {
   errorMarkLength: number;
   termLine: string;
   slips: Slip[];
+  /** The fold of the possible slips: "Could also be (2)". */
+  possibleCaption: string;
   nothing: string;
   copyText: string;
   latex: string;
@@ -233,9 +241,16 @@ export interface WindowSession {
   /**
    * Checks an answer: the estimate, the error and the terms (tab-separated, one per row), with a
    * tolerance in units of the answer's last decimal as its box holds it (a text that is no
-   * count from 0 to mostCheckTolerance counts as 0).
+   * count from 0 to mostCheckTolerance counts as 0) and the decimals asked (a text that is no
+   * count from 0 to mostAskedDecimals: as written).
    */
-  check(estimate: string, error: string, terms: string, tolerance: string): CheckResult;
+  check(
+    estimate: string,
+    error: string,
+    terms: string,
+    tolerance: string,
+    decimals: string,
+  ): CheckResult;
   /** The rows of the exercise's window as it stands, for the terms. */
   checkRows(): CheckRow[];
   /** The exercise whole for printing, as HTML; the plot's markup stands where `plot` is. */
@@ -275,7 +290,14 @@ export interface KelmoraCoreModule {
   checkToleranceHint(): string;
   /** The largest tolerance the Check view takes, in units of the answer's last decimal. */
   mostCheckTolerance: number;
+  /** The decimals asked: caption, hint, the box's text for none, and the most it takes. */
+  checkDecimalsCaption(): string;
+  checkDecimalsHint(): string;
+  checkDecimalsAsWritten(): string;
+  mostAskedDecimals: number;
   checkSlipsCaption(): string;
+  /** The hint of the fold of the possible slips. */
+  checkPossibleHint(): string;
   checkHint(): string;
   /** The terms table's captions. */
   checkTermColumns(): string[];

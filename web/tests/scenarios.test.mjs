@@ -82,8 +82,8 @@ function shown(page, name) {
       if (name === "editing") return !editor.hidden;
       if (name === "editor") return editor.value;
       if (name === "selection") return [editor.selectionStart, editor.selectionEnd];
-      if (name === "CheckSlips")
-        return [...document.querySelectorAll("#CheckSlips li")].map((item) => item.textContent);
+      if (name === "CheckSlips" || name === "CheckPossibleSlips")
+        return [...document.querySelectorAll(`#${name} li`)].map((item) => item.textContent);
       if (name.startsWith("convergence row ")) {
         const row = document.querySelectorAll("#ConvergenceRows tbody tr")[Number(parts[2])];
         return row && [...row.children].map((cell) => cell.textContent);
@@ -141,6 +141,7 @@ async function run(page, step) {
     await page.fill("#CheckEstimate", estimate);
     await page.fill("#CheckError", error);
     await page.fill("#CheckTolerance", String(step.check.tolerance ?? 0));
+    await page.fill("#CheckDecimals", step.check.decimals ? String(step.check.decimals) : "");
     await page.evaluate((terms) => {
       const inputs = /** @type {NodeListOf<HTMLInputElement>} */ (
         document.querySelectorAll("#CheckTerms input")
