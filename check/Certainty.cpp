@@ -22,27 +22,30 @@ std::optional<Certainty> CertaintyOf(double prior, double coincidence) {
 }
 
 Offsets::Offsets(const Decimal& kelmoras, int decimals)
-    : right_(ToDecimals(kelmoras, decimals)),
-      scale_(*Decimal::Parse("1E" + std::to_string(decimals))), decimals_(decimals) {}
+    : right_(ToDecimals(kelmoras, decimals).Approximate()),
+      scale_(Decimal::Parse("1E" + std::to_string(decimals))->Approximate()) {}
 
 double Offsets::UnitsFrom(const Decimal& value) const {
-    try {
-        return ((ToDecimals(value, decimals_) - right_) * scale_).ToDouble();
-    } catch (...) {
-        return HUGE_VAL; // beyond every double: no blunder comes near
-    }
+    // A whole number of units, to a few digits: all the weighing needs (a value half-way
+    // between two may fall to either).
+    return std::round((value.Approximate() - right_) * scale_);
 }
 
 void Family::Note(double offset) {
     if (offset == 0 || std::isinf(offset) || std::isnan(offset))
         return; // the right value itself is no blunder's
-    if (std::find(offsets_.begin(), offsets_.end(), offset) == offsets_.end())
-        offsets_.push_back(offset);
+    offsets_.push_back(offset);
+    distinct_ = false;
 }
 
 double Family::Coincidence(int tolerance) const {
     // Alike within the span, then falling as the square of the distance; a slip of the last
     // digit by one is the commonest blunder of all.
+    if (!distinct_) {
+        std::sort(offsets_.begin(), offsets_.end());
+        offsets_.erase(std::unique(offsets_.begin(), offsets_.end()), offsets_.end());
+        distinct_ = true;
+    }
     constexpr double span = kBlunderSpan;
     double chance = 0;
     for (const double offset : offsets_) {

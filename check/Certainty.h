@@ -42,8 +42,7 @@ public:
     double UnitsFrom(const Decimal& value) const;
 
 private:
-    Decimal right_, scale_;
-    int decimals_;
+    double right_, scale_;
 };
 
 // The distinct values one family of recomputations gave, as offsets, and the chance that a
@@ -54,7 +53,8 @@ public:
     double Coincidence(int tolerance) const;
 
 private:
-    std::vector<double> offsets_;
+    mutable std::vector<double> offsets_; // made distinct when the chance is first asked
+    mutable bool distinct_ = true;
 };
 
 // The prior of a choice `distance` steps from the right one (1: the next), in a family whose

@@ -108,8 +108,7 @@ std::vector<Slip> ErrorSlips(const WrittenNumber& error, const Decimal& kelmoras
                                : std::optional((Extended(estimate) - sine) / sine * 100.0),
           "divided by the sine, a relative error"}},
         {"error-not-scaled", {Extended(estimate) - sine, "left out the x 100"}},
-        {"sine-radians",
-         {(Extended(estimate) - radians) * 100.0, "took the sine of x in radians"}},
+        {"sine-radians", {(Extended(estimate) - radians) * 100.0, "took the sine of x in radians"}},
     };
     const Offsets offsets(kelmoras, error.decimals);
     Family family;
@@ -218,7 +217,9 @@ CheckResult::Verdict WholeVerdict(const CheckResult& result) {
     std::vector<PartVerdict> parts = result.termVerdicts;
     parts.push_back(result.estimateVerdict);
     parts.push_back(result.errorVerdict);
-    const auto any = [&](PartVerdict v) { return std::find(parts.begin(), parts.end(), v) != parts.end(); };
+    const auto any = [&](PartVerdict v) {
+        return std::find(parts.begin(), parts.end(), v) != parts.end();
+    };
     if (result.estimateVerdict == PartVerdict::NotANumber)
         return V::NotANumber;
     if (any(PartVerdict::Differs) || any(PartVerdict::Follows) || any(PartVerdict::NotANumber))
@@ -266,15 +267,16 @@ CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tole
     std::optional<WrittenNumber> yours;
     if (WithoutBlanks(answer.estimate).empty()) {
         result.estimateVerdict = PartVerdict::Missing;
-        result.line = estimatePrefix + "missing; the exercise asks the estimate at x = " +
-                      FormatAngle(angle, mark);
+        result.line = estimatePrefix +
+                      "missing; the exercise asks the estimate at x = " + FormatAngle(angle, mark);
     } else if (yours = ReadPart(answer.estimate, exercise); !yours) {
         result.estimateVerdict = PartVerdict::NotANumber;
         result.line = estimatePrefix + ReportText(ConversionError(answer.estimate).message());
     } else {
         result.decimals = yours->decimals;
         const Decimal reference = ShownValue(*yours, *kelmoras.estimate, result.expected, mark);
-        const Comparison c = CompareWritten(*yours, reference, result.expected, tolerance, {}, mark);
+        const Comparison c =
+            CompareWritten(*yours, reference, result.expected, tolerance, {}, mark);
         SetLine(result.line, result.markAt, result.markLength, estimatePrefix, c);
         result.firstDifferingDecimal = c.firstDifferingDecimal;
         result.estimateVerdict = c.correct ? PartVerdict::Correct : PartVerdict::Differs;
@@ -332,8 +334,7 @@ CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tole
     result.verdict = WholeVerdict(result);
 
     if (result.estimateVerdict == PartVerdict::Differs) {
-        result.slips =
-            FindSlips(*read, *yours, kelmoras, result.expected, tolerance, threads);
+        result.slips = FindSlips(*read, *yours, kelmoras, result.expected, tolerance, threads);
         if (result.slips.empty()) {
             const std::string yoursText = Written(*yours, mark);
             result.nothing = "No common slip gives " + yoursText +
@@ -379,8 +380,8 @@ std::string CheckCopyText(const CheckResult& result) {
         if (!line->empty())
             text += "\n" + *line;
     for (const Slip& slip : result.slips)
-        text += "\n" + slip.kind + "\t" + std::string(CertaintyName(slip.certainty)) + "\t" +
-                slip.text;
+        text +=
+            "\n" + slip.kind + "\t" + std::string(CertaintyName(slip.certainty)) + "\t" + slip.text;
     return text;
 }
 

@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <cstdio>
 #include <numbers>
 
 // The search's bound. With a table of 17 rows in use and 16 points there are at most 43 other
@@ -125,8 +125,7 @@ private:
         const std::string family = Family(way);
         families_[family].Note(offsets_.UnitsFrom(value));
         if (Matches(yours_, value, tolerance_))
-            found_.push_back(
-                {way, shown.empty() ? Shown(value, way.variant.rule) : shown, family});
+            found_.push_back({way, shown.empty() ? Shown(value, way.variant.rule) : shown, family});
     }
     // Works each way (the same rows and rule holding the same values only once, however
     // reached: by another family, or by a reading the rule's own rounding undoes), on the
@@ -135,12 +134,18 @@ private:
     // The sum again with one term flipped or left out, added in the loop's order as the way's
     // arithmetic adds (its rule rounding each sum; the extended format's exactly, which the
     // answer's few decimals cannot tell from its rounding). Each value with its way.
-    void TermSlips(const Way& way, const Outcome& outcome, bool pairs,
-                   std::vector<std::pair<Way, Decimal>>& into) const;
-    void ConsiderTerms(const std::vector<std::pair<Way, Decimal>>& made) {
-        for (const auto& [way, value] : made)
-            Consider(way, value);
-    }
+    struct TermSum {
+        std::size_t term;
+        bool leaveOut;
+        Decimal value;
+        double offset; // from Kelmora's value, in units of the answer's last decimal
+        bool matches;
+    };
+    std::vector<TermSum> TermSlips(const Way& way, const Outcome& outcome) const;
+    // Notes each sum among its family's, and keeps those that give the answer's digits as the
+    // way with that term's slip.
+    void ConsiderTerms(const Way& way, const Outcome& outcome, bool pairs,
+                       const std::vector<TermSum>& sums);
 
     std::vector<Way> Runs() const;
     std::vector<std::pair<ArithmeticRule, bool>>
@@ -241,12 +246,12 @@ std::vector<Way> Search::Runs() const {
     });
     for (const std::int32_t p : counts) {
         const Variant v{read_.WindowStart(p, samples), p, right_.rule, right_.table};
-        ways.push_back({"points",
-                        v,
-                        {"took " + std::to_string(p) + " points, " + Rows(v.first, p)},
-                        {"the exercise takes " + std::to_string(n) + " points, " +
-                         Rows(right_.first, n)},
-                        StepsAway(1, std::abs(p - n))});
+        ways.push_back(
+            {"points",
+             v,
+             {"took " + std::to_string(p) + " points, " + Rows(v.first, p)},
+             {"the exercise takes " + std::to_string(n) + " points, " + Rows(right_.first, n)},
+             StepsAway(1, std::abs(p - n))});
     }
 
     std::vector<std::int32_t> sampleCounts;
@@ -439,8 +444,9 @@ void Search::Angles() {
     }
     if (read_.angle() != 0) {
         const ArithmeticRule six{ArithmeticRule::Kind::PlacesRounded, 6};
-        const std::string radians =
-            Decimal::Exactly(read_.angle() * (std::numbers::pi / 180)).Rounded(six).Text(six, e_.mark);
+        const std::string radians = Decimal::Exactly(read_.angle() * (std::numbers::pi / 180))
+                                        .Rounded(six)
+                                        .Text(six, e_.mark);
         others.push_back(
             {radians,
              {"angle",
@@ -462,10 +468,10 @@ void Search::Angles() {
     }
 }
 
-void Search::TermSlips(const Way& way, const Outcome& outcome, bool pairs,
-                       std::vector<std::pair<Way, Decimal>>& into) const {
+std::vector<Search::TermSum> Search::TermSlips(const Way& way, const Outcome& outcome) const {
+    std::vector<TermSum> sums;
     if (!outcome.estimate)
-        return;
+        return sums;
     const ArithmeticRule& rule = way.variant.rule;
     const std::size_t n = outcome.terms.size();
     // The extended format's sum, carried in extended from the terms as the loop computed them;
@@ -499,21 +505,36 @@ void Search::TermSlips(const Way& way, const Outcome& outcome, bool pairs,
             } catch (const Error&) {
                 continue; // beyond the doubles' range: no answer is
             }
-            const std::int32_t row = way.variant.first + static_cast<std::int32_t>(i);
-            const std::string term = "term " + std::to_string(i + 1) + " (row " +
-                                     std::to_string(row) +
-                                     ", x = " + Trimmed(e_.xs[static_cast<std::size_t>(row)]) +
-                                     ", " + Term(outcome.terms[i], rule) + ")";
-            Way slip = way;
-            const std::string kind = leaveOut ? "term-missing" : "term-sign";
-            slip.kind = pairs ? way.kind + "+" + kind : kind;
-            slip.actions.push_back(leaveOut ? "left out " + term
-                                            : "flipped the sign of " + term);
-            slip.rights.push_back(leaveOut ? "every row of the window adds its term"
-                                           : "each term adds with its own sign");
-            slip.prior = pairs ? way.prior * kPairFactor : 1;
-            into.emplace_back(std::move(slip), std::move(value));
+            const double offset = offsets_.UnitsFrom(value);
+            const bool matches = Matches(yours_, value, tolerance_);
+            // The value itself kept only where a sentence will show it.
+            sums.push_back({i, leaveOut, matches ? std::move(value) : Decimal(), offset, matches});
         }
+    }
+    return sums;
+}
+
+void Search::ConsiderTerms(const Way& way, const Outcome& outcome, bool pairs,
+                           const std::vector<TermSum>& sums) {
+    const ArithmeticRule& rule = way.variant.rule;
+    for (const TermSum& sum : sums) {
+        const std::string kind = sum.leaveOut ? "term-missing" : "term-sign";
+        const std::string family = pairs ? "pairs" : kind;
+        families_[family].Note(sum.offset);
+        if (!sum.matches)
+            continue;
+        const std::int32_t row = way.variant.first + static_cast<std::int32_t>(sum.term);
+        const std::string term = "term " + std::to_string(sum.term + 1) + " (row " +
+                                 std::to_string(row) +
+                                 ", x = " + Trimmed(e_.xs[static_cast<std::size_t>(row)]) + ", " +
+                                 Term(outcome.terms[sum.term], rule) + ")";
+        Way slip = way;
+        slip.kind = pairs ? way.kind + "+" + kind : kind;
+        slip.actions.push_back(sum.leaveOut ? "left out " + term : "flipped the sign of " + term);
+        slip.rights.push_back(sum.leaveOut ? "every row of the window adds its term"
+                                           : "each term adds with its own sign");
+        slip.prior = pairs ? way.prior * kPairFactor : 1;
+        found_.push_back({slip, Shown(sum.value, rule), family});
     }
 }
 
@@ -558,8 +579,7 @@ std::vector<Slip> Search::Run(const Outcome& rightOutcome) {
                   {"chopped " + expected_ + " to " + DecimalsWord(yours_.decimals)},
                   {"rounded, it is " + rounded},
                   1},
-                 kelmoras_.Rounded(chopped),
-                 kelmoras_.Rounded(chopped).Text(chopped, e_.mark));
+                 kelmoras_.Rounded(chopped), kelmoras_.Rounded(chopped).Text(chopped, e_.mark));
     }
     // One slip.
     const std::vector<Way> runs = Runs();
@@ -581,18 +601,16 @@ std::vector<Slip> Search::Run(const Outcome& rightOutcome) {
     TryAll(singles);
     Values();
     Angles();
-    std::vector<std::pair<Way, Decimal>> made;
-    TermSlips(base, rightOutcome, false, made);
-    ConsiderTerms(made);
+    ConsiderTerms(base, rightOutcome, false, TermSlips(base, rightOutcome));
     if (std::vector<Slip> singlesFound = Verdicts(); !singlesFound.empty())
         return singlesFound; // a single slip explains the answer: no pair is simpler
     // Two slips from two families: a term's slip on each single one, then the others.
-    std::vector<std::vector<std::pair<Way, Decimal>>> termSlips(singles.size());
+    std::vector<std::vector<TermSum>> termSlips(singles.size());
     OnCores(threads_, singles.size(), [&](std::size_t i) {
-        TermSlips(outcomes_[i].first, outcomes_[i].second, true, termSlips[i]);
+        termSlips[i] = TermSlips(outcomes_[i].first, outcomes_[i].second);
     });
-    for (const auto& slips : termSlips)
-        ConsiderTerms(slips);
+    for (std::size_t i = 0; i < singles.size(); ++i)
+        ConsiderTerms(outcomes_[i].first, outcomes_[i].second, true, termSlips[i]);
     std::vector<Way> pairs;
     for (const Way& run : runs) {
         for (const Way& rule : formRules)
@@ -621,7 +639,8 @@ std::vector<Slip> Search::Verdicts() const {
         const double chance =
             family == families_.end() ? 0 : family->second.Coincidence(tolerance_);
         if (std::getenv("KDEBUG"))
-            std::fprintf(stderr, "%s prior %g chance %g\n", found.way.kind.c_str(), found.way.prior, chance);
+            std::fprintf(stderr, "%s prior %g chance %g\n", found.way.kind.c_str(), found.way.prior,
+                         chance);
         if (const auto certainty = CertaintyOf(found.way.prior, chance)) {
             kept.push_back({&found, *certainty});
             best = std::max(best, found.way.prior);
@@ -636,8 +655,8 @@ std::vector<Slip> Search::Verdicts() const {
     });
     std::vector<Slip> slips;
     for (const Weighed& w : kept)
-        slips.push_back({w.found->way.kind, Sentence(w.found->way, w.certainty), w.found->value,
-                         w.certainty});
+        slips.push_back(
+            {w.found->way.kind, Sentence(w.found->way, w.certainty), w.found->value, w.certainty});
     return slips;
 }
 

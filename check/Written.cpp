@@ -18,8 +18,8 @@ std::optional<WrittenNumber> ReadWritten(std::string_view text, char mark) {
     // digit, whatever its power ("1.0556E18": to 10^14).
     const long long decimals = -parts->exponent;
     const bool exponentForm = text.find_first_of("eE") != std::string_view::npos;
-    const int kept = static_cast<int>(std::clamp<long long>(
-        exponentForm ? decimals : std::max(0LL, decimals), -100000, 100000));
+    const int kept = static_cast<int>(
+        std::clamp<long long>(exponentForm ? decimals : std::max(0LL, decimals), -100000, 100000));
     return WrittenNumber{*value, kept, digits};
 }
 
@@ -102,7 +102,7 @@ Comparison CompareWritten(const WrittenNumber& yours, const Decimal& kelmoras,
     const std::string suffix(unit);
     if (Within(yours, rounded, tolerance)) {
         c.correct = true;
-        c.text = d <= 0     ? "correct to the whole number given"
+        c.text = d <= 0        ? "correct to the whole number given"
                  : yours.asked ? "correct to " + Decimals(d) + " asked"
                                : "correct to " + Decimals(d) + " given";
         if (!(yours.value - rounded).IsZero())
@@ -124,7 +124,8 @@ Comparison CompareWritten(const WrittenNumber& yours, const Decimal& kelmoras,
         !yours.value.IsZero()) {
         // The sign alone only when the sizes agree.
         const WrittenNumber flipped{-yours.value, yours.decimals, yours.digits, yours.asked};
-        where = Within(flipped, rounded, tolerance) ? "differs in sign" : "differs in sign and size";
+        where =
+            Within(flipped, rounded, tolerance) ? "differs in sign" : "differs in sign and size";
         digit = 0;
     } else if (yourWhole != theirWhole) {
         where = "differs before the decimal mark";

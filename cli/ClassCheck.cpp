@@ -165,8 +165,7 @@ public:
                     out_ << (i ? ", " : "") << "{\"kind\": " << JsonString(r->slips[i].kind)
                          << ", \"text\": " << JsonString(r->slips[i].text)
                          << ", \"value\": " << JsonString(r->slips[i].value)
-                         << ", \"certainty\": \"" << CertaintyName(r->slips[i].certainty)
-                         << "\"}";
+                         << ", \"certainty\": \"" << CertaintyName(r->slips[i].certainty) << "\"}";
                 out_ << "]";
             } else {
                 out_ << ", \"message\": " << JsonString(a.message);

@@ -460,6 +460,28 @@ double Decimal::ToDouble() const {
     return ParseNumber(ExactText('.'), '.');
 }
 
+double Decimal::Approximate() const noexcept {
+    if (IsZero())
+        return 0;
+    // The three leading limbs hold the first 19 to 27 digits: more than a double keeps.
+    const std::size_t n = limbs_.size(), kept = std::min<std::size_t>(n, 3);
+    double coefficient = 0;
+    for (std::size_t i = n; i-- > n - kept;)
+        coefficient = coefficient * 1e9 + limbs_[i];
+    std::int64_t power = exponent_ + 9 * static_cast<std::int64_t>(n - kept);
+    // 10^power by exact powers of ten (1e22 is the largest a double holds exactly).
+    constexpr double step = 1e22;
+    double value = coefficient;
+    for (; power >= 22 && value < HUGE_VAL; power -= 22)
+        value *= step;
+    for (; power <= -22 && value > 0; power += 22)
+        value /= step;
+    constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10,
+                                 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21};
+    value = power >= 0 ? value * powers[power] : value / powers[-power];
+    return negative_ ? -value : value;
+}
+
 std::optional<ArithmeticRule> ParseArithmeticRule(std::string_view text) {
     if (text == ArithmeticRuleKinds[0].name)
         return ArithmeticRule{};

@@ -99,6 +99,9 @@ public:
 
     // The nearest double (for the estimate's error against the sine).
     double ToDouble() const;
+    // The value to about 15 significant digits, quickly and with the same bits everywhere (by
+    // exact powers of ten): for weighing, never for a result; infinite beyond the doubles.
+    double Approximate() const noexcept;
 
     friend bool operator==(const Decimal& a, const Decimal& b) noexcept;
 

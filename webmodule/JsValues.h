@@ -4,8 +4,8 @@
 #include "check/Check.h"
 #include "core/Convergence.h"
 #include "core/WorkingTexts.h"
-#include "session/ViewTexts.h"
 #include "numbers/NumberText.h"
+#include "session/ViewTexts.h"
 #include "webmodule/Tape.h"
 
 #include <algorithm>

@@ -170,14 +170,12 @@ const Method methods[] = {
          const auto tolerance = ParseWholeNumber(in.Text());
          // The decimals asked likewise; none (as written) for any other text.
          const auto decimals = ParseWholeNumber(in.Text());
-         WriteCheck(out, Session(self).Check(
-                             answer,
-                             tolerance && *tolerance >= 0 && *tolerance <= MostCheckTolerance
-                                 ? *tolerance
-                                 : 0,
-                             decimals && *decimals >= 0 && *decimals <= MostAskedDecimals
-                                 ? *decimals
-                                 : 0));
+         WriteCheck(
+             out,
+             Session(self).Check(
+                 answer,
+                 tolerance && *tolerance >= 0 && *tolerance <= MostCheckTolerance ? *tolerance : 0,
+                 decimals && *decimals >= 0 && *decimals <= MostAskedDecimals ? *decimals : 0));
      },
      Written<"(string, string, string, string, string) => CheckResult">},
     {method, "WindowSession", "checkRows",

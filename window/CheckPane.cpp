@@ -216,7 +216,8 @@ void CheckPane::ShowResult(const kelmora::CheckResult& result) {
     const int possible = PossibleSlips->count();
     SlipsCaption->setVisible(!result.slips.empty());
     Slips->setVisible(Slips->count() > 0);
-    PossibleToggle->setText(Core(kelmora::CheckPossibleCaption(static_cast<std::size_t>(possible))));
+    PossibleToggle->setText(
+        Core(kelmora::CheckPossibleCaption(static_cast<std::size_t>(possible))));
     PossibleSlips->setAccessibleName(PossibleToggle->text());
     PossibleToggle->setVisible(possible > 0);
     PossibleToggle->setChecked(possible > 0 && Slips->count() == 0);

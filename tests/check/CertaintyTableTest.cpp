@@ -27,9 +27,9 @@ struct Made {
 };
 
 struct Tally {
-    int named = 0, slips = 0;         // common slips named likely, of those tried
-    int fooled = 0, blunders = 0;     // blunders given a likely slip, of those tried
-    std::vector<std::string> misses;  // a few examples for the failure message
+    int named = 0, slips = 0;        // common slips named likely, of those tried
+    int fooled = 0, blunders = 0;    // blunders given a likely slip, of those tried
+    std::vector<std::string> misses; // a few examples for the failure message
 };
 
 // The values the common slips give, each worked by the window itself (another count, another
@@ -45,9 +45,9 @@ std::vector<Made> CommonSlips(const Setting& s) {
         }
     for (int decimals = 3; decimals <= 5; ++decimals)
         made.push_back({"table-decimals", Calculated(s, EachY([decimals](WindowSession& w, int r) {
-                                                        return Written(w.StringGrid1.Cell(2, r),
-                                                                       decimals);
-                                                    }))});
+                                                         return Written(w.StringGrid1.Cell(2, r),
+                                                                        decimals);
+                                                     }))});
     WindowSession w;
     SetUpWindow(w, s);
     w.Button1Click();
@@ -72,9 +72,9 @@ std::vector<Made> CommonSlips(const Setting& s) {
             ys[i] = w.SampleY[from + i];
         }
         std::int32_t steps = 0;
-        made.push_back({"window", Decimal::Exactly(LagrangeEvaluate(s.points, xs, x, ys,
-                                                                    s.points, steps))
-                                      .ExactText()});
+        made.push_back(
+            {"window",
+             Decimal::Exactly(LagrangeEvaluate(s.points, xs, x, ys, s.points, steps)).ExactText()});
     }
     const double sum = w.YEstimate;
     const std::size_t term = static_cast<std::size_t>(s.samples) % rows.size();
@@ -135,16 +135,15 @@ TEST(CheckCertainty, names_common_slips_likely_and_seldom_a_blunder) {
                     ++t.named;
                 else if (t.misses.size() < 8)
                     t.misses.push_back(m.kind + " " + answer + " at x = " + s.angle + ", " +
-                                       std::to_string(s.samples) + "/" +
-                                       std::to_string(s.points) + " " + s.rule);
+                                       std::to_string(s.samples) + "/" + std::to_string(s.points) +
+                                       " " + s.rule);
             }
             for (int b = 0; b < 10; ++b) {
                 const int units = pick(2, 300) * (pick(0, 1) ? 1 : -1);
-                const Decimal moved = *Decimal::Parse(at) +
-                                      *Decimal::Parse(std::to_string(units) + "E-" +
-                                                      std::to_string(d));
-                const std::string answer =
-                    moved.Text({ArithmeticRule::Kind::PlacesRounded, d});
+                const Decimal moved =
+                    *Decimal::Parse(at) +
+                    *Decimal::Parse(std::to_string(units) + "E-" + std::to_string(d));
+                const std::string answer = moved.Text({ArithmeticRule::Kind::PlacesRounded, d});
                 if (std::find(taken.begin(), taken.end(), answer) != taken.end())
                     continue; // a common slip's own value
                 ++t.blunders;

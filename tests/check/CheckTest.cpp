@@ -277,18 +277,36 @@ TEST(Check, judges_the_whole_answer_part_by_part) {
         P estimate, error;
         std::string errorLine;
     } cases[] = {
-        {{"0.5021", "0.2095 %", {}}, V::Correct, P::Correct, P::Correct,
+        {{"0.5021", "0.2095 %", {}},
+         V::Correct,
+         P::Correct,
+         P::Correct,
          "Error: correct to the 4 decimals given"},
-        {{"0.5021", "0.9999 %", {}}, V::Differs, P::Correct, P::Differs,
+        {{"0.5021", "0.9999 %", {}},
+         V::Differs,
+         P::Correct,
+         P::Differs,
          "Error: differs from the 1st decimal: yours 0.9999 %, Kelmora's 0.2095 % (0.2095 %)"},
-        {{"0.5031", "0.3100", {}}, V::Differs, P::Differs, P::Follows,
+        {{"0.5031", "0.3100", {}},
+         V::Differs,
+         P::Differs,
+         P::Follows,
          "Error: your error is right for your estimate 0.5031; Kelmora's error is 0.2095 %"},
-        {{"0.5021", "", {}, true}, V::Missing, P::Correct, P::Missing,
+        {{"0.5021", "", {}, true},
+         V::Missing,
+         P::Correct,
+         P::Missing,
          "Error: missing; the exercise asks the error, (estimate - sine) x 100: 0.2095 %"},
         {{"0.5021", "", {}}, V::Correct, P::Correct, P::NotGiven, ""},
-        {{"0.5021", "abc", {}}, V::Differs, P::Correct, P::NotANumber,
+        {{"0.5021", "abc", {}},
+         V::Differs,
+         P::Correct,
+         P::NotANumber,
          "Error: 'abc' is not a valid floating point value."},
-        {{"", "0.2095", {}}, V::Missing, P::Missing, P::Correct,
+        {{"", "0.2095", {}},
+         V::Missing,
+         P::Missing,
+         P::Correct,
          "Error: correct to the 4 decimals given"},
         {{"0.5021", "", {"0.128257", "-0.48209", ""}}, V::Differs, P::Correct, P::NotGiven, ""},
     };
@@ -334,8 +352,8 @@ TEST(Check, compares_to_the_decimals_the_exercise_asks) {
 // Kelmora's value is taken as its view shows it: a key made from the window's fields checks as
 // correct in every line, at every magnitude (in the exponent form too) and under every rule.
 TEST(Check, a_key_checks_as_correct_at_every_magnitude_and_rule) {
-    const char* rules[] = {"exact",   "round:4",   "chop:3",          "round:15",
-                           "chop:2",  "decimals:5", "decimals-chop:2", "decimals:0"};
+    const char* rules[] = {"exact",  "round:4",    "chop:3",          "round:15",
+                           "chop:2", "decimals:5", "decimals-chop:2", "decimals:0"};
     const std::optional<CountRange> ranges[] = {std::nullopt, CountRange{-100000, 100000},
                                                 CountRange{-1000, 1000}};
     int checked = 0;

@@ -123,8 +123,8 @@ class ScenarioTest : public QObject {
         }
         if (name == "CheckSlips" || name == "CheckPossibleSlips") {
             QJsonArray texts;
-            const QListWidget* slips = name == "CheckSlips" ? form_->Check()->Slips
-                                                            : form_->Check()->PossibleSlips;
+            const QListWidget* slips =
+                name == "CheckSlips" ? form_->Check()->Slips : form_->Check()->PossibleSlips;
             for (int i = 0; i < slips->count(); ++i)
                 texts.append(slips->item(i)->text());
             return texts;
