@@ -41,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     exercise.points = 2 + data[1] % (exercise.samples - 2);
     const char* rules[] = {"exact", "round:4", "chop:3", "decimals:6", "decimals-chop:0"};
     exercise.rule = *ParseArithmeticRule(rules[data[2] % 5]);
+    // The decimals asked: none now and then, else 1 to 12.
+    exercise.decimals = data[2] / 5 % 13;
     const std::string_view text(reinterpret_cast<const char*>(data + 3), size - 3);
 
     std::vector<std::string> lines;
@@ -55,15 +57,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Answer answer{fields.empty() ? std::string() : fields[0],
                       fields.size() > 1 ? fields[1] : std::string(),
                       fields.size() > 2 ? std::vector(fields.begin() + 2, fields.end())
-                                        : std::vector<std::string>{}};
+                                        : std::vector<std::string>{},
+                      (data[1] & 0x80) != 0};
         const CheckResult r = CheckAnswer(exercise, answer, data[0] % 3);
         const std::string_view verdict = VerdictName(r.verdict);
         Expect(verdict == "correct" || verdict == "differs" || verdict == "not-a-number" ||
-               verdict == "stopped");
+               verdict == "stopped" || verdict == "missing");
+        // The whole answer is correct only when every part given is.
+        if (r.verdict == CheckResult::Verdict::Correct) {
+            Expect(r.estimateVerdict == PartVerdict::Correct);
+            Expect(r.errorVerdict == PartVerdict::Correct ||
+                   r.errorVerdict == PartVerdict::NotGiven);
+            for (const PartVerdict term : r.termVerdicts)
+                Expect(term == PartVerdict::Correct || term == PartVerdict::NotGiven);
+        }
+        // The likely slips before the possible ones, each sentence saying which it is.
+        bool possibleSeen = false;
+        for (const Slip& slip : r.slips) {
+            const bool error = StartsWith(slip.kind, "error-") || slip.kind == "sine-radians";
+            if (!error && slip.certainty == Certainty::Possible)
+                possibleSeen = true;
+            Expect(error || !possibleSeen || slip.certainty == Certainty::Possible);
+            Expect(
+                StartsWith(slip.text, slip.certainty == Certainty::Likely ? "You " : "Perhaps "));
+        }
         Expect(StartsWith(r.line, "Estimate: ") || StartsWith(r.line, "Kelmora"));
         Expect(r.slips.size() < 600);
         Expect(r.markAt == std::string::npos || r.markAt + r.markLength <= r.line.size());
-        if (r.verdict == CheckResult::Verdict::Correct)
+        if (r.estimateVerdict == PartVerdict::Correct)
             for (const Slip& slip : r.slips)
                 Expect(StartsWith(slip.kind, "error-") || slip.kind == "sine-radians");
     }

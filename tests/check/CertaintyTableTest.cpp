@@ -105,12 +105,7 @@ TEST(CheckCertainty, names_common_slips_likely_and_seldom_a_blunder) {
     const char* rules[] = {"exact", "exact", "exact", "round:4", "chop:3", "decimals:5"};
     Tally tally[7];
     for (int round = 0; round < 100; ++round) {
-        Setting s;
-        s.samples = pick(5, 17);
-        s.points = pick(2, std::min(6, s.samples - 1));
-        s.angle =
-            std::to_string(pick(1, (s.samples - 1) * 20 - 1)) + "." + std::to_string(pick(0, 9));
-        s.rule = rules[pick(0, 5)];
+        const Setting s = RandomSetting(random, rules);
         const Exercise exercise = At(s);
         const std::string right = Calculated(s);
         const std::vector<Made> made = CommonSlips(s);

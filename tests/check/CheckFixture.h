@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <span>
 #include <string>
 
 namespace kelmora::testing {
@@ -46,6 +48,20 @@ inline std::string Calculated(const Setting& setting,
     if (setting.rule != "exact")
         return s.LastRuleLedger()->estimate;
     return Decimal::Exactly(s.YEstimate).ExactText();
+}
+
+// A random exercise: 5 to 17 samples, 2 to 6 points, an angle with one decimal inside the rows
+// in use, one of `rules`.
+inline Setting RandomSetting(std::mt19937_64& random, std::span<const char* const> rules) {
+    const auto pick = [&](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    Setting s;
+    s.samples = pick(5, 17);
+    s.points = pick(2, std::min(6, s.samples - 1));
+    s.angle = std::to_string(pick(1, (s.samples - 1) * 20 - 1)) + "." + std::to_string(pick(0, 9));
+    s.rule = rules[static_cast<std::size_t>(pick(0, static_cast<int>(rules.size()) - 1))];
+    return s;
 }
 
 // The value written to `decimals` places.

@@ -136,12 +136,7 @@ TEST(Check, finds_the_slip_that_made_an_answer) {
     const char* rules[] = {"exact", "exact", "round:4", "chop:3", "decimals:5"};
     int diagnosed = 0, pairsNamed = 0;
     for (int round = 0; round < 40; ++round) {
-        Setting s;
-        s.samples = pick(5, 17);
-        s.points = pick(2, std::min(6, s.samples - 1));
-        s.angle =
-            std::to_string(pick(1, (s.samples - 1) * 20 - 1)) + "." + std::to_string(pick(0, 9));
-        s.rule = rules[pick(0, 4)];
+        const Setting s = RandomSetting(random, rules);
         const Exercise exercise = At(s);
         const std::string right = Calculated(s);
         for (int d = 1; d <= 8; ++d)
