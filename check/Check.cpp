@@ -128,13 +128,11 @@ std::vector<Slip> ErrorSlips(const WrittenNumber& error, const Decimal& kelmoras
         if (!certainty)
             continue;
         const bool likely = *certainty == Certainty::Likely;
-        slips.push_back({kind,
-                         std::string(likely ? "You " : "Perhaps you ") + slip.second + "; " +
-                             right +
-                             (likely ? ""
-                                     : "; with " + std::to_string(error.decimals) +
-                                           " decimals a coincidence is as likely"),
-                         FormatWorkingNumber(slip.first, mark) + " %", *certainty});
+        slips.push_back(
+            {kind,
+             std::string(likely ? "You " : "Perhaps you ") + slip.second + "; " + right +
+                 (likely ? "" : "; with " + PrecisionWords(error) + " a coincidence is as likely"),
+             FormatWorkingNumber(slip.first, mark) + " %", *certainty});
     }
     return slips;
 }

@@ -114,7 +114,7 @@ private:
         std::string text = (likely ? "You " : "Perhaps you ") + Joined(way.actions, " and ") +
                            "; " + Joined(way.rights, "; ");
         if (!likely)
-            text += "; with " + DecimalsWord(yours_.decimals) + " a coincidence is as likely";
+            text += "; with " + PrecisionWords(yours_) + " a coincidence is as likely";
         return text;
     }
     std::string Family(const Way& way) const {

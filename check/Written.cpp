@@ -38,8 +38,25 @@ Decimal ToDecimals(const Decimal& value, int decimals) {
 }
 
 std::string AtDecimals(const Decimal& value, int decimals, char mark) {
+    const Decimal rounded = ToDecimals(value, decimals);
+    if (decimals < 0 && !rounded.IsZero()) {
+        // As many significant digits as reach 10^-decimals.
+        std::string whole = rounded.ExactText();
+        if (whole.front() == '-')
+            whole.erase(0, 1);
+        const int digits = static_cast<int>(whole.size()) + decimals;
+        return rounded.Text({ArithmeticRule::Kind::DigitsRounded, std::max(1, digits)}, mark);
+    }
     const int shown = std::max(0, decimals);
-    return ToDecimals(value, decimals).Text({ArithmeticRule::Kind::PlacesRounded, shown}, mark);
+    return rounded.Text({ArithmeticRule::Kind::PlacesRounded, shown}, mark);
+}
+
+std::string PrecisionWords(const WrittenNumber& written) {
+    if (written.decimals < 0)
+        return std::to_string(written.digits) + " significant digits";
+    if (written.decimals == 0)
+        return "the whole number";
+    return std::to_string(written.decimals) + (written.decimals == 1 ? " decimal" : " decimals");
 }
 
 Decimal ShownValue(const WrittenNumber& yours, const Decimal& exact, std::string_view shown,
@@ -102,7 +119,8 @@ Comparison CompareWritten(const WrittenNumber& yours, const Decimal& kelmoras,
     const std::string suffix(unit);
     if (Within(yours, rounded, tolerance)) {
         c.correct = true;
-        c.text = d <= 0        ? "correct to the whole number given"
+        c.text = d < 0         ? "correct to the " + PrecisionWords(yours) + " given"
+                 : d == 0      ? "correct to the whole number given"
                  : yours.asked ? "correct to " + Decimals(d) + " asked"
                                : "correct to " + Decimals(d) + " given";
         if (!(yours.value - rounded).IsZero())
@@ -127,6 +145,25 @@ Comparison CompareWritten(const WrittenNumber& yours, const Decimal& kelmoras,
         where =
             Within(flipped, rounded, tolerance) ? "differs in sign" : "differs in sign and size";
         digit = 0;
+    } else if (d < 0) {
+        // The exponent form: the first significant digit that differs, or the power.
+        const auto power = [](const std::string& text) {
+            const std::size_t at = text.find_first_of("eE");
+            return at == std::string::npos ? std::string() : text.substr(at);
+        };
+        if (power(c.yours) != power(c.kelmoras)) {
+            where = "differs in size";
+        } else {
+            int significant = 0;
+            for (std::size_t i = 0; i < c.yours.size() && i < c.kelmoras.size(); ++i) {
+                significant += c.yours[i] >= '0' && c.yours[i] <= '9';
+                if (c.yours[i] != c.kelmoras[i]) {
+                    digit = i;
+                    break;
+                }
+            }
+            where = "differs from the " + Ordinal(significant) + " significant digit";
+        }
     } else if (yourWhole != theirWhole) {
         where = "differs before the decimal mark";
         for (std::size_t i = 0; i < yourWhole.size(); ++i)

@@ -30,8 +30,13 @@ WrittenNumber AtAskedDecimals(WrittenNumber written, int asked);
 // `value` rounded to `decimals` places (a negative count: to a multiple of 10^-decimals),
 // half-way cases away from zero.
 Decimal ToDecimals(const Decimal& value, int decimals);
-// `value` at `decimals` places as text ("0.5021"; a negative count: the whole number).
+// `value` at `decimals` places as text ("0.5021"; a negative count: in the exponent form, to
+// the digit that stands for 10^-decimals, "1.10304E19").
 std::string AtDecimals(const Decimal& value, int decimals, char mark = '.');
+
+// How precisely a number is written, in words: "4 decimals", "1 decimal", "the whole number",
+// "7 significant digits" (the exponent form, its last digit past the units).
+std::string PrecisionWords(const WrittenNumber& written);
 
 // The value the comparison takes as Kelmora's: the view's own text (`shown`, a unit such as
 // " %" after it) where the answer has no more decimals than it, so that every value a view

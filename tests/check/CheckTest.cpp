@@ -337,6 +337,16 @@ TEST(Check, compares_to_the_decimals_the_exercise_asks) {
         EXPECT_EQ(r.verdict, c.verdict) << c.answer;
         EXPECT_EQ(r.line, c.line) << c.answer;
     }
+    // The exponent form to its last digit, said in significant digits.
+    const std::string huge = "-1.10304107093596713E19";
+    for (const auto& [written, text] :
+         {std::pair("-1.103041E19", "correct to the 7 significant digits given: -1.103041E19 "
+                                    "(-1.10304107093596713E19)"),
+          std::pair("-1.103042E19", "differs from the 7th significant digit: yours -1.103042E19, "
+                                    "Kelmora's -1.103041E19 (-1.10304107093596713E19)"),
+          std::pair("-1.103041E18", "differs in size: yours -1.103041E18, Kelmora's "
+                                    "-1.1030411E19 (-1.10304107093596713E19)")})
+        EXPECT_EQ(CompareWritten(*ReadWritten(written), *Decimal::Parse(huge), huge).text, text);
     // A spreadsheet's "0.314" for "0.3140" still checks.
     const auto cut = AtAskedDecimals(*ReadWritten("0.314"), 4);
     EXPECT_TRUE(CompareWritten(cut, *Decimal::Parse("0.31396"), "0.313960").correct);
