@@ -472,13 +472,16 @@ double Decimal::Approximate() const noexcept {
     // 10^power by exact powers of ten (1e22 is the largest a double holds exactly).
     constexpr double step = 1e22;
     double value = coefficient;
-    for (; power >= 22 && value < HUGE_VAL; power -= 22)
+    for (; power >= 22 && value != HUGE_VAL; power -= 22)
         value *= step;
-    for (; power <= -22 && value > 0; power += 22)
+    for (; power <= -22 && value != 0; power += 22)
         value /= step;
-    constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10,
-                                 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21};
-    value = power >= 0 ? value * powers[power] : value / powers[-power];
+    if (value != HUGE_VAL && value != 0) { // else beyond the doubles, either way
+        constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21};
+        value = power >= 0 ? value * powers[power] : value / powers[-power];
+    }
     return negative_ ? -value : value;
 }
 

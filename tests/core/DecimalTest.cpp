@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 using namespace kelmora;
@@ -58,6 +60,24 @@ TEST(Decimal, values_show_the_digits_their_rule_keeps) {
         EXPECT_EQ(D(c.value).Rounded(rule).Text(rule), c.shown) << c.value << " " << c.rule;
     }
     EXPECT_EQ(D("0.5021").Rounded(Rule("round:4")).Text(Rule("round:4"), ','), "0,5021");
+}
+
+// The quick approximation for weighing: close, and infinite or zero beyond the doubles.
+TEST(Decimal, approximates_every_size_without_leaving_the_doubles) {
+    const struct {
+        const char* text;
+        double near;
+    } cases[] = {{"0.502095", 0.502095}, {"-123456789012345678901234567", -1.2345678901234568e26},
+                 {"1E300", 1e300},       {"-2.5E-300", -2.5e-300},
+                 {"1E400", HUGE_VAL},    {"-1E400", -HUGE_VAL},
+                 {"1E-400", 0},          {"0", 0}};
+    for (const auto& c : cases) {
+        const double value = Decimal::Parse(c.text)->Approximate();
+        if (std::isinf(c.near) || c.near == 0)
+            EXPECT_EQ(value, c.near) << c.text;
+        else
+            EXPECT_NEAR(value / c.near, 1, 1e-14) << c.text;
+    }
 }
 
 TEST(Decimal, quotients_round_from_their_exact_value_and_zero_divisors_fault) {
