@@ -165,7 +165,8 @@ void CheckTerms(const Exercise& exercise, const Answer& answer, const Outcome& k
         const ArithmeticRule six{ArithmeticRule::Kind::PlacesRounded, 6};
         const std::string shown =
             exact ? theirs.Rounded(six).Text(six, mark) : theirs.Text(right.rule, mark);
-        if (Matches(*term, ShownValue(*term, theirs, shown, mark), tolerance)) {
+        if (Matches(*term, ShownValue(*term, theirs, shown, mark), tolerance) ||
+            Matches(*term, theirs, tolerance)) {
             result.termVerdicts.push_back(PartVerdict::Correct);
             continue;
         }
@@ -272,9 +273,8 @@ CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tole
         result.line = estimatePrefix + ReportText(ConversionError(answer.estimate).message());
     } else {
         result.decimals = yours->decimals;
-        const Decimal reference = ShownValue(*yours, *kelmoras.estimate, result.expected, mark);
         const Comparison c =
-            CompareWritten(*yours, reference, result.expected, tolerance, {}, mark);
+            CompareToKelmoras(*yours, *kelmoras.estimate, result.expected, tolerance, {}, mark);
         SetLine(result.line, result.markAt, result.markLength, estimatePrefix, c);
         result.firstDifferingDecimal = c.firstDifferingDecimal;
         result.estimateVerdict = c.correct ? PartVerdict::Correct : PartVerdict::Differs;
@@ -298,7 +298,7 @@ CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tole
         } else if (const auto error = ReadPart(errorText, exercise)) {
             const Decimal reference = ShownValue(*error, exactError, result.expectedError, mark);
             const Comparison c =
-                CompareWritten(*error, reference, result.expectedError, tolerance, " %", mark);
+                CompareToKelmoras(*error, exactError, result.expectedError, tolerance, " %", mark);
             SetLine(result.errorLine, result.errorMarkAt, result.errorMarkLength, errorPrefix, c);
             result.errorVerdict = c.correct ? PartVerdict::Correct : PartVerdict::Differs;
             // An error right for the student's own estimate: the teacher's follow-through.

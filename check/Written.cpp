@@ -94,6 +94,19 @@ std::string Decimals(int n) {
 
 } // namespace
 
+Comparison CompareToKelmoras(const WrittenNumber& yours, const Decimal& exact,
+                             const std::string& shown, int tolerance, std::string_view unit,
+                             char mark) {
+    const Decimal reference = ShownValue(yours, exact, shown, mark);
+    Comparison c = CompareWritten(yours, reference, shown, tolerance, unit, mark);
+    if (!c.correct && !(reference == exact)) {
+        Comparison rounded = CompareWritten(yours, exact, shown, tolerance, unit, mark);
+        if (rounded.correct)
+            return rounded;
+    }
+    return c;
+}
+
 bool Matches(const WrittenNumber& yours, const Decimal& value, int tolerance) {
     return Within(yours, ToDecimals(value, yours.decimals), tolerance);
 }

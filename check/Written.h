@@ -45,7 +45,7 @@ Decimal ShownValue(const WrittenNumber& yours, const Decimal& exact, std::string
                    char mark = '.');
 
 // How a written number stands against Kelmora's value, compared to the decimals written, with a
-// tolerance in units of the last of them.
+// tolerance in units of the last of them (CompareToKelmoras below takes both of its values).
 struct Comparison {
     bool correct = false;
     int firstDifferingDecimal = 0; // 1 for the first decimal; 0 when none differs or the sign or
@@ -64,6 +64,13 @@ struct Comparison {
 Comparison CompareWritten(const WrittenNumber& yours, const Decimal& kelmoras,
                           const std::string& shown, int tolerance = 0, std::string_view unit = {},
                           char mark = '.');
+
+// The comparison with Kelmora's value as its view shows it (ShownValue), and an answer that
+// rounds every digit of it (`exact`) correct too: the view's text is itself rounded, so that
+// rounding it again can differ by one in the last place.
+Comparison CompareToKelmoras(const WrittenNumber& yours, const Decimal& exact,
+                             const std::string& shown, int tolerance = 0,
+                             std::string_view unit = {}, char mark = '.');
 
 // Whether `value` to the decimals written is `yours`, within the tolerance.
 bool Matches(const WrittenNumber& yours, const Decimal& value, int tolerance = 0);

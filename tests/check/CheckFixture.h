@@ -59,7 +59,10 @@ inline Setting RandomSetting(std::mt19937_64& random, std::span<const char* cons
     Setting s;
     s.samples = pick(5, 17);
     s.points = pick(2, std::min(6, s.samples - 1));
-    s.angle = std::to_string(pick(1, (s.samples - 1) * 20 - 1)) + "." + std::to_string(pick(0, 9));
+    // Drawn one after the other: the operands of + have no order of their own.
+    const int degrees = pick(1, (s.samples - 1) * 20 - 1);
+    const int tenths = pick(0, 9);
+    s.angle = std::to_string(degrees) + "." + std::to_string(tenths);
     s.rule = rules[static_cast<std::size_t>(pick(0, static_cast<int>(rules.size()) - 1))];
     return s;
 }
