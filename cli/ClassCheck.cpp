@@ -183,7 +183,9 @@ public:
         fields.push_back(r ? r->expected : std::string());
         fields.push_back(verdict);
         if (tsv) {
-            fields.push_back(r ? std::to_string(r->decimals) : std::string());
+            const bool compared = r && (r->estimateVerdict == PartVerdict::Correct ||
+                                        r->estimateVerdict == PartVerdict::Differs);
+            fields.push_back(compared ? std::to_string(r->decimals) : std::string());
             fields.push_back(r && r->firstDifferingDecimal
                                  ? std::to_string(r->firstDifferingDecimal)
                                  : std::string());
