@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <numbers>
@@ -638,9 +637,6 @@ std::vector<Slip> Search::Verdicts() const {
         const auto family = families_.find(found.family);
         const double chance =
             family == families_.end() ? 0 : family->second.Coincidence(tolerance_);
-        if (std::getenv("KDEBUG"))
-            std::fprintf(stderr, "%s prior %g chance %g\n", found.way.kind.c_str(), found.way.prior,
-                         chance);
         if (const auto certainty = CertaintyOf(found.way.prior, chance)) {
             kept.push_back({&found, *certainty});
             best = std::max(best, found.way.prior);
