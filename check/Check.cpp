@@ -145,6 +145,11 @@ void CheckTerms(const Exercise& exercise, const Answer& answer, const Outcome& k
     const bool exact = right.rule.IsExact();
     for (std::size_t i = 0; i < answer.terms.size(); ++i) {
         if (WithoutBlanks(answer.terms[i]).empty() || i >= kelmoras.terms.size()) {
+            if (!WithoutBlanks(answer.terms[i]).empty())
+                result.notes.push_back("term " + std::to_string(i + 1) + " '" +
+                                       Trimmed(answer.terms[i]) + "' is past the window's " +
+                                       std::to_string(kelmoras.terms.size()) +
+                                       " rows: not checked");
             result.termVerdicts.push_back(PartVerdict::NotGiven);
             continue;
         }
@@ -282,7 +287,11 @@ CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tole
 
     // The error.
     std::vector<Slip> errorSlips;
-    const std::string errorText = WithoutPercent(answer.error);
+    // An error of " %" alone is a text that is no number, not an error left out.
+    const std::string errorText = WithoutBlanks(answer.error).empty() ? ""
+                                  : WithoutPercent(answer.error).empty()
+                                      ? std::string(WithoutBlanks(answer.error))
+                                      : WithoutPercent(answer.error);
     const std::string errorPrefix = "Error: ";
     if (inRange) {
         const Extended kelmorasError = ErrorOf(Extended(estimate), angle);

@@ -61,6 +61,9 @@ struct CheckResult {
     std::vector<Slip> slips; // the likely ones first, each group likeliest first
     // When the answer differs and no slip gives it: "No common slip gives 0.5031: ..."
     std::string nothing;
+    // What the check was given but did not check, each said once: "term 4 '0.1' is past the
+    // window's 3 rows: not checked".
+    std::vector<std::string> notes;
 };
 
 // "correct", "differs", "not-a-number", "stopped", "missing".

@@ -1,9 +1,9 @@
 #include "cli/ClassCheck.h"
 
 #include "cli/EchoedField.h"
-#include "cli/LineReader.h"
 #include "cli/Output.h"
 #include "cli/QuotedFields.h"
+#include "cli/RecordReader.h"
 #include "cli/StreamErrors.h"
 #include "cli/TableText.h"
 #include "numbers/NumberText.h"
@@ -81,7 +81,24 @@ std::string Explanation(const CheckedAnswer& answer) {
 
 constexpr const char* kOwnColumns[] = {
     "angle", "estimate", "expected",    "verdict", "decimals",      "firstDifferingDecimal",
-    "slips", "text",     "explanation", "error",   "expectedError", "errorVerdict"};
+    "slips", "text",     "explanation", "error",   "expectedError", "errorVerdict",
+    "term",  "notes"};
+
+// A passed-through column's name in text and tsv: one that Kelmora's own columns also have
+// gets " (file)" after it, so that no two columns share a name.
+std::string PassedName(const std::string& name) {
+    for (const char* own : kOwnColumns)
+        if (Lower(name) == Lower(own))
+            return name + " (file)";
+    return name;
+}
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view between) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text.append(i ? between : "").append(parts[i]);
+    return text;
+}
 
 class CheckWriter {
 public:
@@ -91,7 +108,7 @@ public:
     void Begin() {
         if (IsDocument(format_)) {
             for (const std::size_t c : columns_.passed)
-                table_.columns.push_back(columns_.names[c]);
+                table_.columns.push_back(PassedName(columns_.names[c]));
             table_.columns.insert(table_.columns.end(),
                                   {"angle", "estimate", "expected", "verdict", "explanation"});
             return;
@@ -103,7 +120,7 @@ public:
         const bool tsv = format_ == Format::Tsv;
         std::vector<std::string> header;
         for (const std::size_t c : columns_.passed)
-            header.push_back(EchoedField(columns_.names[c], mark_, tsv));
+            header.push_back(EchoedField(PassedName(columns_.names[c]), mark_, tsv));
         if (tsv) {
             for (const char* own : kOwnColumns)
                 header.emplace_back(own);
@@ -130,13 +147,23 @@ public:
             return;
         }
         if (format_ == Format::Json) {
+            // Kelmora's own keys at the top (with the file's id, where it has one), the file's
+            // other columns under "fields", so that no name can clash.
             out_ << (first_ ? "\n" : ",\n") << "{\"line\": " << a.line;
             for (std::size_t i = 0; i < columns_.passed.size(); ++i)
-                out_ << ", " << JsonString(columns_.names[columns_.passed[i]]) << ": "
+                if (Lower(columns_.names[columns_.passed[i]]) == "id")
+                    out_ << ", \"id\": "
+                         << JsonString(i < a.passed.size() ? a.passed[i] : std::string());
+            out_ << ", \"fields\": {";
+            for (std::size_t i = 0; i < columns_.passed.size(); ++i)
+                out_ << (i ? ", " : "") << JsonString(columns_.names[columns_.passed[i]]) << ": "
                      << JsonString(i < a.passed.size() ? a.passed[i] : std::string());
+            out_ << "}";
             out_ << ", \"angle\": " << JsonString(a.angle)
-                 << ", \"estimate\": " << JsonString(a.estimate) << ", \"verdict\": \"" << verdict
-                 << '"';
+                 << ", \"estimate\": " << JsonString(a.estimate);
+            if (columns_.error)
+                out_ << ", \"error\": " << JsonString(a.error);
+            out_ << ", \"verdict\": \"" << verdict << '"';
             if (r) {
                 out_ << ", \"expected\": " << JsonString(r->expected)
                      << ", \"decimals\": " << r->decimals
@@ -160,6 +187,12 @@ public:
                     out_ << ", \"term\": " << JsonString(r->termLine);
                 if (!r->nothing.empty())
                     out_ << ", \"nothing\": " << JsonString(r->nothing);
+                if (!r->notes.empty()) {
+                    out_ << ", \"notes\": [";
+                    for (std::size_t i = 0; i < r->notes.size(); ++i)
+                        out_ << (i ? ", " : "") << JsonString(r->notes[i]);
+                    out_ << "]";
+                }
                 out_ << ", \"slips\": [";
                 for (std::size_t i = 0; i < r->slips.size(); ++i)
                     out_ << (i ? ", " : "") << "{\"kind\": " << JsonString(r->slips[i].kind)
@@ -197,6 +230,8 @@ public:
             fields.push_back(EchoedField(WithoutPercent(a.error), mark_, true));
             fields.push_back(r ? WithoutPercent(r->expectedError) : std::string());
             fields.push_back(r ? std::string(PartVerdictName(r->errorVerdict)) : std::string());
+            fields.push_back(EchoedField(r ? r->termLine : std::string(), mark_, true));
+            fields.push_back(EchoedField(r ? Joined(r->notes, "; ") : std::string(), mark_, true));
             WriteFields(fields, "\t");
             return;
         }
@@ -215,6 +250,8 @@ public:
         for (const Slip& slip : r->slips)
             line(slip.kind + " (" + std::string(CertaintyName(slip.certainty)) + "): " + slip.text);
         line(r->nothing);
+        for (const std::string& note : r->notes)
+            line("note: " + note);
     }
 
     void End() {
@@ -245,13 +282,23 @@ private:
 ClassColumns ReadClassHeader(const std::vector<std::string>& header) {
     ClassColumns columns;
     columns.names = header;
+    // Every column has a name, and no two the same.
+    for (std::size_t c = 0; c < header.size(); ++c) {
+        std::string& name = columns.names[c];
+        name = Trimmed(name);
+        if (name.empty())
+            name = "column " + std::to_string(c + 1);
+        for (std::size_t before = 0; before < c; ++before)
+            if (Lower(columns.names[before]) == Lower(name))
+                throw UsageError("the answers' header names the column '" + name +
+                                 "' twice (columns " + std::to_string(before + 1) + " and " +
+                                 std::to_string(c + 1) + ")");
+    }
     std::optional<std::size_t> angle, estimate;
     columns.terms.resize(kMostTerms);
     for (std::size_t c = 0; c < header.size(); ++c) {
-        const std::string name = Lower(Trimmed(header[c]));
+        const std::string name = Lower(columns.names[c]);
         const auto take = [&](std::optional<std::size_t>& slot) {
-            if (slot)
-                return false; // a second column of the same name is passed through
             slot = c;
             return true;
         };
@@ -340,61 +387,87 @@ CheckedAnswer CheckLine(const ClassColumns& columns, const std::vector<std::stri
     return a;
 }
 
-std::pair<std::size_t, std::size_t> CheckClass(std::istream& in, const Options& options,
-                                               const Exercise& exercise, char mark,
-                                               std::ostream& out) {
-    std::string line;
-    LineRead read = ReadLine(in, line, TableLineLimit);
-    if (read == LineRead::TooLong)
-        throw TableError("the answers' header is longer than " + std::to_string(TableLineLimit) +
+std::pair<std::size_t, std::size_t> CheckClass(std::istream& in, const std::string& name,
+                                               const Options& options, const Exercise& exercise,
+                                               char mark, std::ostream& out) {
+    const std::string answers = "the answers " + name;
+    RecordReader reader(in, TableLineLimit);
+    const auto notText = [&] {
+        return TableError(answers + " are not text: a NUL byte on line " +
+                          std::to_string(reader.Line()));
+    };
+    std::string record;
+    RecordReader::Read read = reader.Next(record, false); // a header too long ends the reading
+    if (read == RecordReader::Read::TooLong)
+        throw TableError(answers + ": the header is longer than " + std::to_string(TableLineLimit) +
                          " bytes");
-    if (read == LineRead::End) {
+    if (read == RecordReader::Read::NotText)
+        throw notText();
+    if (read == RecordReader::Read::End) {
         if (const std::string failure = ReadFailure(in); !failure.empty())
-            throw StreamError("the answers: " + failure);
-        throw UsageError("the answers have no header row");
+            throw StreamError("cannot read " + answers + ": " + failure);
+        throw UsageError(answers + " have no header row");
     }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    SkipByteOrderMark(line);
-    const ClassColumns columns = ReadClassHeader(SplitQuotedFields(line, kMostColumns));
+    SkipByteOrderMark(record);
+    const char separator = FieldSeparator(record);
+    const ClassColumns columns =
+        ReadClassHeader(SplitQuotedFields(record, kMostColumns, separator));
+    const std::size_t width = columns.names.size();
     CheckWriter writer(out, options.format, mark, columns);
     writer.Begin();
     std::size_t correct = 0, checked = 0;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    std::size_t number = 1;
     bool ended = false;
     while (!ended) {
-        // A batch of lines, split into fields (a line past the bound answered at once).
-        std::vector<std::pair<std::size_t, std::vector<std::string>>> batch;
+        // A batch of records, split into fields (a record past the bound, or of another width
+        // than the header's, answered at once with its cause).
+        struct Line {
+            std::size_t number;
+            std::vector<std::string> fields;
+            std::string problem;
+        };
+        std::vector<Line> batch;
         std::vector<CheckedAnswer> results;
         while (batch.size() < kBatch) {
-            read = ReadLine(in, line, TableLineLimit);
-            if (read == LineRead::End) {
+            read = reader.Next(record);
+            if (read == RecordReader::Read::End) {
                 ended = true;
                 break;
             }
-            ++number;
-            if (read == LineRead::TooLong) {
-                batch.emplace_back(number, std::vector<std::string>{});
+            if (read == RecordReader::Read::NotText)
+                throw notText();
+            const std::size_t number = reader.Line();
+            if (read == RecordReader::Read::TooLong) {
+                batch.push_back(
+                    {number,
+                     {},
+                     "longer than " + std::to_string(TableLineLimit) + " bytes, not read"});
                 continue;
             }
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (line.find_first_not_of(" \t;,") == std::string::npos)
+            if (record.find_first_not_of(" \t;,") == std::string::npos)
                 continue; // an empty line, or a spreadsheet's empty row
-            batch.emplace_back(number, SplitQuotedFields(line, kMostColumns));
+            std::vector<std::string> fields = SplitQuotedFields(record, kMostColumns, separator);
+            std::string problem;
+            if (fields.size() != width)
+                problem = "line " + std::to_string(number) + " has " +
+                          std::to_string(fields.size()) +
+                          (fields.size() == 1 ? " field" : " fields") + ", the header " +
+                          std::to_string(width);
+            batch.push_back({number, std::move(fields), std::move(problem)});
         }
         results.resize(batch.size());
         const auto work = [&](std::size_t from, std::size_t step) {
             for (std::size_t i = from; i < batch.size(); i += step) {
-                if (batch[i].second.empty()) {
-                    results[i].line = batch[i].first;
-                    results[i].message =
-                        "longer than " + std::to_string(TableLineLimit) + " bytes, not read";
+                if (!batch[i].problem.empty()) {
+                    results[i].line = batch[i].number;
+                    for (const std::size_t c : columns.passed)
+                        results[i].passed.push_back(c < batch[i].fields.size() ? batch[i].fields[c]
+                                                                               : std::string());
+                    results[i].message = batch[i].problem;
                     continue;
                 }
-                results[i] = CheckLine(columns, batch[i].second, exercise, options.tolerance,
-                                       batch[i].first);
+                results[i] = CheckLine(columns, batch[i].fields, exercise, options.tolerance,
+                                       batch[i].number);
             }
         };
         const std::size_t step =
@@ -413,7 +486,7 @@ std::pair<std::size_t, std::size_t> CheckClass(std::istream& in, const Options& 
         }
     }
     if (const std::string failure = ReadFailure(in); !failure.empty())
-        throw StreamError("the answers: " + failure);
+        throw StreamError("cannot read " + answers + ": " + failure);
     writer.End();
     return {correct, checked};
 }

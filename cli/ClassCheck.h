@@ -23,7 +23,8 @@ struct ClassColumns {
     std::vector<std::string> names; // the header as read
 };
 
-// A header without angle or estimate is a UsageError naming the missing column.
+// A header without angle or estimate, or one that names a column twice, is a UsageError naming
+// the column; a column without a name is called "column 5" (by its place, from 1).
 ClassColumns ReadClassHeader(const std::vector<std::string>& header);
 
 // One answer checked: its line, the passed-through fields, the angle and the answer as given,
@@ -42,12 +43,14 @@ struct CheckedAnswer {
 CheckedAnswer CheckLine(const ClassColumns& columns, const std::vector<std::string>& fields,
                         const Exercise& exercise, int tolerance, std::size_t line);
 
-// Reads a class's answers line by line (a header row first; the bound and the splitting as a
-// table's), checks each (on every core, a batch at a time) and writes each result in the
-// input's order, in the format asked for; the summary goes to `summary`. Returns how many
-// answers were correct and how many were read.
-std::pair<std::size_t, std::size_t> CheckClass(std::istream& in, const Options& options,
-                                               const Exercise& exercise, char mark,
-                                               std::ostream& out);
+// Reads a class's answers record by record as a spreadsheet writes them (a header row first,
+// which chooses the separator; a quoted field may hold line breaks; each record at most
+// TableLineLimit bytes), checks each (on every core, a batch at a time) and writes each result
+// in the input's order, in the format asked for. A record whose fields are more or fewer than
+// the header's is stopped with that cause. `name` names the input in messages ("answers.csv",
+// "standard input"). Returns how many answers were correct and how many were read.
+std::pair<std::size_t, std::size_t> CheckClass(std::istream& in, const std::string& name,
+                                               const Options& options, const Exercise& exercise,
+                                               char mark, std::ostream& out);
 
 } // namespace kelmora::cli

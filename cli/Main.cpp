@@ -169,7 +169,9 @@ int Run(const std::vector<std::string>& arguments) {
         std::istream& answers = *options.check == "-" ? std::cin : file;
         Exercise exercise = window.CurrentExercise();
         exercise.decimals = options.decimals;
-        const auto [correct, checked] = CheckClass(answers, options, exercise, mark, std::cout);
+        const std::string name = *options.check == "-" ? "standard input" : *options.check;
+        const auto [correct, checked] =
+            CheckClass(answers, name, options, exercise, mark, std::cout);
         std::cout.flush();
         CheckWritten(std::cout);
         std::cerr << "kelmora-calc: " << correct << " of " << checked

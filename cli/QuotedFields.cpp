@@ -2,10 +2,8 @@
 
 namespace kelmora::cli {
 
-namespace {
-
 // The first of tab, ";" and "," found outside quotes, in that order of preference.
-char Separator(std::string_view line) {
+char FieldSeparator(std::string_view line) {
     bool quoted = false;
     bool semicolon = false;
     for (const char c : line) {
@@ -19,10 +17,12 @@ char Separator(std::string_view line) {
     return semicolon ? ';' : ',';
 }
 
-} // namespace
-
 std::vector<std::string> SplitQuotedFields(std::string_view line, std::size_t maxFields) {
-    const char separator = Separator(line);
+    return SplitQuotedFields(line, maxFields, FieldSeparator(line));
+}
+
+std::vector<std::string> SplitQuotedFields(std::string_view line, std::size_t maxFields,
+                                           char separator) {
     std::vector<std::string> fields(1);
     bool quoted = false;
     for (std::size_t i = 0; i < line.size(); ++i) {

@@ -12,4 +12,11 @@ namespace kelmora::cli {
 // At most `maxFields` fields, the first ones.
 std::vector<std::string> SplitQuotedFields(std::string_view line, std::size_t maxFields);
 
+// The separator SplitQuotedFields takes for the line.
+char FieldSeparator(std::string_view line);
+
+// The same with the separator given (a file's header chooses it for every record).
+std::vector<std::string> SplitQuotedFields(std::string_view line, std::size_t maxFields,
+                                           char separator);
+
 } // namespace kelmora::cli

@@ -1,25 +1,14 @@
 #include "widgets/DisplayText.h"
 
+#include "controls/ShownAsPlaceholder.h"
+
 #include <QTextBoundaryFinder>
+
+using kelmora::IsShownAsPlaceholder;
 
 namespace {
 
 constexpr QChar kEllipsis = u'\u2026';
-
-bool IsShownAsPlaceholder(char32_t c) {
-    switch (c) {
-    case 0x061C: // Arabic letter mark
-    case 0x200E: // left-to-right mark
-    case 0x200F: // right-to-left mark
-    case 0x2028: // line separator
-    case 0x2029: // paragraph separator
-        return true;
-    default:
-        break;
-    }
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
-}
 
 } // namespace
 
