@@ -1,5 +1,6 @@
 #include "cli/ClassCheck.h"
 
+#include "cli/ClassSummary.h"
 #include "cli/EchoedField.h"
 #include "cli/Output.h"
 #include "cli/QuotedFields.h"
@@ -104,6 +105,36 @@ class CheckWriter {
 public:
     CheckWriter(std::ostream& out, Format format, char mark, const ClassColumns& columns)
         : out_(out), format_(format), mark_(mark), columns_(columns) {}
+
+    // The class's counts alone, in the format asked for (--summary).
+    void WriteSummary(const ClassSummary& summary) {
+        const TextTable table = summary.Table();
+        if (IsDocument(format_)) {
+            out_ << DocumentStart(format_) << DocumentTable(table, format_) << DocumentEnd(format_);
+            return;
+        }
+        if (format_ == Format::Json) {
+            summary.WriteJson(out_);
+            return;
+        }
+        const bool tsv = format_ == Format::Tsv;
+        WriteFields(table.columns, tsv ? "\t" : "  ");
+        for (const std::vector<std::string>& row : table.rows) {
+            std::vector<std::string> cells;
+            for (const std::string& cell : row)
+                cells.push_back(EchoedField(cell, mark_, tsv));
+            WriteFields(cells, tsv ? "\t" : "  ");
+        }
+    }
+
+    // After the rows, in text: the class in brief.
+    void WriteBrief(const ClassSummary& summary) {
+        if (format_ != Format::Text)
+            return;
+        out_ << '\n';
+        for (const std::string& line : summary.Brief())
+            out_ << EchoedField(line, mark_, false) << '\n';
+    }
 
     void Begin() {
         if (IsDocument(format_)) {
@@ -414,7 +445,9 @@ std::pair<std::size_t, std::size_t> CheckClass(std::istream& in, const std::stri
         ReadClassHeader(SplitQuotedFields(record, kMostColumns, separator));
     const std::size_t width = columns.names.size();
     CheckWriter writer(out, options.format, mark, columns);
-    writer.Begin();
+    ClassSummary summary(columns);
+    if (!options.summary)
+        writer.Begin();
     std::size_t correct = 0, checked = 0;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     bool ended = false;
@@ -479,7 +512,9 @@ std::pair<std::size_t, std::size_t> CheckClass(std::istream& in, const std::stri
         for (auto& share : shares)
             share.get();
         for (const CheckedAnswer& answer : results) {
-            writer.Write(answer);
+            summary.Add(answer);
+            if (!options.summary)
+                writer.Write(answer);
             CheckWritten(out);
             ++checked;
             correct += answer.result && answer.result->verdict == CheckResult::Verdict::Correct;
@@ -487,7 +522,12 @@ std::pair<std::size_t, std::size_t> CheckClass(std::istream& in, const std::stri
     }
     if (const std::string failure = ReadFailure(in); !failure.empty())
         throw StreamError("cannot read " + answers + ": " + failure);
-    writer.End();
+    if (options.summary) {
+        writer.WriteSummary(summary);
+    } else {
+        writer.End();
+        writer.WriteBrief(summary);
+    }
     return {correct, checked};
 }
 

@@ -84,6 +84,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.convergence = true;
             continue;
         }
+        if (argument == "--summary") {
+            options.summary = true;
+            continue;
+        }
         if (argument == "--sheet" || argument == "--key" || argument == "--ask-error") {
             (argument == "--sheet" ? options.sheet
              : argument == "--key" ? options.key
@@ -106,7 +110,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         }
         if (name == "--help" || name == "--version" || name == "--working" ||
             name == "--convergence" || name == "--sheet" || name == "--key" ||
-            name == "--ask-error")
+            name == "--summary" || name == "--ask-error")
             throw UsageError(name + " takes no value");
         if (name == "--samples") {
             options.samplesRange = RangeOf(name, value);
@@ -183,6 +187,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
                          std::to_string(MostSamples) + ", not " + std::to_string(options.samples));
     if (!options.sheet && !rangeGiven.empty())
         throw UsageError(rangeGiven + " takes a range only with --sheet");
+    if (options.summary && !options.check)
+        throw UsageError("--summary goes with --check");
     if (options.decimals && !options.sheet && !options.check)
         throw UsageError("--decimals goes with --check or --sheet");
     if (!options.sheet && (options.key || options.askError))
@@ -280,6 +286,9 @@ std::string UsageText() {
            "                   each likely or possible\n"
            "  --tolerance N    with --check: an answer within N units of its last decimal\n"
            "                   is correct (default 0)\n"
+           "  --summary        with --check: the class's counts instead of its rows: each\n"
+           "                   verdict's, and each slip's with its students, the most\n"
+           "                   common first, the likely apart from the possible\n"
            "  --decimals D     with --check: the decimals the exercise asks, 1 to " +
            std::to_string(MostAskedDecimals) +
            ": an\n"

@@ -46,6 +46,7 @@ struct Options {
     bool askError = false;
     std::int32_t tolerance = 0; // units of an answer's last decimal
     std::int32_t decimals = 0;  // the decimals the exercise asks; 0: as each answer gives them
+    bool summary = false;       // with --check: the class's counts instead of its rows
     bool help = false;
     bool version = false;
     std::vector<std::string> angles; // empty: one per line from standard input
