@@ -13,6 +13,15 @@ namespace {
 constexpr std::string_view kVerdictOrder[] = {"correct", "differs", "missing", "not-a-number",
                                               "stopped"};
 
+// A verdict after a count: "12 differ", "2 not a number".
+std::string Counted(const std::string& verdict) {
+    if (verdict == "differs")
+        return "differ";
+    if (verdict == "not-a-number")
+        return "not a number";
+    return verdict;
+}
+
 std::string Listed(const std::vector<std::string>& students, std::size_t most) {
     std::string text;
     for (std::size_t i = 0; i < students.size() && i < most; ++i)
@@ -94,9 +103,9 @@ std::vector<std::string> ClassSummary::Brief() const {
             counts = verdict == "correct"
                          ? std::to_string(count) + " of " + std::to_string(answers_) + " correct"
                          : "0 of " + std::to_string(answers_) + " correct, " +
-                               std::to_string(count) + " " + verdict;
+                               std::to_string(count) + " " + Counted(verdict);
         else
-            counts += ", " + std::to_string(count) + " " + verdict;
+            counts += ", " + std::to_string(count) + " " + Counted(verdict);
     }
     if (counts.empty())
         counts = "no answers";
