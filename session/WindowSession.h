@@ -10,6 +10,8 @@
 #include "core/Lagrange.h"
 #include "core/RuleWorking.h"
 #include "core/WorkingTexts.h"
+#include "numbers/BlockText.h"
+#include "numbers/NumberText.h"
 #include "plot/PlotData.h"
 #include "session/CountRanges.h"
 #include "session/ViewTexts.h"
@@ -129,6 +131,17 @@ public:
     }
     const std::optional<CheckResult>& LastCheck() const { return lastCheck_; }
     std::vector<CheckRow> CheckWindowRows() const { return CheckRows(CurrentExercise()); }
+    // A block pasted into a term box (cells from a spreadsheet, split as the grid's paste
+    // splits them): its cells in reading order, one a box from that one down, at most
+    // `boxesLeft`.
+    std::vector<std::string> PastedTerms(std::string_view text, std::size_t boxesLeft) const {
+        std::vector<std::string> terms;
+        for (const auto& line : BlockFromText(text, boxesLeft, boxesLeft, decimalMark_))
+            for (const std::string& cell : line)
+                if (terms.size() < boxesLeft)
+                    terms.emplace_back(WithoutBlanks(cell));
+        return terms;
+    }
 
     // The plot's view of the last calculation, or of the table alone before one; when reading
     // the table stopped, of what it showed before, with a note that says so.

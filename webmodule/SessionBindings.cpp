@@ -153,18 +153,13 @@ const Method methods[] = {
      },
      Written<"(string) => boolean">},
     // A student's answer checked against the exercise as the window holds it: the estimate,
-    // the error and the terms (tab-separated, one per window row).
+    // the error and the terms (a list, one per window row: a term may hold any character).
     {method, "WindowSession", "check",
      [](void* self, TapeReader& in, TapeWriter& out) {
          Answer answer;
          answer.estimate = in.Text();
          answer.error = in.Text();
-         const std::string terms = in.Text();
-         for (std::size_t start = 0; !terms.empty() && start <= terms.size();) {
-             const std::size_t end = std::min(terms.find('\t', start), terms.size());
-             answer.terms.push_back(terms.substr(start, end - start));
-             start = end + 1;
-         }
+         answer.terms = in.Texts(SampleCapacity);
          // The tolerance as its box holds it; a text that is no count the box takes is none, as
          // the desktop's box never holds one.
          const auto tolerance = ParseWholeNumber(in.Text());
@@ -177,7 +172,17 @@ const Method methods[] = {
                  tolerance && *tolerance >= 0 && *tolerance <= MostCheckTolerance ? *tolerance : 0,
                  decimals && *decimals >= 0 && *decimals <= MostAskedDecimals ? *decimals : 0));
      },
-     Written<"(string, string, string, string, string) => CheckResult">},
+     Written<"(string, string, string[], string, string) => CheckResult">},
+    {method, "WindowSession", "pastedTerms",
+     [](void* self, TapeReader& in, TapeWriter& out) {
+         const std::string text = in.Text();
+         const auto boxes = static_cast<std::size_t>(std::clamp(in.Int(), 0, SampleCapacity));
+         out.BeginList();
+         for (const std::string& term : Session(self).PastedTerms(text, boxes))
+             out.Text(term);
+         out.End();
+     },
+     Written<"(string, number) => string[]">},
     {method, "WindowSession", "checkRows",
      [](void* self, TapeReader&, TapeWriter& out) {
          out.BeginList();

@@ -139,6 +139,19 @@ bool TapeReader::TakeNull() {
     return false;
 }
 
+std::vector<std::string> TapeReader::Texts(std::size_t most) {
+    if (Take() != Tag::List)
+        throw WrongArgument();
+    std::vector<std::string> texts;
+    while (at_ < bytes_.size() && static_cast<Tag>(bytes_[at_]) != Tag::End) {
+        std::string text = Text();
+        if (texts.size() < most)
+            texts.push_back(std::move(text));
+    }
+    Take();
+    return texts;
+}
+
 std::size_t TapeReader::Numbers(std::span<double> into) {
     if (Take() != Tag::List)
         throw WrongArgument();

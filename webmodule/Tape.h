@@ -99,6 +99,8 @@ public:
     bool TakeNull();
     // A list of numbers, its length returned; `into` holds at most its size.
     std::size_t Numbers(std::span<double> into);
+    // A list of texts, at most `most` of them kept (the rest read and dropped).
+    std::vector<std::string> Texts(std::size_t most);
     // Whether every argument has been read: a call given more than it takes is refused.
     bool AtEnd() const { return at_ == bytes_.size(); }
 

@@ -116,6 +116,17 @@ export class CheckPane {
         input.addEventListener("keydown", (event) => {
           if (event.key === "Enter") this.check();
         });
+        // A block from a spreadsheet fills the boxes from this one down, as the grid's paste.
+        input.addEventListener("paste", (event) => {
+          const text = event.clipboardData?.getData("text/plain") ?? "";
+          if (!/[\t\r\n]/.test(text)) return;
+          event.preventDefault();
+          const inputs = [...this.terms.querySelectorAll("input")];
+          const from = inputs.indexOf(input);
+          this.session.pastedTerms(text, inputs.length - from).forEach((term, k) => {
+            inputs[from + k].value = term;
+          });
+        });
         const yours = document.createElement("td");
         yours.append(input);
         line.append(header, at, yours);
@@ -132,7 +143,7 @@ export class CheckPane {
     const result = this.session.check(
       this.estimate.value,
       this.error.value,
-      terms.join("\t"),
+      terms,
       this.tolerance.value,
       this.decimals.value,
     );

@@ -239,7 +239,7 @@ export interface WindowSession {
   /** Chooses the working's arithmetic rule by its spelling: false for one that is none. */
   setSideRule(spelling: string): boolean;
   /**
-   * Checks an answer: the estimate, the error and the terms (tab-separated, one per row), with a
+   * Checks an answer: the estimate, the error and the terms (one per row), with a
    * tolerance in units of the answer's last decimal as its box holds it (a text that is no
    * count from 0 to mostCheckTolerance counts as 0) and the decimals asked (a text that is no
    * count from 0 to mostAskedDecimals: as written).
@@ -247,10 +247,12 @@ export interface WindowSession {
   check(
     estimate: string,
     error: string,
-    terms: string,
+    terms: string[],
     tolerance: string,
     decimals: string,
   ): CheckResult;
+  /** A block pasted into a term box: its cells in reading order, at most `boxesLeft`. */
+  pastedTerms(text: string, boxesLeft: number): string[];
   /** The rows of the exercise's window as it stands, for the terms. */
   checkRows(): CheckRow[];
   /** The exercise whole for printing, as HTML; the plot's markup stands where `plot` is. */

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,6 +88,14 @@ CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
     Terms->verticalHeader()->hide();
     Terms->horizontalHeader()->setStretchLastSection(true);
     Terms->setToolTip(tr("Optional: your term for each row of the window"));
+    // Tab leaves the table (its arrows move within it); only the terms' column takes the
+    // current cell, the rows and x values being labels.
+    Terms->setTabKeyNavigation(false);
+    Terms->installEventFilter(this);
+    connect(Terms, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (row >= 0 && column != 2)
+            Terms->setCurrentCell(row, 2);
+    });
 
     Verdict = Line(this, "CheckVerdict");
     ErrorVerdict = Line(this, "CheckErrorVerdict");
@@ -143,6 +152,18 @@ CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
     column_->addWidget(PossibleSlips, 1);
     column_->addWidget(Nothing);
 
+    // The keyboard's order: the fields, the terms, then Check and the copies.
+    QWidget::setTabOrder(Estimate, Error);
+    QWidget::setTabOrder(Error, ToleranceBox);
+    QWidget::setTabOrder(ToleranceBox, DecimalsBox);
+    QWidget::setTabOrder(DecimalsBox, Terms);
+    QWidget::setTabOrder(Terms, CheckButton);
+    QWidget::setTabOrder(CheckButton, Copy);
+    QWidget::setTabOrder(Copy, CopyLatex);
+    QWidget::setTabOrder(CopyLatex, CopyMarkdown);
+    QWidget::setTabOrder(CopyMarkdown, Slips);
+    QWidget::setTabOrder(Slips, PossibleToggle);
+    QWidget::setTabOrder(PossibleToggle, PossibleSlips);
     connect(CheckButton, &QPushButton::clicked, this, &CheckPane::CheckAsked);
     connect(PossibleToggle, &QPushButton::toggled, PossibleSlips, &QWidget::setVisible);
     connect(Estimate, &QLineEdit::returnPressed, this, &CheckPane::CheckAsked);
@@ -178,6 +199,22 @@ void CheckPane::SetRows(const std::vector<kelmora::CheckRow>& rows) {
         }
         Terms->setItem(r, 2, new QTableWidgetItem);
     }
+}
+
+bool CheckPane::eventFilter(QObject* watched, QEvent* event) {
+    // (While a cell is edited its editor takes the keys, so this is the table's own paste.)
+    if (watched == Terms && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        emit TermsPasted(std::max(0, Terms->currentRow()), QGuiApplication::clipboard()->text());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CheckPane::FillTerms(int row, const std::vector<std::string>& terms) {
+    for (std::size_t k = 0; k < terms.size(); ++k)
+        if (QTableWidgetItem* item = Terms->item(row + static_cast<int>(k), 2))
+            item->setText(FromCore(terms[k]));
 }
 
 kelmora::Answer CheckPane::Typed() const {

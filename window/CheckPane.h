@@ -34,6 +34,8 @@ public:
     int Tolerance() const;
     int Decimals() const;
     void ShowResult(const kelmora::CheckResult& result);
+    // Terms from `row` down, as a pasted block gave them.
+    void FillTerms(int row, const std::vector<std::string>& terms);
 
     QLabel* Caption;
     QLineEdit* Estimate;
@@ -56,6 +58,11 @@ public:
 
 signals:
     void CheckAsked();
+    // A block pasted into the terms (Ctrl+V on a term's row): the row and the clipboard's text.
+    void TermsPasted(int row, const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QVBoxLayout* column_;

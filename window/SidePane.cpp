@@ -77,7 +77,13 @@ CheckPane* SidePane::Check() {
         check_->SetRows(session_.CheckWindowRows());
         connect(check_, &CheckPane::CheckAsked, this, [this] {
             check_->SetRows(session_.CheckWindowRows());
-            check_->ShowResult(session_.Check(check_->Typed(), check_->Tolerance(), check_->Decimals()));
+            check_->ShowResult(
+                session_.Check(check_->Typed(), check_->Tolerance(), check_->Decimals()));
+        });
+        connect(check_, &CheckPane::TermsPasted, this, [this](int row, const QString& text) {
+            const int left = check_->Terms->rowCount() - row;
+            check_->FillTerms(row, session_.PastedTerms(
+                                       ToCore(text), static_cast<std::size_t>(std::max(0, left))));
         });
     }
     return check_;
