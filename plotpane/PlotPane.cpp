@@ -71,10 +71,10 @@ PlotPane::PlotPane(QWidget* parent) : QWidget(parent) {
 }
 
 void PlotPane::PlaceToggle() {
-    // In the strip above the drawing, right of the view tabs.
+    // At the bottom right of the strip above the drawing, under the owner's head row.
     BasisToggle->adjustSize();
     BasisToggle->move(width() - static_cast<int>(PlotRightMargin) - BasisToggle->width(),
-                      std::max((topInset_ - BasisToggle->height()) / 2, 0));
+                      std::max(topInset_ - BasisToggle->height() - 3, 0));
 }
 
 const PlotBasis& PlotPane::Basis() {

@@ -5,6 +5,7 @@
 // folded under them.
 
 import { copyText } from "./clipboard.js";
+import { onOneLine, shortenedAtClusters } from "./displaytext.js";
 
 /**
  * @typedef {import("./kelmora-core").KelmoraCoreModule} Core
@@ -18,17 +19,35 @@ import { copyText } from "./clipboard.js";
 const part = (root, id) => /** @type {HTMLElement} */ (root.querySelector(`#${id}`));
 
 /**
- * A line with one stretch of it marked, the rest as text.
+ * A stretch of a check's line as it is shown: on one line (control and bidirectional
+ * characters as the placeholder) and shortened as the error box shortens, both of its ends
+ * kept, so that a 10,000-digit answer neither widens the page nor hides the digit marked.
+ * @param {string} text
+ */
+const shown = (text) => onOneLine(shortenedAtClusters(text, 200, 200));
+
+/**
+ * A line with one stretch of it marked, the rest as text; the whole line, where it had to be
+ * shortened, as its title and accessible description.
  * @param {HTMLElement} line @param {string} text @param {number | null} at @param {number} length
  */
 function showMarked(line, text, at, length) {
-  if (at === null || length === 0) {
-    line.textContent = text;
+  const marked = at !== null && length > 0;
+  const before = shown(marked ? text.slice(0, at ?? 0) : text);
+  const mark = marked ? onOneLine(text.slice(at ?? 0, (at ?? 0) + length)) : "";
+  const after = marked ? shown(text.slice((at ?? 0) + length)) : "";
+  const whole = onOneLine(text);
+  const shortened = before + mark + after !== whole;
+  line.title = shortened ? whole : "";
+  if (shortened) line.setAttribute("aria-description", whole);
+  else line.removeAttribute("aria-description");
+  if (!marked) {
+    line.textContent = before;
     return;
   }
-  const mark = document.createElement("mark");
-  mark.textContent = text.slice(at, at + length);
-  line.replaceChildren(text.slice(0, at), mark, text.slice(at + length));
+  const element = document.createElement("mark");
+  element.textContent = mark;
+  line.replaceChildren(before, element, after);
 }
 
 export class CheckPane {
@@ -155,12 +174,12 @@ export class CheckPane {
   show(result) {
     showMarked(this.verdict, result.line, result.markAt, result.markLength);
     showMarked(this.errorVerdict, result.errorLine, result.errorMarkAt, result.errorMarkLength);
-    this.termLine.textContent = result.termLine;
+    showMarked(this.termLine, result.termLine, null, 0);
     /** @param {Slip[]} slips */
     const items = (slips) =>
       slips.map((slip) => {
         const item = document.createElement("li");
-        item.textContent = slip.text;
+        item.textContent = shown(slip.text);
         item.title = `${slip.kind}: ${slip.value}`;
         return item;
       });
@@ -174,7 +193,7 @@ export class CheckPane {
     this.slipsCaption.hidden = result.slips.length === 0;
     this.possible.hidden = possible.length === 0;
     this.possible.open = possible.length > 0 && likely.length === 0;
-    this.nothing.textContent = result.nothing;
+    showMarked(this.nothing, result.nothing, null, 0);
     this.copyText = result.copyText;
     this.latex = result.latex;
     this.markdown = result.markdown;

@@ -1,6 +1,7 @@
 #include "window/CheckPane.h"
 
 #include "session/ViewTexts.h"
+#include "widgets/DisplayText.h"
 #include "widgets/TextBridge.h"
 
 #include <QAccessible>
@@ -33,18 +34,35 @@ QLabel* Line(QWidget* parent, const char* name) {
     return line;
 }
 
-// A line with one stretch of it marked (underlined and bold), the rest as plain text.
+// A stretch of a check's line as it is shown: on one line (control and bidirectional
+// characters as the placeholder) and shortened as the error box shortens, both of its ends
+// kept, its long runs too, so that a 10,000-digit answer neither widens the pane nor hides
+// the digit marked beside it.
+QString Shown(const std::string& text) {
+    constexpr qsizetype kHead = 200, kTail = 200, kLongestRun = 40;
+    return WithShortRuns(OnOneLine(ShortenedAtClusters(FromCore(text), kHead, kTail)), kLongestRun);
+}
+
+// A line with one stretch of it marked (underlined and bold), the rest as plain text; the
+// whole line, where it had to be shortened, as the tooltip and the accessible description.
 void ShowMarked(QLabel* label, const std::string& text, std::size_t at, std::size_t length) {
-    label->setAccessibleName(FromCore(text));
-    if (at == std::string::npos || at + length > text.size()) {
+    const bool marked = at != std::string::npos && at + length <= text.size();
+    const QString before = Shown(marked ? text.substr(0, at) : text);
+    const QString mark = marked ? OnOneLine(FromCore(text.substr(at, length))) : QString();
+    const QString after = marked ? Shown(text.substr(at + length)) : QString();
+    const QString shown = before + mark + after;
+    const QString whole = OnOneLine(FromCore(text));
+    label->setAccessibleName(shown);
+    label->setAccessibleDescription(shown == whole ? QString() : whole);
+    label->setToolTip(shown == whole ? QString() : whole);
+    if (!marked) {
         label->setTextFormat(Qt::PlainText);
-        label->setText(FromCore(text));
+        label->setText(shown);
         return;
     }
     label->setTextFormat(Qt::RichText);
-    label->setText(FromCore(text.substr(0, at)).toHtmlEscaped() + "<u><b>" +
-                   FromCore(text.substr(at, length)).toHtmlEscaped() + "</b></u>" +
-                   FromCore(text.substr(at + length)).toHtmlEscaped());
+    label->setText(before.toHtmlEscaped() + "<u><b>" + mark.toHtmlEscaped() + "</b></u>" +
+                   after.toHtmlEscaped());
 }
 
 } // namespace
@@ -240,13 +258,13 @@ void CheckPane::ShowResult(const kelmora::CheckResult& result) {
     ShowMarked(Verdict, result.line, result.markAt, result.markLength);
     ShowMarked(ErrorVerdict, result.errorLine, result.errorMarkAt, result.errorMarkLength);
     ErrorVerdict->setVisible(!result.errorLine.empty());
-    TermLine->setText(FromCore(result.termLine));
+    ShowMarked(TermLine, result.termLine, std::string::npos, 0);
     TermLine->setVisible(!result.termLine.empty());
     Slips->clear();
     PossibleSlips->clear();
     for (const kelmora::Slip& slip : result.slips) {
         const bool likely = slip.certainty == kelmora::Certainty::Likely;
-        auto* item = new QListWidgetItem(FromCore(slip.text), likely ? Slips : PossibleSlips);
+        auto* item = new QListWidgetItem(Shown(slip.text), likely ? Slips : PossibleSlips);
         item->setToolTip(FromCore(slip.kind + ": " + slip.value));
     }
     // The likely slips shown; the possible ones folded under them, a click away.
@@ -259,7 +277,7 @@ void CheckPane::ShowResult(const kelmora::CheckResult& result) {
     PossibleToggle->setVisible(possible > 0);
     PossibleToggle->setChecked(possible > 0 && Slips->count() == 0);
     PossibleSlips->setVisible(PossibleToggle->isChecked());
-    Nothing->setText(FromCore(result.nothing));
+    ShowMarked(Nothing, result.nothing, std::string::npos, 0);
     Nothing->setVisible(!result.nothing.empty());
     copyText_ = FromCore(kelmora::CheckCopyText(result));
     const kelmora::TextTable table = kelmora::CheckTable(result);

@@ -19,6 +19,10 @@ RuleChooser::RuleChooser(QWidget* parent) : QWidget(parent) {
     for (const kelmora::ArithmeticRuleKind& kind : kelmora::ArithmeticRuleKinds)
         Kind->addItem(FromCore(std::string(kind.caption)));
     Kind->setAccessibleName(caption->text());
+    // In a narrow head the chooser gives up width, its digits box never: its captions are
+    // elided, each whole in its list and its tooltip.
+    Kind->setMinimumContentsLength(10);
+    Kind->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     caption->setBuddy(Kind);
     Count = new QSpinBox(this);
     Count->setObjectName("RuleCount");

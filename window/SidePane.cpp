@@ -39,11 +39,19 @@ QTabBar* SidePane::Views() {
     return views_;
 }
 
+int SidePane::SecondRowHeight() {
+    return Rule()->sizeHint().height() + 6;
+}
+
+int SidePane::HeadHeight() {
+    return Views()->sizeHint().height() + SecondRowHeight();
+}
+
 PlotPane* SidePane::Plot() {
     if (!plot_) {
         plot_ = new PlotPane(host_);
         plot_->hide();
-        plot_->SetTopInset(Views()->sizeHint().height());
+        plot_->SetTopInset(HeadHeight());
         plot_->SetInput(session_.PlotNow());
     }
     return plot_;
@@ -53,7 +61,7 @@ WorkingPane* SidePane::Working() {
     if (!working_) {
         working_ = new WorkingPane(host_);
         working_->hide();
-        working_->SetTopInset(Views()->sizeHint().height());
+        working_->SetTopInset(HeadHeight());
         working_->SetWorking(session_.LastWorkingTexts(), session_.WorkingPlaceholder());
     }
     return working_;
@@ -63,7 +71,7 @@ ConvergencePane* SidePane::Convergence() {
     if (!convergence_) {
         convergence_ = new ConvergencePane(host_);
         convergence_->hide();
-        convergence_->SetTopInset(Views()->sizeHint().height());
+        convergence_->SetTopInset(HeadHeight());
         convergence_->SetConvergence(session_.LastConvergence(), session_.ConvergencePlaceholder());
     }
     return convergence_;
@@ -73,7 +81,7 @@ CheckPane* SidePane::Check() {
     if (!check_) {
         check_ = new CheckPane(host_);
         check_->hide();
-        check_->SetTopInset(Views()->sizeHint().height());
+        check_->SetTopInset(HeadHeight());
         check_->SetRows(session_.CheckWindowRows());
         connect(check_, &CheckPane::CheckAsked, this, [this] {
             check_->SetRows(session_.CheckWindowRows());
@@ -167,19 +175,6 @@ void SidePane::LayOut(const QRect& area, bool shown) {
                        views->sizeHint().height());
     views->setVisible(shown);
     views->raise();
-    // The rule right of the tabs, while a view it changes is shown.
-    const bool ruled =
-        shown && (view == WorkingView || view == ConvergenceView || view == CheckView);
-    if (ruled || rule_) {
-        RuleChooser* rule = Rule();
-        rule->adjustSize();
-        const int left = area.left() + views->width() + 8;
-        rule->setGeometry(left, (views->height() - rule->height()) / 2,
-                          std::max(0, std::min(rule->width(), area.right() - left)),
-                          rule->height());
-        rule->setVisible(ruled);
-        rule->raise();
-    }
     // Save Report... at the head's right end, while the pane is shown.
     if (shown || report_) {
         QPushButton* report = ReportButton();
@@ -189,6 +184,20 @@ void SidePane::LayOut(const QRect& area, bool shown) {
                             report->height());
         report->setVisible(shown);
         report->raise();
+    }
+    // The rule on the head's second row, under the tabs, while a view it changes is shown
+    // (the tabs and Save Report... take the first row whole at the window's stated size).
+    const bool ruled =
+        shown && (view == WorkingView || view == ConvergenceView || view == CheckView);
+    if (ruled || rule_) {
+        RuleChooser* rule = Rule();
+        rule->adjustSize();
+        const int left = area.left() + 4;
+        rule->setGeometry(left, views->height() + (SecondRowHeight() - rule->height()) / 2,
+                          std::max(0, std::min(rule->width(), area.right() - 4 - left)),
+                          rule->height());
+        rule->setVisible(ruled);
+        rule->raise();
     }
     const std::pair<QWidget*, int> panes[] = {{plot_, PlotView},
                                               {working_, WorkingView},

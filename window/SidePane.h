@@ -36,6 +36,10 @@ public:
     RuleChooser* Rule();
     // Save Report..., at the head's right end: the exercise whole on one page of a PDF.
     QPushButton* ReportButton();
+    // The head above every view: the tabs and Save Report... on its first row, the rule (or
+    // the plot's check box) on its second.
+    int HeadHeight();
+    int SecondRowHeight();
     // Writes the report of the last calculation (and the last check) to `path`; false when the
     // file cannot be written.
     bool SaveReport(const QString& path, int pageSize = -1);

@@ -1,7 +1,12 @@
 #include "window/CheckPane.h"
+#include "plotpane/PlotPane.h"
+#include "window/RuleChooser.h"
 #include "tests/GuiTest.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QTabBar>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +94,52 @@ private slots:
         QVERIFY(check->PossibleSlips->isVisible());
         QTest::keyClick(check->PossibleToggle, Qt::Key_Space);
         QVERIFY(!check->PossibleSlips->isVisible());
+    }
+
+    void long_and_turning_answers_are_shown_short_and_on_one_line() {
+        form_->Edit1->setText("30");
+        CheckPane* check = OpenOnCheck();
+        const int width = form_->width();
+        check->Estimate->setText("0.5" + QString(10000, u'7'));
+        QTest::keyClick(check->Estimate, Qt::Key_Return);
+        QTRY_VERIFY(check->Verdict->accessibleName().startsWith("Estimate: differs"));
+        QVERIFY(check->Verdict->accessibleName().size() < 1200);
+        QVERIFY(check->Verdict->accessibleName().contains(u'\u2026'));
+        QVERIFY(check->Verdict->accessibleDescription().size() > 10000); // the whole line
+        QCOMPARE(form_->width(), width);
+        check->Estimate->setText(QString::fromUtf8("\u202e0.5"));
+        QTest::keyClick(check->Estimate, Qt::Key_Return);
+        QTRY_VERIFY(check->Verdict->accessibleName().contains(u'\uFFFD'));
+        QVERIFY(!check->Verdict->accessibleName().contains(u'\u202e'));
+    }
+
+    // At the window's stated size the side pane's head holds the tabs, the rule with its
+    // digits box, the plot's check box and Save Report... side by side, each whole.
+    void the_head_fits_at_the_stated_size() {
+        form_->TogglePlot();
+        QTRY_VERIFY(form_->SidePaneShown());
+        for (const auto view : {TForm2::PlotView, TForm2::WorkingView, TForm2::ConvergenceView,
+                                TForm2::CheckView}) {
+            form_->SideViews()->setCurrentIndex(view);
+            QApplication::processEvents();
+            QList<QWidget*> head = {form_->SideViews(), form_->findChild<QWidget*>("SaveReport")};
+            if (view == TForm2::PlotView)
+                head.append(form_->Plot()->BasisToggle);
+            else
+                head += {form_->SideRule()->Kind, form_->SideRule()->Count};
+            QList<QRect> places;
+            for (QWidget* widget : head) {
+                QVERIFY2(widget && widget->isVisible(), qPrintable(QString::number(view)));
+                const QRect place(widget->mapTo(form_.get(), QPoint(0, 0)), widget->size());
+                QVERIFY2(form_->rect().contains(place), qPrintable(widget->objectName()));
+                QVERIFY2(widget->width() >= widget->minimumSizeHint().width(),
+                         qPrintable(widget->objectName() + " is cut"));
+                for (const QRect& other : places)
+                    QVERIFY2(!other.intersects(place),
+                             qPrintable(widget->objectName() + " lies on another"));
+                places.append(place);
+            }
+        }
     }
 };
 
