@@ -4,6 +4,7 @@
 // The first byte picks the decimal mark.
 #include "cli/EchoedField.h"
 #include "cli/Output.h"
+#include "cli/RecordReader.h"
 #include "cli/TableText.h"
 
 #include <cstdint>
@@ -83,10 +84,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (rows.size() > 19 || !IsJsonString(JsonString(text)))
         std::abort();
+    // Records as a spreadsheet writes them: every byte is in one record or a line end, no
+    // record is longer than the bound, and the reading ends.
+    {
+        std::istringstream records(text);
+        RecordReader reader(records, 64);
+        std::string record;
+        std::size_t kept = 0, count = 0, lastLine = 0;
+        for (RecordReader::Read read; (read = reader.Next(record)) != RecordReader::Read::End;) {
+            if (record.size() > 64 || reader.Line() < lastLine || ++count > text.size() + 1)
+                std::abort();
+            lastLine = reader.Line();
+            kept += record.size();
+            if (read == RecordReader::Read::NotText) {
+                if (text.find('\0') == std::string::npos)
+                    std::abort();
+                break;
+            }
+        }
+        if (kept > text.size())
+            std::abort();
+    }
     // An echoed text stays one field on one line and never starts a formula.
     for (const bool tsv : {false, true}) {
         const std::string field = EchoedField(text, mark, tsv);
-        if (field.find_first_of("\t\r\n") != std::string::npos)
+        if (field.find_first_of("\t\r\n") != std::string::npos ||
+            field.find("\xE2\x80\xAE") != std::string::npos) // no turn of direction either
             std::abort();
         if (!field.empty() && std::string_view("=@").find(field.front()) != std::string_view::npos)
             std::abort();
