@@ -81,9 +81,9 @@ std::string Explanation(const CheckedAnswer& answer) {
 }
 
 constexpr const char* kOwnColumns[] = {
-    "angle", "estimate", "expected",    "verdict", "decimals",      "firstDifferingDecimal",
-    "slips", "text",     "explanation", "error",   "expectedError", "errorVerdict",
-    "term",  "notes"};
+    "angle", "estimate", "expected",        "verdict",     "decimals",      "firstDifferingDecimal",
+    "slips", "text",     "explanation",     "error",       "expectedError", "errorVerdict",
+    "term",  "notes",    "estimateVerdict", "termVerdicts"};
 
 // A passed-through column's name in text and tsv: one that Kelmora's own columns also have
 // gets " (file)" after it, so that no two columns share a name.
@@ -263,6 +263,13 @@ public:
             fields.push_back(r ? std::string(PartVerdictName(r->errorVerdict)) : std::string());
             fields.push_back(EchoedField(r ? r->termLine : std::string(), mark_, true));
             fields.push_back(EchoedField(r ? Joined(r->notes, "; ") : std::string(), mark_, true));
+            fields.push_back(r ? std::string(PartVerdictName(r->estimateVerdict)) : std::string());
+            // Each term's verdict in the window's order, "-" for a term not given.
+            std::vector<std::string> terms;
+            if (r)
+                for (const PartVerdict term : r->termVerdicts)
+                    terms.emplace_back(term == PartVerdict::NotGiven ? "-" : PartVerdictName(term));
+            fields.push_back(Joined(terms, " "));
             WriteFields(fields, "\t");
             return;
         }
@@ -421,7 +428,8 @@ CheckedAnswer CheckLine(const ClassColumns& columns, const std::vector<std::stri
 std::pair<std::size_t, std::size_t> CheckClass(std::istream& in, const std::string& name,
                                                const Options& options, const Exercise& exercise,
                                                char mark, std::ostream& out) {
-    const std::string answers = "the answers " + name;
+    const std::string answers =
+        name == "standard input" ? "the answers on standard input" : "the answers " + name;
     RecordReader reader(in, TableLineLimit);
     const auto notText = [&] {
         return TableError(answers + " are not text: a NUL byte on line " +

@@ -3,6 +3,7 @@
 
 #include "numbers/NumberText.h"
 #include "session/CountRanges.h"
+#include "session/ViewTexts.h"
 
 namespace kelmora::cli {
 
@@ -136,9 +137,13 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         else if (name == "--check")
             options.check = value;
         else if (name == "--tolerance") {
-            options.tolerance = CountOf(name, value);
-            if (options.tolerance < 0)
-                throw UsageError("--tolerance takes a whole number from 0, not '" + value + "'");
+            // The Check views' range: 99 units of the last decimal is already a generous mark.
+            const auto tolerance = ParseWholeNumber(value);
+            if (!tolerance || *tolerance < 0 || *tolerance > MostCheckTolerance || value.empty() ||
+                value.front() == ' ')
+                throw UsageError("--tolerance takes a whole number from 0 to " +
+                                 std::to_string(MostCheckTolerance) + ", not '" + value + "'");
+            options.tolerance = *tolerance;
         } else if (name == "--decimals") {
             options.decimals = CountOf(name, value);
             if (options.decimals < 1 || options.decimals > MostAskedDecimals)
@@ -285,7 +290,9 @@ std::string UsageText() {
            "                   first differing decimal and the slips that give the answer,\n"
            "                   each likely or possible\n"
            "  --tolerance N    with --check: an answer within N units of its last decimal\n"
-           "                   is correct (default 0)\n"
+           "                   is correct, N from 0 to " +
+           std::to_string(MostCheckTolerance) +
+           " (default 0)\n"
            "  --summary        with --check: the class's counts instead of its rows: each\n"
            "                   verdict's, and each slip's with its students, the most\n"
            "                   common first, the likely apart from the possible\n"
