@@ -1,4 +1,5 @@
-"""kelmora-calc's LaTeX and Markdown: a 16-point working and a 30-variant key as LaTeX build
+"""kelmora-calc's LaTeX and Markdown: a 16-point working, a 30-variant key and a class's summary
+as LaTeX build
 with pdflatex and booktabs, and the PDF's text holds every number of the same output in text;
 the same as Markdown parse (cmark-gfm, CommonMark with GitHub's tables) into as many tables,
 no cell taken for markup.
@@ -19,12 +20,14 @@ cases = {
     "working": ["--samples", "17", "--points", "16", "--working", "170"],
     "key": ["--sheet", "--key", "--seed", "7", "--count", "30", "--samples", "5:9",
             "--points", "2:4", "--angle-decimals", "1", "--ask-error"],
+    "summary": ["--check", str(pathlib.Path(__file__).parent / "cases" / "class_of_30.csv"),
+                "--summary"],
 }
 
 
 def run(arguments, format):
     return subprocess.run([calc, *arguments, "--format", format], check=True,
-                          capture_output=True, text=True).stdout
+                          capture_output=True, text=True).stdout  # (--check's summary: stderr)
 
 
 NUMBER = re.compile(r"-?\d+\.\d+(?:E-?\d+)?")
