@@ -1,6 +1,6 @@
 """kelmora-calc's LaTeX and Markdown: a 16-point working, a 30-variant key and a class's summary
-as LaTeX build
-with pdflatex and booktabs, and the PDF's text holds every number of the same output in text;
+as LaTeX build with pdflatex and booktabs, and the PDF's text holds every number of the same
+output in text;
 the same as Markdown parse (cmark-gfm, CommonMark with GitHub's tables) into as many tables,
 no cell taken for markup.
 
