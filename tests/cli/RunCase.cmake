@@ -26,17 +26,24 @@ if(EXISTS ${base}.stdout)
     INPUT_FILE ${input} OUTPUT_FILE ${output} ERROR_VARIABLE err RESULT_VARIABLE status)
   set(out "")
 else()
-  # Under an emulator, now and then the program is not started at all (wine fails in a few
-  # milliseconds and prints nothing): a run with no output where the case expects some is
-  # tried again, twice at most (a program that really prints nothing fails as before).
-  foreach(try RANGE 2)
+  # Under an emulator, now and then the program is not started at all: wine fails in a few
+  # milliseconds and prints nothing, or prints a fault of its own ("wine client error:...",
+  # "wine: ..."), which the program never writes (its own messages begin "kelmora-calc:").
+  # Such a run is the emulator's fault, not the program's: it is tried again, three times at
+  # most, each retry logged (a program that really prints nothing fails as before).
+  foreach(try RANGE 3)
     execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${arguments}
       INPUT_FILE ${input} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-    if(NOT EMULATOR OR NOT "${out}${err}" STREQUAL ""
-       OR NOT (EXISTS ${base}.out OR EXISTS ${base}.err))
+    set(emulatorFault FALSE)
+    if(EMULATOR AND ("${err}" MATCHES "wine client error|(^|\n)wine: |(^|\n)qemu: "))
+      set(emulatorFault TRUE)
+    endif()
+    if(NOT EMULATOR OR (NOT emulatorFault AND (NOT "${out}${err}" STREQUAL ""
+       OR NOT (EXISTS ${base}.out OR EXISTS ${base}.err))))
       break()
     endif()
-    message("${NAME}: no output under ${EMULATOR} (status ${status}), trying again")
+    message("${NAME}: the emulator failed to run the program (status ${status}: ${err}), "
+      "trying again")
   endforeach()
 endif()
 foreach(stream out err)
