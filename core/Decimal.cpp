@@ -1,5 +1,7 @@
 #include "core/Decimal.h"
 
+#include "numbers/UInt128.h"
+
 #include "numbers/Errors.h"
 #include "numbers/NumberText.h"
 
@@ -301,15 +303,26 @@ Decimal operator-(const Decimal& a, const Decimal& b) noexcept {
 
 Decimal operator*(const Decimal& a, const Decimal& b) noexcept {
     if (a.limbs_.size() <= 2 && b.limbs_.size() <= 2 && !a.IsZero() && !b.IsZero()) {
-        // Two values of up to 18 digits: their product in 128 bits.
-        __extension__ using Wide = unsigned __int128;
+        // Two values of up to 18 digits: their product in 128 bits (the compiler's type where
+        // it has one; UInt128's portable product and division by a word elsewhere, 32-bit
+        // boards among them).
         const auto value = [](const Limbs& l) {
             return l.size() == 1 ? std::uint64_t{l[0]} : std::uint64_t{l[1]} * kBase + l[0];
         };
-        Wide product = Wide{value(a.limbs_)} * value(b.limbs_);
         Limbs limbs;
+#if defined(__SIZEOF_INT128__)
+        __extension__ using Wide = unsigned __int128;
+        Wide product = Wide{value(a.limbs_)} * value(b.limbs_);
         for (; product != 0; product /= kBase)
             limbs.push_back(static_cast<std::uint32_t>(product % kBase));
+#else
+        UInt128 product = UInt128::Product(value(a.limbs_), value(b.limbs_));
+        while (!product.IsZero()) {
+            std::uint32_t digits = 0;
+            product = product.DivideSmall(kBase, digits);
+            limbs.push_back(digits);
+        }
+#endif
         return Decimal(a.negative_ != b.negative_, std::move(limbs), a.exponent_ + b.exponent_);
     }
     return Decimal(a.negative_ != b.negative_, Multiply(a.limbs_, b.limbs_),
@@ -340,8 +353,10 @@ Decimal Decimal::Quantized(std::int64_t exponent, bool chop) const noexcept {
             limbs.push_back(static_cast<std::uint32_t>(q % kBase));
         return Decimal(negative_, std::move(limbs), exponent);
     }
+#if defined(__SIZEOF_INT128__)
     if (limbs_.size() <= 4 && dropped <= 38) {
-        // Up to 36 digits: the same division in 128 bits, no limbs made on the way.
+        // Up to 36 digits: the same division in 128 bits, no limbs made on the way (where the
+        // compiler has the type; elsewhere the limbs' long division below, the same digits).
         __extension__ using Wide = unsigned __int128;
         Wide value = 0;
         for (std::size_t i = limbs_.size(); i-- > 0;)
@@ -358,6 +373,7 @@ Decimal Decimal::Quantized(std::int64_t exponent, bool chop) const noexcept {
             limbs.push_back(static_cast<std::uint32_t>(q % kBase));
         return Decimal(negative_, std::move(limbs), exponent);
     }
+#endif
     const Limbs divisor = PowerOfTen(dropped);
     Limbs remainder;
     const Limbs q = ::kelmora::Divide(limbs_, divisor, remainder);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The core suite four more ways: with the extended format carried in integer arithmetic on
-# this machine, cross-built for aarch64 Linux (run under qemu-user), for Windows x86-64 (run
-# under wine64) and for WebAssembly (run under Node). The GMP/MPFR reference tests run
+# The core suite five more ways: with the extended format carried in integer arithmetic on
+# this machine, cross-built for aarch64 and 32-bit ARM (armhf) Linux (run under qemu-user), for
+# Windows x86-64 (run under wine64) and for WebAssembly (run under Node). The GMP/MPFR reference tests run
 # natively only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +19,9 @@ build_and_test() {
 build_and_test build-soft -DKELMORA_SOFT_EXTENDED=ON
 build_and_test build-aarch64 -DKELMORA_BENCHMARKS=OFF \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake
+# 32 bits, without the compiler's 128-bit type: the portable products and divisions.
+build_and_test build-armhf -DKELMORA_BENCHMARKS=OFF \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/arm-linux-gnueabihf.cmake
 # One wineserver for the whole Windows suite, kept running between its programs (a server that
 # stops between two of them and starts again is where wine's own start-up faults come from, and
 # each start cost two seconds), with wine's own services started once beforehand, their output
