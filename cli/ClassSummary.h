@@ -4,7 +4,7 @@
 #include "core/TableFormats.h"
 
 #include <cstddef>
-#include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
