@@ -59,14 +59,6 @@ Extended ErrorOf(const Extended& estimate, double angle) {
     return (estimate - SineOfDegrees(angle)) * 100.0;
 }
 
-// An error as a student writes one: a number, then " %" or not.
-std::string WithoutPercent(std::string_view text) {
-    std::string trimmed(WithoutBlanks(text));
-    if (!trimmed.empty() && trimmed.back() == '%')
-        trimmed.pop_back();
-    return std::string(WithoutBlanks(trimmed));
-}
-
 std::string Trimmed(std::string_view text) {
     return std::string(WithoutBlanks(text));
 }
@@ -287,11 +279,7 @@ CheckResult CheckAnswer(const Exercise& exercise, const Answer& answer, int tole
 
     // The error.
     std::vector<Slip> errorSlips;
-    // An error of " %" alone is a text that is no number, not an error left out.
-    const std::string errorText = WithoutBlanks(answer.error).empty() ? ""
-                                  : WithoutPercent(answer.error).empty()
-                                      ? std::string(WithoutBlanks(answer.error))
-                                      : WithoutPercent(answer.error);
+    const std::string errorText(ErrorNumber(answer.error));
     const std::string errorPrefix = "Error: ";
     if (inRange) {
         const Extended kelmorasError = ErrorOf(Extended(estimate), angle);

@@ -23,6 +23,15 @@ std::optional<WrittenNumber> ReadWritten(std::string_view text, char mark) {
     return WrittenNumber{*value, kept, digits};
 }
 
+std::string_view ErrorNumber(std::string_view text) {
+    const std::string_view written = WithoutBlanks(text);
+    std::string_view number = written;
+    if (!number.empty() && number.back() == '%')
+        number.remove_suffix(1);
+    number = WithoutBlanks(number);
+    return number.empty() ? written : number;
+}
+
 WrittenNumber AtAskedDecimals(WrittenNumber written, int asked) {
     if (asked <= 0 || asked < written.decimals)
         return written; // more decimals than asked: compared as written

@@ -23,6 +23,11 @@ struct WrittenNumber {
 // nothing for any other text.
 std::optional<WrittenNumber> ReadWritten(std::string_view text, char mark = '.');
 
+// An error as a student writes one, x 100 with " %" after it or not: its number, without the
+// blanks and the "%" ("0.2095 %": "0.2095"); a "%" alone is kept, a text that is no number rather
+// than an error left out.
+std::string_view ErrorNumber(std::string_view text);
+
 // The answer as the exercise asks it: to at least `asked` decimals, the digits it leaves out
 // taken as zeros (0: to the decimals written).
 WrittenNumber AtAskedDecimals(WrittenNumber written, int asked);

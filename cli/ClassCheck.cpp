@@ -62,14 +62,6 @@ std::string SlipKinds(const CheckResult& result) {
     return kinds;
 }
 
-// An error's number without the " %" after it.
-std::string WithoutPercent(const std::string& text) {
-    std::string_view number = WithoutBlanks(text);
-    if (!number.empty() && number.back() == '%')
-        number.remove_suffix(1);
-    return std::string(WithoutBlanks(number));
-}
-
 // What explains the verdict best: the first slip, or why no slip does, or the term that differs.
 std::string Explanation(const CheckedAnswer& answer) {
     if (!answer.result)
@@ -258,8 +250,8 @@ public:
             fields.push_back(EchoedField(Explanation(a), mark_, true));
             // The errors as numbers (x 100, the column says so): a spreadsheet reads " %" as
             // a percentage and shows another number.
-            fields.push_back(EchoedField(WithoutPercent(a.error), mark_, true));
-            fields.push_back(r ? WithoutPercent(r->expectedError) : std::string());
+            fields.push_back(EchoedField(ErrorNumber(a.error), mark_, true));
+            fields.push_back(r ? std::string(ErrorNumber(r->expectedError)) : std::string());
             fields.push_back(r ? std::string(PartVerdictName(r->errorVerdict)) : std::string());
             fields.push_back(EchoedField(r ? r->termLine : std::string(), mark_, true));
             fields.push_back(EchoedField(r ? Joined(r->notes, "; ") : std::string(), mark_, true));

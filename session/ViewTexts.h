@@ -32,6 +32,9 @@ inline constexpr std::string_view CheckDecimalsHint =
     "the missing digits; \"as written\": each number to the decimals it gives";
 inline constexpr std::string_view CheckDecimalsAsWritten = "as written";
 inline constexpr std::string_view CheckSlipsCaption = "What gives your answer:";
+// A check's line is shown by its ends, at most so many characters of each around a marked digit
+// (a 10,000-digit answer neither widens the pane nor hides what is marked).
+inline constexpr int CheckShownHead = 200, CheckShownTail = 200;
 // The slips a coincidence could as well explain, folded under the likely ones.
 inline std::string CheckPossibleCaption(std::size_t count) {
     return "Could also be (" + std::to_string(count) + ")";

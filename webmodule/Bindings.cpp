@@ -222,6 +222,8 @@ const Method methods[] = {
     Giving<CheckDecimalsHint>("checkDecimalsHint"),
     Giving<CheckDecimalsAsWritten>("checkDecimalsAsWritten"),
     Constant<MostAskedDecimals>("mostAskedDecimals"),
+    Constant<CheckShownHead>("checkShownHead"),
+    Constant<CheckShownTail>("checkShownTail"),
     Giving<CheckSlipsCaption>("checkSlipsCaption"),
     Giving<CheckPossibleHint>("checkPossibleHint"),
     Giving<CheckHint>("checkHint"),

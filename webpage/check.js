@@ -19,19 +19,12 @@ import { onOneLine, shortenedAtClusters } from "./displaytext.js";
 const part = (root, id) => /** @type {HTMLElement} */ (root.querySelector(`#${id}`));
 
 /**
- * A stretch of a check's line as it is shown: on one line (control and bidirectional
- * characters as the placeholder) and shortened as the error box shortens, both of its ends
- * kept, so that a 10,000-digit answer neither widens the page nor hides the digit marked.
- * @param {string} text
- */
-const shown = (text) => onOneLine(shortenedAtClusters(text, 200, 200));
-
-/**
  * A line with one stretch of it marked, the rest as text; the whole line, where it had to be
  * shortened, as its title and accessible description.
  * @param {HTMLElement} line @param {string} text @param {number | null} at @param {number} length
+ * @param {(text: string) => string} shown a stretch as it is shown
  */
-function showMarked(line, text, at, length) {
+function showMarked(line, text, at, length, shown) {
   const marked = at !== null && length > 0;
   const before = shown(marked ? text.slice(0, at ?? 0) : text);
   const mark = marked ? onOneLine(text.slice(at ?? 0, (at ?? 0) + length)) : "";
@@ -58,6 +51,14 @@ export class CheckPane {
    */
   constructor(pane, core, session) {
     this.session = session;
+    /**
+     * A stretch of a check's line as it is shown: on one line (control and bidirectional
+     * characters as the placeholder) and by its ends, as the core's budgets say, so that a
+     * 10,000-digit answer neither widens the page nor hides the digit marked.
+     * @param {string} text
+     */
+    this.shown = (text) =>
+      onOneLine(shortenedAtClusters(text, core.checkShownHead, core.checkShownTail));
     this.estimate = /** @type {HTMLInputElement} */ (part(pane, "CheckEstimate"));
     this.error = /** @type {HTMLInputElement} */ (part(pane, "CheckError"));
     this.tolerance = /** @type {HTMLInputElement} */ (part(pane, "CheckTolerance"));
@@ -172,14 +173,20 @@ export class CheckPane {
 
   /** @param {CheckResult} result */
   show(result) {
-    showMarked(this.verdict, result.line, result.markAt, result.markLength);
-    showMarked(this.errorVerdict, result.errorLine, result.errorMarkAt, result.errorMarkLength);
-    showMarked(this.termLine, result.termLine, null, 0);
+    showMarked(this.verdict, result.line, result.markAt, result.markLength, this.shown);
+    showMarked(
+      this.errorVerdict,
+      result.errorLine,
+      result.errorMarkAt,
+      result.errorMarkLength,
+      this.shown,
+    );
+    showMarked(this.termLine, result.termLine, null, 0, this.shown);
     /** @param {Slip[]} slips */
     const items = (slips) =>
       slips.map((slip) => {
         const item = document.createElement("li");
-        item.textContent = shown(slip.text);
+        item.textContent = this.shown(slip.text);
         item.title = `${slip.kind}: ${slip.value}`;
         return item;
       });
@@ -193,7 +200,7 @@ export class CheckPane {
     this.slipsCaption.hidden = result.slips.length === 0;
     this.possible.hidden = possible.length === 0;
     this.possible.open = possible.length > 0 && likely.length === 0;
-    showMarked(this.nothing, result.nothing, null, 0);
+    showMarked(this.nothing, result.nothing, null, 0, this.shown);
     this.copyText = result.copyText;
     this.latex = result.latex;
     this.markdown = result.markdown;

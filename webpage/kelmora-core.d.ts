@@ -297,6 +297,9 @@ export interface KelmoraCoreModule {
   checkDecimalsHint(): string;
   checkDecimalsAsWritten(): string;
   mostAskedDecimals: number;
+  /** A check's line is shown by its ends: at most so many characters of each. */
+  checkShownHead: number;
+  checkShownTail: number;
   checkSlipsCaption(): string;
   /** The hint of the fold of the possible slips. */
   checkPossibleHint(): string;

@@ -39,8 +39,10 @@ QLabel* Line(QWidget* parent, const char* name) {
 // kept, its long runs too, so that a 10,000-digit answer neither widens the pane nor hides
 // the digit marked beside it.
 QString Shown(const std::string& text) {
-    constexpr qsizetype kHead = 200, kTail = 200, kLongestRun = 40;
-    return WithShortRuns(OnOneLine(ShortenedAtClusters(FromCore(text), kHead, kTail)), kLongestRun);
+    constexpr qsizetype kLongestRun = 40; // as the error box's
+    return WithShortRuns(OnOneLine(ShortenedAtClusters(FromCore(text), kelmora::CheckShownHead,
+                                                       kelmora::CheckShownTail)),
+                         kLongestRun);
 }
 
 // A line with one stretch of it marked (underlined and bold), the rest as plain text; the
