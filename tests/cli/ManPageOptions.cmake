@@ -36,3 +36,13 @@ list(LENGTH codes count)
 if(count LESS 4)
   message(FATAL_ERROR "found ${count} exit statuses in --help, expected 0 to 3")
 endif()
+
+# Both are written from one option table: the manual describes the options --help lists, in
+# --help's order, each once.
+string(REGEX MATCHALL "\n  (-[a-z], )?--[a-z-]+" helpTags "${help}")
+string(REGEX REPLACE "\n  (-[a-z], )?" "" helpTags "${helpTags}")
+string(REGEX MATCHALL "\\.TP\n\\.B[IR]? (-[a-z] \", \" )?--[a-z-]+" manTags "${man}")
+string(REGEX REPLACE "\\.TP\n\\.B[IR]? (-[a-z] \", \" )?" "" manTags "${manTags}")
+if(NOT helpTags STREQUAL manTags)
+  message(FATAL_ERROR "--help lists ${helpTags}\nbut the manual describes ${manTags}")
+endif()
