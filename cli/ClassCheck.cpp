@@ -1,4 +1,5 @@
 #include "cli/ClassCheck.h"
+#include "cli/JsonRecord.h"
 
 #include "cli/ClassSummary.h"
 #include "cli/EchoedField.h"
@@ -8,6 +9,7 @@
 #include "cli/StreamErrors.h"
 #include "cli/TableText.h"
 #include "numbers/NumberText.h"
+#include "records/CheckRecords.h"
 #include "session/CountRanges.h"
 
 #include <algorithm>
@@ -186,44 +188,10 @@ public:
                  << ", \"estimate\": " << JsonString(a.estimate);
             if (columns_.error)
                 out_ << ", \"error\": " << JsonString(a.error);
-            out_ << ", \"verdict\": \"" << verdict << '"';
-            if (r) {
-                out_ << ", \"expected\": " << JsonString(r->expected)
-                     << ", \"decimals\": " << r->decimals
-                     << ", \"firstDifferingDecimal\": " << r->firstDifferingDecimal
-                     << ", \"estimateVerdict\": \"" << PartVerdictName(r->estimateVerdict) << '"'
-                     << ", \"text\": " << JsonString(r->line);
-                if (r->errorVerdict != PartVerdict::NotGiven)
-                    out_ << ", \"errorVerdict\": \"" << PartVerdictName(r->errorVerdict) << '"';
-                if (!r->expectedError.empty())
-                    out_ << ", \"expectedError\": " << JsonString(r->expectedError);
-                if (!r->termVerdicts.empty()) {
-                    out_ << ", \"termVerdicts\": [";
-                    for (std::size_t i = 0; i < r->termVerdicts.size(); ++i)
-                        out_ << (i ? ", " : "") << '"' << PartVerdictName(r->termVerdicts[i])
-                             << '"';
-                    out_ << "]";
-                }
-                if (!r->errorLine.empty())
-                    out_ << ", \"errorText\": " << JsonString(r->errorLine);
-                if (!r->termLine.empty())
-                    out_ << ", \"term\": " << JsonString(r->termLine);
-                if (!r->nothing.empty())
-                    out_ << ", \"nothing\": " << JsonString(r->nothing);
-                if (!r->notes.empty()) {
-                    out_ << ", \"notes\": [";
-                    for (std::size_t i = 0; i < r->notes.size(); ++i)
-                        out_ << (i ? ", " : "") << JsonString(r->notes[i]);
-                    out_ << "]";
-                }
-                out_ << ", \"slips\": [";
-                for (std::size_t i = 0; i < r->slips.size(); ++i)
-                    out_ << (i ? ", " : "") << "{\"kind\": " << JsonString(r->slips[i].kind)
-                         << ", \"text\": " << JsonString(r->slips[i].text)
-                         << ", \"value\": " << JsonString(r->slips[i].value)
-                         << ", \"certainty\": \"" << CertaintyName(r->slips[i].certainty) << "\"}";
-                out_ << "]";
-            } else {
+            if (r)
+                WriteJsonFields(out_, *r);
+            else {
+                out_ << ", \"verdict\": \"" << verdict << '"';
                 out_ << ", \"message\": " << JsonString(a.message);
             }
             out_ << "}";

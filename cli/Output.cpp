@@ -1,4 +1,6 @@
 #include "cli/Output.h"
+#include "cli/JsonRecord.h"
+#include "records/ViewRecords.h"
 
 #include "cli/EchoedField.h"
 #include "core/RuleConvergence.h"
@@ -136,20 +138,8 @@ template <typename Cells> std::string JsonArray(const Cells& cells) {
 }
 
 void WriteWorkingJson(std::ostream& out, const WorkingTexts& working) {
-    out << ", \"working\": {\"reason\": " << JsonString(working.reason) << ", \"columns\": [";
-    for (std::size_t c = 0; c < WorkingColumns.size(); ++c)
-        out << (c ? ", \"" : "\"") << WorkingColumns[c] << '"';
-    out << "], \"rows\": [";
-    for (std::size_t r = 0; r < working.rows.size(); ++r)
-        out << (r ? ", " : "") << JsonArray(working.rows[r]);
-    out << "], \"exactRows\": [";
-    for (std::size_t r = 0; r < working.exactRows.size(); ++r)
-        out << (r ? ", " : "") << JsonArray(working.exactRows[r]);
-    out << "], \"sum\": " << JsonString(working.sum)
-        << ", \"bound\": " << JsonString(working.bound);
-    if (!working.ledger.empty())
-        out << ", \"ledger\": " << JsonString(working.ledger);
-    out << "}";
+    out << ", \"working\": ";
+    WriteJsonValue(out, working);
 }
 
 void WriteConvergenceJson(std::ostream& out, const ConvergenceTexts& convergence) {

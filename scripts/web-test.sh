@@ -5,15 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/web.sh --build
-# The module's table with its types, built for this machine, for the check of the page's
-# declarations against it; and kelmora-calc, whose printed key the page's tests print.
+# The page's declarations of the module, written from the module's table built for this
+# machine; and kelmora-calc, whose printed key the page's tests print.
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 fi
-cmake --build build --target kelmora-binding-types kelmora-calc >/dev/null
+cmake --build build --target kelmora_core_declarations kelmora-binding-types kelmora-calc >/dev/null
 cd web
 npm ci --no-audit --no-fund --loglevel=error
 npx tsc -p jsconfig.json
-node bindingcheck.mjs ../build/webmodule/kelmora-binding-types ../webpage/kelmora-core.d.ts
-npx prettier --check ../webpage tests assemble.mjs bindingcheck.mjs
+npx prettier --check ../webpage tests assemble.mjs
 node --test tests/

@@ -171,16 +171,7 @@ void Plot(void*, TapeReader& in, TapeWriter& out) {
 const Method methods[] = {
     Bound<&FormatDecimals>(MethodKind::Function, "", "formatDecimals"),
     Bound<&UsableDecimalMark>(MethodKind::Function, "", "usableDecimalMark"),
-    {MethodKind::Function, "", "fitText",
-     [](void*, TapeReader& in, TapeWriter& out) {
-         const double width = in.Number();
-         const controls::TextFit fit = controls::FitText(width, in.Number());
-         out.BeginRecord();
-         out.Field("scale", fit.scale);
-         out.Field("showEnd", fit.showEnd);
-         out.End();
-     },
-     Written<"(number, number) => TextFit">},
+    Bound<&controls::FitText>(MethodKind::Function, "", "fitText"),
     {MethodKind::Function, "", "plot", &Plot,
      Written<"(number[], number[], number, number, number | null, number | null, number, number, "
              "number, string, boolean, string) => PlotData">},
@@ -193,21 +184,7 @@ const Method methods[] = {
     Giving<ConvergenceColumns>("convergenceColumns"),
     // The captions of the angle and the four results, as Copy Results writes them.
     Giving<ResultCaptions>("resultCaptions"),
-    {MethodKind::Function, "", "arithmeticRuleKinds",
-     [](void*, TapeReader&, TapeWriter& out) {
-         out.BeginList();
-         for (const ArithmeticRuleKind& kind : ArithmeticRuleKinds) {
-             out.BeginRecord();
-             out.Field("caption", kind.caption);
-             out.Field("name", kind.name);
-             out.Field("fewest", kind.fewest);
-             out.Field("most", kind.most);
-             out.Field("usual", kind.usual);
-             out.End();
-         }
-         out.End();
-     },
-     Written<"() => ArithmeticRuleKind[]">},
+    Giving<ArithmeticRuleKinds>("arithmeticRuleKinds"),
     Giving<ArithmeticRuleCaption>("arithmeticRuleCaption"),
     Giving<ArithmeticRuleHint>("arithmeticRuleHint"),
     // The Check view's captions, invitation and hint, and its terms table's captions.

@@ -75,16 +75,6 @@ void EditorKeyDown(void* self, TapeReader& in, TapeWriter& out) {
                                                  press.modifiers, press.visibleRows));
 }
 
-void SelectedBlock(void* self, TapeReader&, TapeWriter& out) {
-    const CellRange range = Self<GridModel>(self).SelectedBlock();
-    out.BeginRecord();
-    out.Field("left", range.left);
-    out.Field("top", range.top);
-    out.Field("right", range.right);
-    out.Field("bottom", range.bottom);
-    out.End();
-}
-
 constexpr MethodKind method = MethodKind::Method;
 
 const Method methods[] = {
@@ -117,7 +107,7 @@ const Method methods[] = {
     Bound<&GridModel::Column>(method, "GridModel", "column"),
     Bound<&GridModel::Row>(method, "GridModel", "row"),
     Bound<&GridModel::SetCurrentCell>(method, "GridModel", "setCurrentCell"),
-    {method, "GridModel", "selectedBlock", &SelectedBlock, Written<"() => CellRange">},
+    Bound<&GridModel::SelectedBlock>(method, "GridModel", "selectedBlock"),
     Bound<&GridModel::MarkAll>(method, "GridModel", "markAll"),
     Bound<&GridModel::IsEditing>(method, "GridModel", "isEditing"),
     {method, "GridModel", "editMode",

@@ -86,16 +86,8 @@ template <typename T> std::string TypeOf() {
     using U = std::remove_cvref_t<T>;
     if constexpr (std::is_void_v<U>)
         return "void";
-    else if constexpr (std::is_same_v<U, bool>)
-        return "boolean";
-    else if constexpr (std::is_same_v<U, char> || std::is_convertible_v<U, std::string_view>)
-        return "string"; // a char is a decimal mark, one character
-    else if constexpr (std::is_arithmetic_v<U>)
-        return "number";
-    else if constexpr (IsOptional<U>::value)
-        return TypeOf<typename U::value_type>() + " | null";
     else
-        return TypeOf<typename U::value_type>() + "[]";
+        return records::TypeScriptType<U>(); // a char is a decimal mark, one character
 }
 
 // What a parameter of type T is read into: a text into its own string, a value as itself.

@@ -59,22 +59,6 @@ void Calculate(void* self, TapeReader&, TapeWriter& out) {
     out.Text(ReportText(*message));
 }
 
-// What the plot draws: the table read by the last calculation and its angle and estimate (null
-// before one), or the table alone.
-void WritePlotInput(void* self, TapeReader&, TapeWriter& out) {
-    const PlotInput input = Session(self).PlotNow();
-    out.BeginRecord();
-    out.Field("xs", input.xs);
-    out.Field("ys", input.ys);
-    out.Field("sampleCount", input.sampleCount);
-    out.Field("points", input.points);
-    out.Field("x", input.x);
-    out.Field("estimate", input.estimate);
-    out.Field("decimalMark", std::string(1, input.decimalMark));
-    out.Field("note", input.note);
-    out.End();
-}
-
 // The page's name of each model's class, as the control tables give it.
 const char* ClassName(const controls::EditModel&) {
     return "EditModel";
@@ -122,25 +106,11 @@ const Method methods[] = {
     {method, "WindowSession", "button1Click", &Calculate, Written<"() => string | null">},
     Bound<&PageSession::TakeReports>(method, "WindowSession", "takeReports"),
     Bound<&PageSession::Calculated, PageSession>(method, "WindowSession", "calculated"),
-    {method, "WindowSession", "working",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         const auto texts = Session(self).LastWorkingTexts();
-         if (texts)
-             WriteWorking(out, *texts);
-         else
-             out.Null();
-     },
-     Written<"() => Working | null">},
-    {method, "WindowSession", "convergence",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         const auto texts = Session(self).LastConvergence();
-         if (texts)
-             WriteConvergence(out, *texts);
-         else
-             out.Null();
-     },
-     Written<"() => Convergence | null">},
-    {method, "WindowSession", "plotInput", &WritePlotInput, Written<"() => PlotInput">},
+    Bound<&PageSession::LastWorkingTexts, PageSession>(method, "WindowSession", "working"),
+    Bound<&PageSession::LastConvergence, PageSession>(method, "WindowSession", "convergence"),
+    // What the plot draws: the table read by the last calculation and its angle and estimate
+    // (null before one), or the table alone.
+    Bound<&PageSession::PlotNow, PageSession>(method, "WindowSession", "plotInput"),
     Bound<&PageSession::WorkingPlaceholder, PageSession>(method, "WindowSession",
                                                          "workingPlaceholder"),
     Bound<&PageSession::ConvergencePlaceholder, PageSession>(method, "WindowSession",
@@ -165,12 +135,10 @@ const Method methods[] = {
          const auto tolerance = ParseWholeNumber(in.Text());
          // The decimals asked likewise; none (as written) for any other text.
          const auto decimals = ParseWholeNumber(in.Text());
-         WriteCheck(
-             out,
-             Session(self).Check(
-                 answer,
-                 tolerance && *tolerance >= 0 && *tolerance <= MostCheckTolerance ? *tolerance : 0,
-                 decimals && *decimals >= 0 && *decimals <= MostAskedDecimals ? *decimals : 0));
+         out.Value(Session(self).Check(
+             answer,
+             tolerance && *tolerance >= 0 && *tolerance <= MostCheckTolerance ? *tolerance : 0,
+             decimals && *decimals >= 0 && *decimals <= MostAskedDecimals ? *decimals : 0));
      },
      Written<"(string, string, string[], string, string) => CheckResult">},
     {method, "WindowSession", "pastedTerms",
@@ -183,18 +151,7 @@ const Method methods[] = {
          out.End();
      },
      Written<"(string, number) => string[]">},
-    {method, "WindowSession", "checkRows",
-     [](void* self, TapeReader&, TapeWriter& out) {
-         out.BeginList();
-         for (const CheckRow& row : Session(self).CheckWindowRows()) {
-             out.BeginRecord();
-             out.Field("row", row.row);
-             out.Field("x", row.x);
-             out.End();
-         }
-         out.End();
-     },
-     Written<"() => CheckRow[]">},
+    Bound<&PageSession::CheckWindowRows, PageSession>(method, "WindowSession", "checkRows"),
     // The exercise whole for printing: the report's HTML, the plot standing where `plot` is.
     {method, "WindowSession", "reportHtml",
      [](void* self, TapeReader& in, TapeWriter& out) {

@@ -3,6 +3,8 @@
 // Values passed between the page's JavaScript and the module as a tape of tagged bytes in the
 // module's memory: one call each way instead of one per value, and numbers bit for bit (the
 // page's twin is webpage/corebinding.js).
+#include "records/Record.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,8 +15,7 @@
 
 namespace kelmora::web {
 
-template <typename T> struct IsOptional : std::false_type {};
-template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
+using records::IsOptional;
 
 enum class Tag : std::uint8_t {
     Null,
@@ -34,6 +35,7 @@ class TapeWriter {
 public:
     void Clear() { bytes_.clear(); }
     const std::uint8_t* Data() const { return bytes_.data(); }
+    std::size_t Size() const { return bytes_.size(); }
 
     void Null() { Put(Tag::Null); }
     void Bool(bool value) { Put(value ? Tag::True : Tag::False); }
@@ -48,12 +50,22 @@ public:
     void Object(std::string_view className, const void* address);
     void Error(std::string_view message);
 
-    // A value of the program's kinds: a truth value, a number, a text, an optional one (null
-    // when empty), or a list of them.
+    // A value of the program's kinds: a truth value, a number, a text (a char is one
+    // character), a record described by its field table (records/), an optional one (null when
+    // empty), or a list of them.
     template <typename T> void Value(const T& value) {
         if constexpr (std::is_same_v<T, bool>)
             Bool(value);
-        else if constexpr (std::is_arithmetic_v<T>)
+        else if constexpr (std::is_same_v<T, char>)
+            Text(std::string_view(&value, 1));
+        else if constexpr (records::Described<T>) {
+            BeginRecord();
+            records::EachField<T, records::kPage>([&](const auto& field) {
+                Key(field.name);
+                Value(records::ValueOf(value, field));
+            });
+            End();
+        } else if constexpr (std::is_arithmetic_v<T>)
             Number(static_cast<double>(value));
         else if constexpr (std::is_convertible_v<const T&, std::string_view>)
             Text(value);

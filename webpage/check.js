@@ -173,15 +173,15 @@ export class CheckPane {
 
   /** @param {CheckResult} result */
   show(result) {
-    showMarked(this.verdict, result.line, result.markAt, result.markLength, this.shown);
+    showMarked(this.verdict, result.text, result.markAt, result.markLength, this.shown);
     showMarked(
       this.errorVerdict,
-      result.errorLine,
+      result.errorText,
       result.errorMarkAt,
       result.errorMarkLength,
       this.shown,
     );
-    showMarked(this.termLine, result.termLine, null, 0, this.shown);
+    showMarked(this.termLine, result.term, null, 0, this.shown);
     /** @param {Slip[]} slips */
     const items = (slips) =>
       slips.map((slip) => {

@@ -1,44 +1,74 @@
-// The page's binding of the module, in Node: the declarations held to the module's table (a
-// drift is named), and the calls' own rules (arguments read whole, objects freed once).
+// The page's binding of the module, in Node: its declarations written from the module's tables
+// (a field renamed there fails the page's type check), and the calls' own rules (arguments read
+// whole, objects freed once).
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { existsSync, readFileSync } from "node:fs";
+import {
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  writeFileSync,
+} from "node:fs";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { checkDeclarations } from "../bindingcheck.mjs";
+import ts from "typescript";
 import { buildDir } from "./browser.mjs";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "../..");
-const declarations = readFileSync(join(root, "webpage/kelmora-core.d.ts"), "utf8");
-const typesProgram =
-  process.env.KELMORA_BINDING_TYPES ?? join(root, "build/webmodule/kelmora-binding-types");
+const generated = join(root, "build/webmodule/types/kelmora-core.d.ts");
 
-test("the page's declarations agree with the module's table, and a drift is named", () => {
-  assert.ok(existsSync(typesProgram), `${typesProgram} is missing: build build/ first`);
-  const table = execFileSync(typesProgram, { encoding: "utf8" });
-  assert.deepEqual(checkDeclarations(table, declarations), []);
+/**
+ * The page's modules type-checked as web/jsconfig.json checks them, against the declarations
+ * given: each error as "file(line): message".
+ * @param {string} declarations
+ */
+function typeErrors(declarations) {
+  const types = join(mkdtempSync(join(tmpdir(), "kelmora-types-")), "types");
+  mkdirSync(types);
+  writeFileSync(join(types, "kelmora-core.d.ts"), declarations);
+  const page = join(root, "webpage");
+  const config = ts.parseJsonConfigFileContent(
+    JSON.parse(readFileSync(join(root, "web/jsconfig.json"), "utf8")),
+    ts.sys,
+    join(root, "web"),
+  );
+  const files = readdirSync(page)
+    .filter((name) => /\.(js|d\.ts)$/.test(name))
+    .map((name) => join(page, name));
+  const program = ts.createProgram([...files, join(types, "kelmora-core.d.ts")], {
+    ...config.options,
+    rootDirs: [page, types],
+  });
+  return ts.getPreEmitDiagnostics(program).map((d) => {
+    const message = ts.flattenDiagnosticMessageText(d.messageText, " ");
+    if (!d.file || d.start === undefined) return message;
+    const { line } = d.file.getLineAndCharacterOfPosition(d.start);
+    return `${d.file.fileName.slice(root.length + 1)}(${line + 1}): ${message}`;
+  });
+}
 
+test("a field renamed or retyped in the module's tables fails the page's type check", () => {
+  assert.ok(existsSync(generated), `${generated} is missing: build build/ first`);
+  const declarations = readFileSync(generated, "utf8");
+  assert.deepEqual(typeErrors(declarations), []);
+  // As kelmora-binding-types would write them had CheckResult.markAt been renamed in its field
+  // table, and CheckRow.row become a number.
   const drifted = declarations
-    .replace(
-      "pointerDrag(column: number, row: number): void;",
-      "pointerDrag(column: number): void;",
-    )
-    .replace("  undoPaste(): boolean;\n", "")
-    .replace("  stepCount(): number;\n", "  stepCount(): number;\n  stepCounts(): number[];\n");
-  assert.deepEqual(checkDeclarations(table, drifted), [
-    "GridModel.pointerDrag is declared as (number) => void, but the table's is (number, number) => void.",
-    "GridModel.undoPaste is in the table but not declared.",
-    "WindowSession.stepCounts is declared but not in the table.",
-  ]);
-  // A method added to the table alone is named too.
-  assert.deepEqual(
-    checkDeclarations(
-      `${table}method GridModel scrollBy: (number, number) => void\n`,
-      declarations,
-    ),
-    ["GridModel.scrollBy is in the table but not declared."],
+    .replace("  markAt: number | null;", "  markAtUnits: number | null;")
+    .replace(/(interface CheckRow \{\n  row: )string/, "$1number");
+  assert.notEqual(drifted, declarations);
+  const errors = typeErrors(drifted);
+  assert.ok(
+    errors.some((e) => /^webpage\/check\.js\(\d+\): Property 'markAt' does not exist/.test(e)),
+    errors.join("\n"),
+  );
+  assert.ok(
+    errors.some((e) => /^webpage\/check\.js\(\d+\): .*'number'.*'string'/.test(e)),
+    errors.join("\n"),
   );
 });
 
