@@ -1,6 +1,9 @@
 #include "controls/GridModel.h"
 
+#include "controls/TypedText.h"
+
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace controls {
@@ -124,6 +127,20 @@ bool GridModel::Navigate(GridKey key, KeyModifiers modifiers, int visibleRows) {
     default:
         return false;
     }
+}
+
+int GridModel::RowsInView(double height) const {
+    return std::max(1, static_cast<int>(std::floor(height / GridRowPitch)) - 1);
+}
+
+bool GridModel::Press(GridKey key, KeyModifiers modifiers, int visibleRows,
+                      std::string_view typed) {
+    if (KeyDown(key, modifiers, visibleRows))
+        return true;
+    if (!TypesText(typed, modifiers))
+        return false;
+    Type(typed);
+    return true;
 }
 
 bool GridModel::KeyDown(GridKey key, KeyModifiers modifiers, int visibleRows) {

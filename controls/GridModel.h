@@ -44,6 +44,11 @@ enum class EditStart {
 };
 
 // A rectangle of cells, both corners included.
+// The grid's rows as every view lays them out: a row's height and the line between rows.
+inline constexpr int GridRowHeight = 24;
+inline constexpr int GridLineWidth = 1;
+inline constexpr int GridRowPitch = GridRowHeight + GridLineWidth;
+
 struct CellRange {
     int left = 0, top = 0, right = 0, bottom = 0;
     bool Contains(int column, int row) const {
@@ -82,6 +87,10 @@ public:
     CellRange SelectedBlock() const;
     void MarkAll();
 
+    // The rows in view below the fixed row in a view `height` pixels high: whole rows, at least
+    // one.
+    int RowsInView(double height) const;
+
     bool IsEditing() const { return editing_; }
     EditStart EditMode() const { return editMode_; }
 
@@ -89,6 +98,9 @@ public:
     bool KeyDown(GridKey key, KeyModifiers modifiers, int visibleRows);
     // A printable text typed on the grid: the editor opens with it replacing the cell.
     void Type(std::string_view text);
+    // A key pressed on the grid, as a view receives it: the key the grid uses, else the text it
+    // types (no Ctrl or Alt, no control character). True when the grid used it.
+    bool Press(GridKey key, KeyModifiers modifiers, int visibleRows, std::string_view typed);
     // A key on the open editor. True when the grid takes it (the editor must not see it):
     // Enter closes the editor, Up, Down, Page Up and Page Down close it and move, Escape does
     // nothing at all.

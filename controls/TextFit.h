@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 namespace controls {
 
 // How a field shows a text wider than itself, the same in every view: a smaller font, down to
@@ -14,5 +17,15 @@ inline constexpr double SmallestTextScale = 0.5;
 
 // `textWidth`: the text's width at the field's own font; `room`: the width the field shows.
 TextFit FitText(double textWidth, double room);
+
+// Font sizes do not scale a text's layout exactly, so a view measures: the scales it tries,
+// largest first, are FitText's and then smaller by TextFitStep of the field's font each, down to
+// SmallestTextScale. None when the text fits at the field's own font.
+inline constexpr double TextFitStep = 0.02;
+std::vector<double> FitScales(double textWidth, double room);
+
+// The fit with the view's own measure of the text's width at a scale: the largest scale tried
+// whose layout fits the room, else the smallest with the text's end in view.
+TextFit FitMeasured(double room, const std::function<double(double scale)>& widthAt);
 
 } // namespace controls

@@ -1,8 +1,7 @@
 #pragma once
 
-// The control models' and the arithmetic rules' records as they cross to the page.
+// The grid's and the arithmetic rules' records as they cross to the page.
 #include "controls/GridModel.h"
-#include "controls/TextFit.h"
 #include "core/Decimal.h"
 #include "records/Record.h"
 
@@ -15,15 +14,6 @@ template <> struct Record<::controls::CellRange> {
     static constexpr auto fields =
         std::tuple{Field{"left", &T::left}, Field{"top", &T::top}, Field{"right", &T::right},
                    Field{"bottom", &T::bottom}};
-};
-
-template <> struct Record<::controls::TextFit> {
-    using T = ::controls::TextFit;
-    static constexpr std::string_view name = "TextFit";
-    static constexpr std::string_view doc =
-        "How a field shows a text wider than itself: a smaller font, then its end in view.";
-    static constexpr auto fields =
-        std::tuple{Field{"scale", &T::scale}, Field{"showEnd", &T::showEnd}};
 };
 
 template <> struct Record<ArithmeticRuleKind> {

@@ -13,6 +13,7 @@
 #include "numbers/BlockText.h"
 #include "numbers/NumberText.h"
 #include "plot/PlotData.h"
+#include "session/CheckForm.h"
 #include "session/CountRanges.h"
 #include "session/ViewTexts.h"
 
@@ -129,6 +130,15 @@ public:
         lastCheck_ = CheckAnswer(exercise, answer, tolerance);
         return *lastCheck_;
     }
+    // The same from the Check view's boxes as typed, read by the form's rules.
+    CheckResult CheckTyped(std::string estimate, std::string error, std::vector<std::string> terms,
+                           std::string tolerance, std::string decimals) {
+        const int toleranceLeft = CheckForm::ValueLeft(CheckBoxes.Tolerance, std::move(tolerance));
+        const int decimalsLeft = CheckForm::ValueLeft(CheckBoxes.Decimals, std::move(decimals));
+        return Check(CheckForm::TypedAnswer(std::move(estimate), std::move(error), terms),
+                     toleranceLeft, decimalsLeft);
+    }
+    CheckForm CheckBoxes;
     const std::optional<CheckResult>& LastCheck() const { return lastCheck_; }
     std::vector<CheckRow> CheckWindowRows() const { return CheckRows(CurrentExercise()); }
     // A block pasted into a term box (cells from a spreadsheet, split as the grid's paste

@@ -26,7 +26,6 @@ std::string RecordDeclarations() {
     for (const std::string& record :
          {records::TypeScriptInterface<ArithmeticRuleKind>(), records::TypeScriptInterface<Slip>(),
           records::TypeScriptInterface<CheckResult>(), records::TypeScriptInterface<CheckRow>(),
-          records::TypeScriptInterface<controls::TextFit>(),
           records::TypeScriptInterface<controls::CellRange>(),
           records::TypeScriptInterface<WorkingTexts>(),
           records::TypeScriptInterface<ConvergenceRow>(),

@@ -171,12 +171,11 @@ void Plot(void*, TapeReader& in, TapeWriter& out) {
 const Method methods[] = {
     Bound<&FormatDecimals>(MethodKind::Function, "", "formatDecimals"),
     Bound<&UsableDecimalMark>(MethodKind::Function, "", "usableDecimalMark"),
-    Bound<&controls::FitText>(MethodKind::Function, "", "fitText"),
+    Bound<&controls::FitScales>(MethodKind::Function, "", "fitScales"),
     {MethodKind::Function, "", "plot", &Plot,
      Written<"(number[], number[], number, number, number | null, number | null, number, number, "
              "number, string, boolean, string) => PlotData">},
     Constant<SampleCapacity>("sampleCapacity"),
-    Constant<controls::SmallestTextScale>("smallestTextScale"),
     Giving<BasisToggleCaption>("basisToggleCaption"),
     // The working table's captions, the row's own first.
     Giving<WorkingColumns>("workingColumns"),

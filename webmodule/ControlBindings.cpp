@@ -60,13 +60,11 @@ KeyPress ReadKeyPress(TapeReader& in) {
 void GridKeyDown(void* self, TapeReader& in, TapeWriter& out) {
     auto& grid = Self<GridModel>(self);
     const KeyPress press = ReadKeyPress(in);
-    bool used =
-        grid.KeyDown(GridKeyOf(press.key, press.modifiers), press.modifiers, press.visibleRows);
-    if (!used && TypesText(press.key, press.modifiers)) {
-        grid.Type(press.key);
-        used = true;
-    }
-    out.Bool(used);
+    // A named key ("Tab", "Shift") types nothing; a key that types is its one character.
+    const std::string_view typed =
+        TypesText(press.key, press.modifiers) ? std::string_view(press.key) : std::string_view();
+    out.Bool(grid.Press(GridKeyOf(press.key, press.modifiers), press.modifiers, press.visibleRows,
+                        typed));
 }
 
 void EditorKeyDown(void* self, TapeReader& in, TapeWriter& out) {
@@ -109,6 +107,7 @@ const Method methods[] = {
     Bound<&GridModel::SetCurrentCell>(method, "GridModel", "setCurrentCell"),
     Bound<&GridModel::SelectedBlock>(method, "GridModel", "selectedBlock"),
     Bound<&GridModel::MarkAll>(method, "GridModel", "markAll"),
+    Bound<&GridModel::RowsInView>(method, "GridModel", "rowsInView"),
     Bound<&GridModel::IsEditing>(method, "GridModel", "isEditing"),
     {method, "GridModel", "editMode",
      [](void* self, TapeReader&, TapeWriter& out) {

@@ -90,6 +90,9 @@ template <typename T> std::string TypeOf() {
         return records::TypeScriptType<U>(); // a char is a decimal mark, one character
 }
 
+// The most texts a list argument keeps (the rest are read and dropped).
+inline constexpr std::size_t kMostListTexts = 1024;
+
 // What a parameter of type T is read into: a text into its own string, a value as itself.
 template <typename T>
 using Argument = std::conditional_t<std::is_convertible_v<std::remove_cvref_t<T>, std::string_view>,
@@ -103,6 +106,8 @@ template <typename T> Argument<T> Read(TapeReader& in) {
         return DecimalMarkOf(in.Text());
     else if constexpr (std::is_same_v<U, std::string>)
         return in.Text();
+    else if constexpr (std::is_same_v<U, std::vector<std::string>>)
+        return in.Texts(kMostListTexts);
     else if constexpr (std::is_floating_point_v<U>)
         return in.Number();
     else {

@@ -122,25 +122,9 @@ const Method methods[] = {
          out.Bool(Session(self).SetSideRule(std::string_view(in.Text())));
      },
      Written<"(string) => boolean">},
-    // A student's answer checked against the exercise as the window holds it: the estimate,
-    // the error and the terms (a list, one per window row: a term may hold any character).
-    {method, "WindowSession", "check",
-     [](void* self, TapeReader& in, TapeWriter& out) {
-         Answer answer;
-         answer.estimate = in.Text();
-         answer.error = in.Text();
-         answer.terms = in.Texts(SampleCapacity);
-         // The tolerance as its box holds it; a text that is no count the box takes is none, as
-         // the desktop's box never holds one.
-         const auto tolerance = ParseWholeNumber(in.Text());
-         // The decimals asked likewise; none (as written) for any other text.
-         const auto decimals = ParseWholeNumber(in.Text());
-         out.Value(Session(self).Check(
-             answer,
-             tolerance && *tolerance >= 0 && *tolerance <= MostCheckTolerance ? *tolerance : 0,
-             decimals && *decimals >= 0 && *decimals <= MostAskedDecimals ? *decimals : 0));
-     },
-     Written<"(string, string, string[], string, string) => CheckResult">},
+    // A student's answer checked against the exercise as the window holds it: the boxes' texts
+    // (the terms a list, one per window row: a term may hold any character).
+    Bound<&PageSession::CheckTyped, PageSession>(method, "WindowSession", "check"),
     {method, "WindowSession", "pastedTerms",
      [](void* self, TapeReader& in, TapeWriter& out) {
          const std::string text = in.Text();

@@ -157,8 +157,7 @@ export class CheckPane {
 
   check() {
     this.setRows();
-    const terms = [...this.terms.querySelectorAll("input")].map((input) => input.value.trim());
-    while (terms.length && !terms[terms.length - 1]) terms.pop();
+    const terms = [...this.terms.querySelectorAll("input")].map((input) => input.value);
     performance.mark("kelmora:check-start");
     const result = this.session.check(
       this.estimate.value,

@@ -45,17 +45,16 @@ export class FittedField {
     this.ruler.textContent = text;
     const size = parseFloat(style.fontSize);
     const room = field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-    const fit = this.core.fitText(this.#width(`${size}px`), room);
-    if (fit.scale < 1) {
-      // Font sizes do not scale text exactly: the largest size whose layout fits, from the
-      // rule's scale down to its floor.
-      let scale = fit.scale;
-      while (this.#width(`${size * scale}px`) > room && scale - 0.02 >= this.core.smallestTextScale)
-        scale -= 0.02;
-      fit.showEnd = this.#width(`${size * scale}px`) > room;
-      field.style.fontSize = `${size * scale}px`;
+    // The rule's scales, largest first: the first whose layout fits, else the smallest with the
+    // text's end in view.
+    const scales = this.core.fitScales(this.#width(`${size}px`), room);
+    let showEnd = false;
+    if (scales.length) {
+      const fits = scales.find((scale) => this.#width(`${size * scale}px`) <= room);
+      showEnd = fits === undefined;
+      field.style.fontSize = `${size * (fits ?? scales[scales.length - 1])}px`;
       field.title = `${text}\n${this.hint}`;
     }
-    field.scrollLeft = fit.showEnd ? field.scrollWidth : 0;
+    field.scrollLeft = showEnd ? field.scrollWidth : 0;
   }
 }

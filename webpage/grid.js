@@ -230,9 +230,9 @@ export class StringGrid {
     this.#act(() => this.model.paste(text));
   }
 
-  /** The rows in view below the header, as the desktop's grid counts them (its pitch 25). */
+  /** The rows in view below the header, as the model counts them from its rows' pitch. */
   #visibleRows() {
-    return Math.max(1, Math.floor(this.scroller.clientHeight / 25) - 1);
+    return this.model.rowsInView(this.scroller.clientHeight);
   }
 
   /** @param {KeyboardEvent} event */

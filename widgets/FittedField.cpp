@@ -45,18 +45,15 @@ private:
     void Fit() {
         const QString text = field_->text();
         const double room = Room();
-        controls::TextFit fit =
-            controls::FitText(QFontMetricsF(font_).horizontalAdvance(text), room);
-        QFont font = font_;
-        if (fit.scale < 1) {
-            // Font sizes come in steps: the largest that fits, from the rule's scale down.
-            const double floor = font_.pointSizeF() * controls::SmallestTextScale;
-            font.setPointSizeF(font_.pointSizeF() * fit.scale);
-            while (QFontMetricsF(font).horizontalAdvance(text) > room &&
-                   font.pointSizeF() - 0.25 >= floor)
-                font.setPointSizeF(font.pointSizeF() - 0.25);
-            fit.showEnd = QFontMetricsF(font).horizontalAdvance(text) > room;
-        }
+        const auto scaled = [this](double scale) {
+            QFont font = font_;
+            font.setPointSizeF(font_.pointSizeF() * scale);
+            return font;
+        };
+        const controls::TextFit fit = controls::FitMeasured(room, [&](double scale) {
+            return QFontMetricsF(scaled(scale)).horizontalAdvance(text);
+        });
+        const QFont font = scaled(fit.scale);
         if (field_->font() != font)
             field_->setFont(font);
         field_->setCursorPosition(fit.showEnd ? text.size() : 0);

@@ -20,7 +20,7 @@
 
 namespace {
 constexpr int kColumnPitch = StringGrid::kColumnWidth + StringGrid::kLineWidth;
-constexpr int kRowPitch = StringGrid::kRowHeight + StringGrid::kLineWidth;
+constexpr int kRowPitch = controls::GridRowPitch;
 constexpr int kTextInset = 2;
 } // namespace
 
@@ -102,7 +102,7 @@ bool StringGrid::IsEditing() const {
 }
 
 int StringGrid::VisibleRowCount() const {
-    return std::max(1, (viewport()->height() - kRowPitch) / kRowPitch);
+    return model_.RowsInView(viewport()->height());
 }
 
 QRect StringGrid::CellRect(int column, int row) const {
@@ -209,14 +209,9 @@ controls::KeyModifiers ModifiersOf(const QKeyEvent* event) {
 } // namespace
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
-    if (HandleClipboardKey(event) ||
-        model_.KeyDown(GridKeyOf(event), ModifiersOf(event), VisibleRowCount()))
+    if (HandleClipboardKey(event) || model_.Press(GridKeyOf(event), ModifiersOf(event),
+                                                  VisibleRowCount(), ToCore(event->text())))
         return;
-    if (const std::string typed = ToCore(event->text());
-        controls::TypesText(typed, ModifiersOf(event))) {
-        model_.Type(typed);
-        return;
-    }
     QAbstractScrollArea::keyPressEvent(event);
 }
 

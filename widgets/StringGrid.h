@@ -19,8 +19,8 @@ class StringGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
     static constexpr int kColumnWidth = 64;
-    static constexpr int kRowHeight = 24;
-    static constexpr int kLineWidth = 1;
+    static constexpr int kRowHeight = controls::GridRowHeight;
+    static constexpr int kLineWidth = controls::GridLineWidth;
 
     // A view of the owner's model, or of a model of its own.
     StringGrid(controls::GridModel& model, QWidget* parent = nullptr);

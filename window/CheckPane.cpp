@@ -1,5 +1,7 @@
 #include "window/CheckPane.h"
 
+#include "session/CheckForm.h"
+
 #include "session/ViewTexts.h"
 #include "widgets/DisplayText.h"
 #include "widgets/TextBridge.h"
@@ -238,14 +240,12 @@ void CheckPane::FillTerms(int row, const std::vector<std::string>& terms) {
 }
 
 kelmora::Answer CheckPane::Typed() const {
-    kelmora::Answer answer{ToCore(Estimate->text()), ToCore(Error->text()), {}};
+    std::vector<std::string> terms;
     for (int r = 0; r < Terms->rowCount(); ++r) {
         const QTableWidgetItem* item = Terms->item(r, 2);
-        answer.terms.push_back(item ? ToCore(item->text().trimmed()) : std::string());
+        terms.push_back(item ? ToCore(item->text()) : std::string());
     }
-    while (!answer.terms.empty() && answer.terms.back().empty())
-        answer.terms.pop_back();
-    return answer;
+    return kelmora::CheckForm::TypedAnswer(ToCore(Estimate->text()), ToCore(Error->text()), terms);
 }
 
 int CheckPane::Tolerance() const {

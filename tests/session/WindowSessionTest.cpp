@@ -354,3 +354,26 @@ TEST(WindowSession, convergence_and_bound_say_when_there_is_none) {
     EXPECT_TRUE(s.LastWorkingTexts()->bound.empty());
     EXPECT_EQ(s.LastConvergence()->rows[1].cells[1], "Stopped: Floating point division by zero.");
 }
+
+// Every view's Check form is read by the same rules: terms without their blanks, the empty boxes
+// after the last term left out, the tolerance and the decimals as spin boxes bound them.
+TEST(WindowSession, the_check_form_reads_its_boxes_alike_for_every_view) {
+    const kelmora::Answer answer =
+        kelmora::CheckForm::TypedAnswer("0.5021", "", {" 0.1 ", "", "  0.3", " ", ""});
+    EXPECT_EQ(answer.terms, (std::vector<std::string>{"0.1", "", "0.3"}));
+
+    kelmora::CheckForm form;
+    const std::tuple<const char*, int, int> boxes[] = {
+        {"3", 3, 3}, {"150", 99, 12}, {"-4", 0, 0}, {"abc", 0, 0}, {"", 0, 0}, {" 7", 7, 7}};
+    for (const auto& [text, tolerance, decimals] : boxes) {
+        EXPECT_EQ(kelmora::CheckForm::ValueLeft(form.Tolerance, text), tolerance) << text;
+        EXPECT_EQ(kelmora::CheckForm::ValueLeft(form.Decimals, text), decimals) << text;
+    }
+
+    kelmora::WindowSession session('.');
+    session.FormShow();
+    session.Edit1.SetText("30");
+    session.Button1Click();
+    const kelmora::CheckResult typed = session.CheckTyped("0.5", "", {}, "", "6");
+    EXPECT_EQ(typed.decimals, 6); // "0.5" padded to the decimals asked
+}
