@@ -1,4 +1,5 @@
 #include "plotpane/PlotPane.h"
+#include "plot/PlotTexts.h"
 
 #include "plot/PlotPicture.h"
 #include "widgets/ApplicationTitle.h"
@@ -54,18 +55,15 @@ void DrawFrame(QPainter& painter, const QRectF& area, const std::vector<double>&
 
 PlotPane::PlotPane(QWidget* parent) : QWidget(parent) {
     setObjectName("PlotPane");
-    setAccessibleName("Interpolation plot");
+    setAccessibleName(Translated(PlotName));
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     setContextMenuPolicy(Qt::DefaultContextMenu);
-    setToolTip("The sine, the samples and the estimate curve of the last calculation; "
-               "right-click to copy or save the image");
-    BasisToggle = new QCheckBox(FromCore(std::string(BasisToggleCaption)), this);
+    setToolTip(Translated(PlotHint));
+    BasisToggle = new QCheckBox(Translated(BasisToggleCaption), this);
     BasisToggle->setObjectName("BasisToggle");
-    BasisToggle->setToolTip("Draws L0 ... Ln-1 of the window the angle chose, each 1 at its own "
-                            "row and 0 at the others: the estimate is the sum of the rows' y "
-                            "times these");
+    BasisToggle->setToolTip(Translated(BasisToggleHint));
     connect(BasisToggle, &QCheckBox::toggled, this, [this] { Invalidate(); });
     PlaceToggle();
 }
@@ -235,8 +233,8 @@ QImage PlotPane::Render() {
 
 void PlotPane::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction("Copy Image", this, [this] { CopyImage(); });
-    menu.addAction("Save Image As\u2026", this, [this] { SaveImageAs(); });
+    menu.addAction(Translated(CopyImageCaption), this, [this] { CopyImage(); });
+    menu.addAction(Translated(SaveImageAsCaption), this, [this] { SaveImageAs(); });
     menu.addSeparator();
     QAction* basis = menu.addAction(BasisToggle->text(), BasisToggle, &QCheckBox::setChecked);
     basis->setCheckable(true);
@@ -254,10 +252,10 @@ bool PlotPane::SaveImage(const QString& path) {
 
 void PlotPane::SaveImageAs() {
     const QString path =
-        QFileDialog::getSaveFileName(this, "Save Image As", "plot.png", "PNG image (*.png)");
+        QFileDialog::getSaveFileName(this, Translated(SaveImageAsTitle),
+                                     Translated(SaveImageFileName), Translated(SaveImageFilter));
     if (path.isEmpty())
         return;
     if (!SaveImage(path))
-        QMessageBox::warning(this, ApplicationTitle(),
-                             QString("The image could not be written to %1.").arg(path));
+        QMessageBox::warning(this, ApplicationTitle(), Translated(ImageNotWritten).arg(path));
 }

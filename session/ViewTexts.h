@@ -48,6 +48,10 @@ inline constexpr std::string_view CheckHint =
     "differ, it works the exercise again under each common slip and names the ones that give "
     "your digits, the likely ones first";
 inline constexpr std::array<std::string_view, 3> CheckTermColumns = {"Row", "x", "Your term"};
+// A term's box, for a screen reader: "Your term for row 3".
+inline std::string CheckTermBoxName(std::string row) {
+    return "Your term for row " + row;
+}
 // Beside each side view's Copy: its table for a LaTeX document or a Markdown page.
 inline constexpr std::string_view CopyLatexCaption = "Copy as LaTeX";
 inline constexpr std::string_view CopyMarkdownCaption = "Copy as Markdown";

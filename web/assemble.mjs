@@ -17,7 +17,7 @@ mkdirSync(site, { recursive: true });
 
 // The window's stated layout, from the session's own table (web/LayoutJson.cpp): the page's
 // placement as style rules, and the window's size for its script, written here once.
-/** @type {{ window: { width: number, height: number }, controls: { name: string, role: string, kind: string, left: number, top: number, width: number, height: number }[] }} */
+/** @type {{ window: { width: number, height: number }, controls: { name: string, role: string, kind: string, left: number, top: number, width: number, height: number }[], texts: Record<string, string> }} */
 const layout = JSON.parse(
   execFileSync(process.execPath, ["--no-experimental-fetch", layoutProgram], {
     encoding: "utf8",
@@ -143,12 +143,27 @@ if (/[^\0-\x7f]/.test(classicScript)) throw new Error("the script holds a charac
 if (/<\/script/i.test(classicScript)) throw new Error("a script holds </script");
 // Throws where the script still holds what only a module may (import.meta, import, export).
 acorn.parse(classicScript, { ecmaVersion: "latest", sourceType: "script" });
+/**
+ * The page's markup with each {{Name}} written as that text of the views' table
+ * (session/UiTexts.cpp), escaped for HTML, every character outside ASCII as a reference.
+ * @param {string} markup
+ */
+function withTexts(markup) {
+  return markup.replace(/\{\{(\w+)\}\}/g, (_, /** @type {string} */ name) => {
+    const text = layout.texts[name];
+    if (text === undefined) throw new Error(`index.html names {{${name}}}, which no text has`);
+    return text.replace(
+      /[&<>"\u{80}-\u{10ffff}]/gu,
+      (c) => `&#x${/** @type {number} */ (c.codePointAt(0)).toString(16)};`,
+    );
+  });
+}
 /** Replaces the one match of `pattern` in `text`, which must be there. */
 function replaceOnce(text, pattern, replacement) {
   if (!pattern.test(text)) throw new Error(`index.html has no ${pattern}`);
   return text.replace(pattern, () => replacement);
 }
-let html = read(join(pageDir, "index.html"));
+let html = withTexts(read(join(pageDir, "index.html")));
 html = replaceOnce(
   html,
   /<link rel="stylesheet" href="kelmora\.css"\s*\/?>/,
@@ -185,7 +200,7 @@ const manifest = {
 };
 writeFileSync(join(site, "manifest.webmanifest"), `${JSON.stringify(manifest, null, 2)}\n`);
 copyFileSync(join(pageDir, "install/install.js"), join(site, "install.js"));
-let hosted = read(join(pageDir, "index.html"));
+let hosted = withTexts(read(join(pageDir, "index.html")));
 hosted = replaceOnce(
   hosted,
   /<link rel="stylesheet" href="kelmora\.css"\s*\/?>/,

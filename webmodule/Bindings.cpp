@@ -204,6 +204,7 @@ const Method methods[] = {
     Giving<CheckPossibleHint>("checkPossibleHint"),
     Giving<CheckHint>("checkHint"),
     Giving<CheckTermColumns>("checkTermColumns"),
+    Bound<&CheckTermBoxName>(MethodKind::Function, "", "checkTermBoxName"),
     // Beside each side view's Copy: for a LaTeX document and a Markdown page.
     Giving<CopyLatexCaption>("copyLatexCaption"),
     Giving<CopyMarkdownCaption>("copyMarkdownCaption"),

@@ -50,6 +50,7 @@ export class CheckPane {
    * @param {WindowSession} session
    */
   constructor(pane, core, session) {
+    this.core = core;
     this.session = session;
     /**
      * A stretch of a check's line as it is shown: on one line (control and bidirectional
@@ -132,7 +133,7 @@ export class CheckPane {
         const input = document.createElement("input");
         input.className = "edit";
         input.autocomplete = "off";
-        input.setAttribute("aria-label", `Your term for row ${row}`);
+        input.setAttribute("aria-label", this.core.checkTermBoxName(row));
         input.addEventListener("keydown", (event) => {
           if (event.key === "Enter") this.check();
         });

@@ -89,10 +89,11 @@ async function start() {
   const shownFields = [angle, ...Object.values(results)];
   const points = new SpinEdit(byId("points"), session.spinEdit1(), refresh);
   const samples = new SpinEdit(byId("samples"), session.spinEdit2(), refresh);
+  const tableElement = /** @type {HTMLElement} */ (document.getElementById("table"));
   const table = new StringGrid(
-    /** @type {HTMLElement} */ (document.getElementById("table")),
+    tableElement,
     session.stringGrid1(),
-    "Sample table",
+    tableElement.dataset.name ?? "",
     refresh,
   );
   angle.field.addEventListener("input", () => angle.model.setText(angle.field.value));
@@ -242,8 +243,9 @@ start().catch((error) => {
   // the window says so in its error box, and nothing is left unhandled in the console.
   document.documentElement.classList.remove("starting");
   fitToViewport();
-  new ErrorBox(/** @type {HTMLDialogElement} */ (document.getElementById("ErrorBox"))).show(
-    `Kelmora could not start: ${error instanceof Error ? error.message : String(error)}`,
+  const box = /** @type {HTMLDialogElement} */ (document.getElementById("ErrorBox"));
+  new ErrorBox(box).show(
+    `${box.dataset.startFailed}${error instanceof Error ? error.message : String(error)}`,
   );
   document.documentElement.dataset.ready = "failed";
 });

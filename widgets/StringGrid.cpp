@@ -1,4 +1,5 @@
 #include "widgets/StringGrid.h"
+#include "controls/GridTexts.h"
 
 #include "controls/TypedText.h"
 
@@ -392,14 +393,16 @@ void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
         item->setEnabled(on);
     };
     add(
-        tr("&Copy"), QKeySequence::Copy, [this] { CopyBlock(); }, true);
+        Translated(controls::GridMenuCopy), QKeySequence::Copy, [this] { CopyBlock(); }, true);
     add(
-        tr("&Paste"), QKeySequence::Paste, [this] { PasteBlock(); },
+        Translated(controls::GridMenuPaste), QKeySequence::Paste, [this] { PasteBlock(); },
         !QGuiApplication::clipboard()->text().isEmpty());
     add(
-        tr("&Undo Paste"), QKeySequence::Undo, [this] { UndoPaste(); }, CanUndoPaste());
+        Translated(controls::GridMenuUndoPaste), QKeySequence::Undo, [this] { UndoPaste(); },
+        CanUndoPaste());
     menu.addSeparator();
     add(
-        tr("Select &All"), QKeySequence::SelectAll, [this] { MarkAll(); }, true);
+        Translated(controls::GridMenuSelectAll), QKeySequence::SelectAll, [this] { MarkAll(); },
+        true);
     menu.exec(at);
 }

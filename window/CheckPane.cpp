@@ -1,4 +1,5 @@
 #include "window/CheckPane.h"
+#include "window/UiString.h"
 
 #include "session/CheckForm.h"
 
@@ -73,7 +74,7 @@ void ShowMarked(QLabel* label, const std::string& text, std::size_t at, std::siz
 
 CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
     setObjectName("CheckPane");
-    setAccessibleName("Check");
+    setAccessibleName(UiString("CheckTab"));
     setAutoFillBackground(true);
     setToolTip(Core(kelmora::CheckHint));
     Caption = Line(this, "CheckCaption");
@@ -102,14 +103,14 @@ CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
 
     Terms = new QTableWidget(0, 3, this);
     Terms->setObjectName("CheckTerms");
-    Terms->setAccessibleName("Your terms");
+    Terms->setAccessibleName(UiString("CheckTermsName"));
     QStringList captions;
     for (const std::string_view caption : kelmora::CheckTermColumns)
         captions.append(Core(caption));
     Terms->setHorizontalHeaderLabels(captions);
     Terms->verticalHeader()->hide();
     Terms->horizontalHeader()->setStretchLastSection(true);
-    Terms->setToolTip(tr("Optional: your term for each row of the window"));
+    Terms->setToolTip(UiString("CheckTermsHint"));
     // Tab leaves the table (its arrows move within it); only the terms' column takes the
     // current cell, the rows and x values being labels.
     Terms->setTabKeyNavigation(false);
@@ -142,7 +143,7 @@ CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
     PossibleSlips->setWordWrap(true);
     PossibleSlips->hide();
     Nothing = Line(this, "CheckNothing");
-    Copy = new QPushButton(tr("Copy"), this);
+    Copy = new QPushButton(UiString("Copy"), this);
     Copy->setObjectName("CheckCopy");
     Copy->setEnabled(false);
     CopyLatex = new QPushButton(Core(kelmora::CopyLatexCaption), this);

@@ -1,4 +1,5 @@
 #include "window/ConvergencePane.h"
+#include "window/UiString.h"
 
 #include "widgets/TextBridge.h"
 
@@ -11,18 +12,16 @@ ConvergencePane::ConvergencePane(QWidget* parent)
     : TablePane({ConvergenceColumns.begin(), ConvergenceColumns.end()}, parent), Rows(Table),
       Note(Foot) {
     setObjectName("ConvergencePane");
-    setAccessibleName("Convergence");
+    setAccessibleName(UiString("ConvergenceTab"));
     Caption->setObjectName("ConvergenceCaption");
     Rows->setObjectName("ConvergenceRows");
-    Rows->setAccessibleName("Estimate by points count");
-    Rows->setToolTip(tr("The estimate at this angle with every points count, each made as "
-                        "Calculate makes it: the error falls as points are added until the "
-                        "table's six decimals dominate, and never exceeds its bound"));
+    Rows->setAccessibleName(UiString("ConvergenceRowsName"));
+    Rows->setToolTip(UiString("ConvergenceRowsHint"));
     Note->setObjectName("ConvergenceNote");
     Copy->setObjectName("ConvergenceCopy");
     CopyLatex->setObjectName("ConvergenceCopyLatex");
     CopyMarkdown->setObjectName("ConvergenceCopyMarkdown");
-    Copy->setToolTip(tr("The table for a spreadsheet: tab-separated"));
+    Copy->setToolTip(UiString("ConvergenceCopyHint"));
     SetConvergence(std::nullopt);
 }
 

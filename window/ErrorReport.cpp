@@ -1,4 +1,5 @@
 #include "window/ErrorReport.h"
+#include "window/UiString.h"
 
 #include "numbers/Errors.h"
 #include "widgets/DisplayText.h"
@@ -62,7 +63,7 @@ QString RunGuarded(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         message = QString::fromLocal8Bit(error.what());
     } catch (...) {
-        message = QStringLiteral("Unexpected error");
+        message = UiString("UnexpectedError");
     }
     ErrorReport(message);
     return ErrorReportText(message);

@@ -1,4 +1,5 @@
 #include "window/Form2.h"
+#include "window/UiString.h"
 
 #include "session/WindowLayout.h"
 #include "widgets/FittedField.h"
@@ -74,7 +75,7 @@ TForm2::TForm2(QWidget* parent, std::optional<char> decimalMark)
     InstallWindowAccessibility();
     InstallGridAccessibility();
     setObjectName("Form2");
-    setWindowTitle("Kelmora");
+    setWindowTitle(UiString("WindowTitle"));
     setFont(WindowFont(8));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
@@ -120,7 +121,7 @@ void TForm2::LayOut() {
     sidePane_->LayOut(QRect(stated.width(), 0, width() - stated.width(), height()), shown);
     const QString view = sidePane_->CurrentViewName();
     PlotHandle->setArrowType(shown ? Qt::LeftArrow : Qt::RightArrow);
-    PlotHandle->setToolTip(QString(shown ? "Hide the %1 (%2)" : "Show the %1 (%2)")
+    PlotHandle->setToolTip(UiString(shown ? "SidePaneHide" : "SidePaneShow")
                                .arg(view, PlotShortcut().toString(QKeySequence::NativeText)));
     // Where the window is shorter than the controls, the strip holds the scroll bar.
     PlotHandle->setVisible(width() >= stated.width() && height() >= ControlsExtent().height());
@@ -171,8 +172,7 @@ void TForm2::CreateControls() {
         AddCopyResults(result, [this] { return ResultsText(); });
         KeepTextFitted(result); // a long result keeps its sign and exponent in view
     }
-    StringGrid1->setToolTip(tr("Ctrl+C copies the marked cells, Ctrl+V pastes a block from a "
-                               "spreadsheet; right-click for more"));
+    StringGrid1->setToolTip(UiString("GridHint"));
 }
 
 void TForm2::BindHandlers() {
@@ -244,7 +244,7 @@ void TForm2::CreatePlotHandle() {
     // order stays as it is.
     PlotHandle = new QToolButton(this);
     PlotHandle->setObjectName("PlotHandle");
-    PlotHandle->setAccessibleName("Plot");
+    PlotHandle->setAccessibleName(UiString("PlotTab"));
     PlotHandle->setFocusPolicy(Qt::NoFocus);
     PlotHandle->setArrowType(Qt::RightArrow);
     PlotHandle->setGeometry(ControlsExtent().width() + 3, 262, 15, 56);

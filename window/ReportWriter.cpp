@@ -1,4 +1,5 @@
 #include "window/ReportWriter.h"
+#include "window/UiString.h"
 
 #include "widgets/TextBridge.h"
 
@@ -22,7 +23,7 @@ bool WriteReportPdf(const QString& path, const std::vector<kelmora::ReportSectio
     writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     writer.setResolution(96);
     writer.setTitle(FromCore(std::string(kelmora::ReportTitle)));
-    writer.setCreator("Kelmora");
+    writer.setCreator(UiString("WindowTitle"));
     const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution());
 
     QTextDocument document;

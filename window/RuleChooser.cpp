@@ -1,4 +1,5 @@
 #include "window/RuleChooser.h"
+#include "window/UiString.h"
 
 #include "core/Decimal.h"
 #include "widgets/TextBridge.h"
@@ -26,7 +27,7 @@ RuleChooser::RuleChooser(QWidget* parent) : QWidget(parent) {
     caption->setBuddy(Kind);
     Count = new QSpinBox(this);
     Count->setObjectName("RuleCount");
-    Count->setAccessibleName(tr("Digits or decimal places"));
+    Count->setAccessibleName(UiString("RuleCountName"));
     Count->setEnabled(false);
     setToolTip(FromCore(std::string(kelmora::ArithmeticRuleHint)));
     layout->addWidget(caption);

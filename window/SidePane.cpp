@@ -1,4 +1,5 @@
 #include "window/SidePane.h"
+#include "window/UiString.h"
 
 #include "plotpane/PlotPane.h"
 #include "widgets/TextBridge.h"
@@ -23,15 +24,12 @@ QTabBar* SidePane::Views() {
     if (!views_) {
         views_ = new QTabBar(host_);
         views_->setObjectName("SideViews");
-        views_->setAccessibleName("Side pane views");
-        views_->addTab(tr("Plot"));
-        views_->addTab(tr("Working"));
-        views_->addTab(tr("Convergence"));
-        views_->addTab(tr("Check"));
-        views_->setToolTip(tr("The plot of the last calculation; its working: the rows "
-                              "taken, each term, the running sum and the error bound; its "
-                              "convergence: the estimate with every points count; or the "
-                              "check of your own answer"));
+        views_->setAccessibleName(UiString("SidePaneViews"));
+        views_->addTab(UiString("PlotTab"));
+        views_->addTab(UiString("WorkingTab"));
+        views_->addTab(UiString("ConvergenceTab"));
+        views_->addTab(UiString("CheckTab"));
+        views_->setToolTip(UiString("SidePaneHint"));
         views_->setDrawBase(false);
         views_->hide();
         connect(views_, &QTabBar::currentChanged, this, &SidePane::ViewChanged);
@@ -104,9 +102,9 @@ QPushButton* SidePane::ReportButton() {
         report_->setToolTip(FromCore(std::string(kelmora::ReportHint)));
         report_->hide();
         connect(report_, &QPushButton::clicked, this, [this] {
-            const QString path = QFileDialog::getSaveFileName(host_, tr("Save Report"),
-                                                              QStringLiteral("kelmora-report.pdf"),
-                                                              tr("PDF documents (*.pdf)"));
+            const QString path = QFileDialog::getSaveFileName(host_, UiString("SaveReportTitle"),
+                                                              UiString("SaveReportFileName"),
+                                                              UiString("SaveReportFilter"));
             if (!path.isEmpty())
                 SaveReport(path);
         });

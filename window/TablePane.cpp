@@ -1,4 +1,5 @@
 #include "window/TablePane.h"
+#include "window/UiString.h"
 
 #include "session/ViewTexts.h"
 #include "widgets/TextBridge.h"
@@ -31,7 +32,7 @@ TablePane::TablePane(const std::vector<std::string_view>& columns, QWidget* pare
     Table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     SetColumns({columns.begin(), columns.end()});
     Foot = TextLine(this);
-    Copy = new QPushButton(tr("Copy"), this);
+    Copy = new QPushButton(UiString("Copy"), this);
     connect(Copy, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(copyText_); });
     const auto core = [](std::string_view text) { return FromCore(std::string(text)); };

@@ -1,4 +1,5 @@
 #include "window/WorkingPane.h"
+#include "window/UiString.h"
 
 #include "widgets/TextBridge.h"
 
@@ -12,27 +13,23 @@ WorkingPane::WorkingPane(QWidget* parent)
     : TablePane({WorkingColumns.begin(), WorkingColumns.end()}, parent), Reason(Caption),
       Terms(Table), Sum(Foot) {
     setObjectName("WorkingPane");
-    setAccessibleName("Working");
+    setAccessibleName(UiString("WorkingTab"));
     Reason->setObjectName("WorkingReason");
     Terms->setObjectName("WorkingTerms");
-    Terms->setAccessibleName("Terms of the estimate");
-    Terms->setToolTip(tr("Each row of the window: its x and y, the products of the term's "
-                         "numerator and denominator as stored, the term added and the running "
-                         "sum"));
+    Terms->setAccessibleName(UiString("WorkingTermsName"));
+    Terms->setToolTip(UiString("WorkingTermsHint"));
     Sum->setObjectName("WorkingSum");
     Copy->setObjectName("WorkingCopy");
     CopyLatex->setObjectName("WorkingCopyLatex");
     CopyMarkdown->setObjectName("WorkingCopyMarkdown");
-    Copy->setToolTip(tr("The full working for a spreadsheet: tab-separated, 17 significant "
-                        "digits"));
+    Copy->setToolTip(UiString("WorkingCopyHint"));
 
     Bound = new QLabel(this);
     Bound->setObjectName("WorkingBound");
     Bound->setTextFormat(Qt::PlainText);
     Bound->setWordWrap(true);
     Bound->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Bound->setToolTip(tr("How far the estimate can lie from the sine, times 100: from "
-                         "interpolating exact sines, and from the table's six decimals"));
+    Bound->setToolTip(UiString("WorkingBoundHint"));
     Column()->addWidget(Bound);
 
     Ledger = new QLabel(this);
@@ -40,9 +37,7 @@ WorkingPane::WorkingPane(QWidget* parent)
     Ledger->setTextFormat(Qt::PlainText);
     Ledger->setWordWrap(true);
     Ledger->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Ledger->setToolTip(tr("Under an arithmetic rule, times 100: the bound's two parts, what the "
-                          "rule's rounding moved the estimate by, and the rule's estimate "
-                          "against the sine"));
+    Ledger->setToolTip(UiString("WorkingLedgerHint"));
     Ledger->hide();
     Column()->addWidget(Ledger);
     SetWorking(std::nullopt);

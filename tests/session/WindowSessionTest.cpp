@@ -1,4 +1,5 @@
 #include "session/WindowSession.h"
+#include "session/UiTexts.h"
 
 #include "core/BoundTexts.h"
 #include "numbers/NumberText.h"
@@ -7,6 +8,8 @@
 
 #include <array>
 #include <cmath>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -376,4 +379,16 @@ TEST(WindowSession, the_check_form_reads_its_boxes_alike_for_every_view) {
     session.Button1Click();
     const kelmora::CheckResult typed = session.CheckTyped("0.5", "", {}, "", "6");
     EXPECT_EQ(typed.decimals, 6); // "0.5" padded to the decimals asked
+}
+
+// The views' texts: each name once (the layout's controls' captions among them), an unknown name
+// a fault the program cannot hide.
+TEST(WindowSession, every_text_of_the_views_has_one_name) {
+    std::set<std::string_view> names;
+    for (const kelmora::UiText& text : kelmora::UiTexts()) {
+        EXPECT_TRUE(names.insert(text.name).second) << text.name;
+        EXPECT_FALSE(text.text.empty()) << text.name;
+    }
+    EXPECT_EQ(kelmora::UiTextOf("Label2"), "Enter X Value:");
+    EXPECT_THROW(kelmora::UiTextOf("NoSuchText"), std::out_of_range);
 }
