@@ -1,5 +1,6 @@
 #include "check/Check.h"
 
+#include "check/ErrorSlips.h"
 #include "check/Search.h"
 
 #include "core/Lagrange.h"
@@ -17,40 +18,6 @@
 #include <numbers>
 
 namespace kelmora {
-
-std::string_view VerdictName(CheckResult::Verdict verdict) {
-    switch (verdict) {
-    case CheckResult::Verdict::Correct:
-        return "correct";
-    case CheckResult::Verdict::Differs:
-        return "differs";
-    case CheckResult::Verdict::NotANumber:
-        return "not-a-number";
-    case CheckResult::Verdict::Missing:
-        return "missing";
-    case CheckResult::Verdict::Stopped:
-        break;
-    }
-    return "stopped";
-}
-
-std::string_view PartVerdictName(PartVerdict verdict) {
-    switch (verdict) {
-    case PartVerdict::Correct:
-        return "correct";
-    case PartVerdict::Differs:
-        return "differs";
-    case PartVerdict::NotANumber:
-        return "not-a-number";
-    case PartVerdict::Missing:
-        return "missing";
-    case PartVerdict::Follows:
-        return "follows";
-    case PartVerdict::NotGiven:
-        break;
-    }
-    return "";
-}
 
 namespace {
 
@@ -83,50 +50,6 @@ void SetLine(std::string& line, std::size_t& markAt, std::size_t& markLength,
         markAt = prefix.size() + c.markAt;
         markLength = c.markLength;
     }
-}
-
-// The error's own slips: other formulas for the error, each against the chance that a blunder
-// lands on one of their values.
-std::vector<Slip> ErrorSlips(const WrittenNumber& error, const Decimal& kelmoras, double estimate,
-                             double angle, int tolerance, char mark) {
-    const Extended sine = SineOfDegrees(angle);
-    // The sine of x read as radians, by the core's own sine: x x 180/pi degrees.
-    const Extended radians = SineOfDegrees(angle * (180.0 / std::numbers::pi));
-    const std::string right = "the error is (estimate - sine) x 100";
-    const std::pair<const char*, std::pair<std::optional<Extended>, std::string>> formulas[] = {
-        {"error-sign", {(sine - Extended(estimate)) * 100.0, "took (sine - estimate) x 100"}},
-        {"error-relative",
-         {sine.ToDouble() == 0 ? std::nullopt
-                               : std::optional((Extended(estimate) - sine) / sine * 100.0),
-          "divided by the sine, a relative error"}},
-        {"error-not-scaled", {Extended(estimate) - sine, "left out the x 100"}},
-        {"sine-radians", {(Extended(estimate) - radians) * 100.0, "took the sine of x in radians"}},
-    };
-    const Offsets offsets(kelmoras, error.decimals);
-    Family family;
-    std::vector<std::pair<const char*, std::pair<Extended, std::string>>> found;
-    for (const auto& [kind, formula] : formulas) {
-        const auto& [value, how] = formula;
-        if (!value)
-            continue;
-        const Decimal exactValue = Decimal::Exactly(value->ToDouble());
-        family.Note(offsets.UnitsFrom(exactValue));
-        if (Matches(error, exactValue, tolerance))
-            found.push_back({kind, {*value, how}});
-    }
-    std::vector<Slip> slips;
-    for (const auto& [kind, slip] : found) {
-        const auto certainty = CertaintyOf(1, family.Coincidence(tolerance));
-        if (!certainty)
-            continue;
-        const bool likely = *certainty == Certainty::Likely;
-        slips.push_back(
-            {kind,
-             std::string(likely ? "You " : "Perhaps you ") + slip.second + "; " + right +
-                 (likely ? "" : "; with " + PrecisionWords(error) + " a coincidence is as likely"),
-             FormatWorkingNumber(slip.first, mark) + " %", *certainty});
-    }
-    return slips;
 }
 
 // The terms given, each against Kelmora's; the first that differs said in `termLine`, with what
@@ -353,31 +276,6 @@ std::vector<CheckRow> CheckRows(const Exercise& exercise) {
     } catch (const Error&) {
     }
     return rows;
-}
-
-TextTable CheckTable(const CheckResult& result) {
-    TextTable table;
-    for (const std::string* line : {&result.line, &result.errorLine, &result.termLine})
-        if (!line->empty())
-            table.before.push_back(*line);
-    table.columns.assign(std::begin(CheckTableColumns), std::end(CheckTableColumns));
-    for (const Slip& slip : result.slips)
-        table.rows.push_back(
-            {slip.kind, std::string(CertaintyName(slip.certainty)), slip.text, slip.value});
-    if (!result.nothing.empty())
-        table.after.push_back(result.nothing);
-    return table;
-}
-
-std::string CheckCopyText(const CheckResult& result) {
-    std::string text = result.line;
-    for (const std::string* line : {&result.errorLine, &result.termLine, &result.nothing})
-        if (!line->empty())
-            text += "\n" + *line;
-    for (const Slip& slip : result.slips)
-        text +=
-            "\n" + slip.kind + "\t" + std::string(CertaintyName(slip.certainty)) + "\t" + slip.text;
-    return text;
 }
 
 } // namespace kelmora

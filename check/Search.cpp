@@ -1,5 +1,7 @@
 #include "check/Search.h"
 
+#include "check/SlipKinds.h"
+
 #include "check/OnCores.h"
 
 #include "core/Lagrange.h"
@@ -117,7 +119,7 @@ private:
         return text;
     }
     std::string Family(const Way& way) const {
-        return way.kind.find('+') == std::string::npos ? way.kind : "pairs";
+        return way.kind.find('+') == std::string::npos ? way.kind : std::string(slips::Pairs);
     }
     // Notes the value among its family's, and keeps the way when it gives the answer's digits.
     void Consider(const Way& way, const Decimal& value, const std::string& shown = {}) {
@@ -229,7 +231,7 @@ std::vector<Way> Search::Runs() const {
             action += ", the " + std::to_string(n) +
                       " rows nearest x = " + FormatAngle(read_.angle(), e_.mark) +
                       " (a tie taken by the lower row)";
-        ways.push_back({"window",
+        ways.push_back({slips::Window,
                         v,
                         {action},
                         {"the exercise's window: " + reason},
@@ -246,7 +248,7 @@ std::vector<Way> Search::Runs() const {
     for (const std::int32_t p : counts) {
         const Variant v{read_.WindowStart(p, samples), p, right_.rule, right_.table};
         ways.push_back(
-            {"points",
+            {slips::Points,
              v,
              {"took " + std::to_string(p) + " points, " + Rows(v.first, p)},
              {"the exercise takes " + std::to_string(n) + " points, " + Rows(right_.first, n)},
@@ -267,7 +269,7 @@ std::vector<Way> Search::Runs() const {
         if (std::find(seen.begin(), seen.end(), std::pair(v.first, p)) != seen.end())
             continue; // the same rows as a nearer count
         seen.emplace_back(v.first, p);
-        ways.push_back({"samples",
+        ways.push_back({slips::Samples,
                         v,
                         {"took " + std::to_string(s) + " samples, " + Rows(v.first, p)},
                         {"the exercise has " + std::to_string(samples) + " samples"},
@@ -372,7 +374,7 @@ std::vector<Way> Search::Readings() const {
             const auto value = Decimal::Parse(y, e_.mark);
             taken.push_back(value ? value->Rounded(places).Text(places, e_.mark) : y);
         }
-        ways.push_back({"table-decimals",
+        ways.push_back({slips::TableDecimals,
                         v,
                         {"took the table's y values to " + DecimalsWord(decimals) + " (" +
                          Joined(taken, ", ") + ")"},
@@ -381,7 +383,7 @@ std::vector<Way> Search::Readings() const {
     }
     Variant v = right_;
     v.table = {TableReading::Kind::ExactSine, 0};
-    ways.push_back({"exact-sine",
+    ways.push_back({slips::ExactSine,
                     v,
                     {"took the exact sines in place of the table's values"},
                     {"the exercise interpolates the table's values as they stand"},
@@ -393,7 +395,7 @@ void Search::Values() {
     const std::string x = FormatAngle(read_.angle(), e_.mark);
     const std::string asked = "the exercise asks the interpolation's estimate, " + expected_;
     const Extended sine = SineOfDegrees(read_.angle());
-    Way itself{"sine-itself", right_, {"gave sin " + x + "° itself"}, {asked}, 1};
+    Way itself{slips::SineItself, right_, {"gave sin " + x + "° itself"}, {asked}, 1};
     std::string sineShown;
     try {
         sineShown = FormatResults(read_.angle(), 0, 0, e_.mark).sine;
@@ -415,7 +417,7 @@ void Search::Values() {
         const auto value = Decimal::Parse(y, e_.mark);
         if (!value)
             continue;
-        Way way{"table-value",
+        Way way{slips::TableValue,
                 right_,
                 {"gave the table's y at row " + std::to_string(rows[rank]) +
                  " (x = " + Trimmed(e_.xs[at]) + "), " + y},
@@ -435,7 +437,7 @@ void Search::Angles() {
         std::string swapped = angle;
         std::swap(swapped[i], swapped[i + 1]);
         others.push_back({swapped,
-                          {"angle",
+                          {slips::Angle,
                            right_,
                            {"worked at x = " + swapped + ", the angle's digits swapped"},
                            {"the exercise's angle is " + angle},
@@ -448,7 +450,7 @@ void Search::Angles() {
                                         .Text(six, e_.mark);
         others.push_back(
             {radians,
-             {"angle",
+             {slips::Angle,
               right_,
               {"worked at x = " + radians + ", the angle in radians"},
               {"the table's x values are degrees: x = " + FormatAngle(read_.angle(), e_.mark)},
@@ -517,8 +519,8 @@ void Search::ConsiderTerms(const Way& way, const Outcome& outcome, bool pairs,
                            const std::vector<TermSum>& sums) {
     const ArithmeticRule& rule = way.variant.rule;
     for (const TermSum& sum : sums) {
-        const std::string kind = sum.leaveOut ? "term-missing" : "term-sign";
-        const std::string family = pairs ? "pairs" : kind;
+        const std::string kind(sum.leaveOut ? slips::TermMissing : slips::TermSign);
+        const std::string family = pairs ? std::string(slips::Pairs) : kind;
         families_[family].Note(sum.offset);
         if (!sum.matches)
             continue;
@@ -573,7 +575,7 @@ std::vector<Slip> Search::Run(const Outcome& rightOutcome) {
     if (yours_.decimals >= 0) {
         const ArithmeticRule chopped{ArithmeticRule::Kind::PlacesChopped, yours_.decimals};
         const std::string rounded = AtDecimals(kelmoras_, yours_.decimals, e_.mark);
-        Consider({"final-chopped",
+        Consider({slips::FinalChopped,
                   right_,
                   {"chopped " + expected_ + " to " + DecimalsWord(yours_.decimals)},
                   {"rounded, it is " + rounded},
@@ -585,7 +587,7 @@ std::vector<Slip> Search::Run(const Outcome& rightOutcome) {
     std::vector<Way> formRules;
     std::vector<Way> singles = runs;
     for (const auto& [rule, formAllows] : Rules()) {
-        Way way{"arithmetic",
+        Way way{slips::Arithmetic,
                 right_,
                 {"worked in " + WorkedIn(rule)},
                 {"the exercise works in " + WorkedIn(right_.rule)},

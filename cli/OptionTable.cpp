@@ -1,6 +1,7 @@
 #include "cli/OptionTable.h"
 
 #include "check/Exercise.h"
+#include "check/SlipKinds.h"
 #include "core/Decimal.h"
 #include "numbers/NumberText.h"
 #include "session/CountRanges.h"
@@ -116,6 +117,20 @@ void ParseFormat(ParseState& state, const std::string& value) {
         }
     throw UsageError("--format takes text, tsv, json, latex, markdown or html, not '" + value +
                      "'");
+}
+
+// The catalogue's kinds of one part as the manual lists them: "\fBwindow\fR (another run ...)".
+std::string SlipKindsManual(slips::Part part) {
+    std::string text;
+    for (const slips::SlipKind& kind : slips::Catalogue)
+        if (kind.part == part) {
+            std::string what;
+            for (const char c : kind.what)
+                what += c == '-' ? "\\-" : std::string(1, c);
+            text += (text.empty() ? "" : ", ") + std::string("\\fB") + std::string(kind.name) +
+                    "\\fR (" + what + ")";
+        }
+    return text;
 }
 
 std::vector<OptionSpec> MakeTable() {
@@ -317,64 +332,51 @@ std::vector<OptionSpec> MakeTable() {
          "names\n"
          "those that give the answer's digits, each \\fBlikely\\fR or \\fBpossible\\fR (a "
          "coincidence as\n"
-         "likely, with so few decimals); weaker readings are left out: \\fBfinal-chopped\\fR "
-         "(the right\n"
-         "estimate chopped, not rounded, to the answer's decimals), \\fBsine-itself\\fR (the "
-         "sine of x\n"
-         "itself), \\fBtable-value\\fR (a y of the table), \\fBangle\\fR (the right working at "
-         "another\n"
-         "angle: its digits swapped, or in radians), \\fBwindow\\fR (another run of the same "
-         "number of\n"
-         "rows, \"You took rows 1 to 3 (20, 40, 60)\"), \\fBpoints\\fR (another points count),\n"
-         "\\fBsamples\\fR (another samples count), \\fBarithmetic\\fR (another rule, \"You "
-         "worked in 3\n"
-         "significant digits, chopped after every operation\"), \\fBtable-decimals\\fR (the "
-         "table's y\n"
-         "values taken to 5, 4 or 3 decimals), \\fBexact-sine\\fR (the exact sines in place of "
-         "the table's),\n"
-         "\\fBterm-sign\\fR and \\fBterm-missing\\fR (one term's sign flipped, or left out); for "
-         "the error,\n"
-         "\\fBerror-sign\\fR (sine \\- estimate), \\fBerror-relative\\fR (divided by the sine),\n"
-         "\\fBerror-not-scaled\\fR (not times 100) and \\fBsine-radians\\fR (the sine of x in "
-         "radians).\n"
-         "When no single slip is named, pairs from two families are tried "
-         "(\"points+arithmetic\").\n"
-         "The search is bounded: at most 508 recomputations an answer, and a few more angles.\n"
-         ".IP\n"
-         "Output, one row per answer: the passed-through columns, then \\fBangle\\fR, "
-         "\\fBestimate\\fR\n"
-         "(the answer), \\fBexpected\\fR (Kelmora's value as its field shows it), "
-         "\\fBverdict\\fR, and in\n"
-         "\\fBtsv\\fR also \\fBdecimals\\fR, \\fBfirstDifferingDecimal\\fR, \\fBslips\\fR (their "
-         "kinds, each\n"
-         "with its certainty), \\fBtext\\fR (the verdict's sentence), \\fBexplanation\\fR (the "
-         "first\n"
-         "slip's sentence), \\fBerror\\fR, \\fBexpectedError\\fR (both as numbers times 100, "
-         "without \" %\")\n"
-         "\\fBerrorVerdict\\fR, \\fBterm\\fR (the first term that differs), \\fBnotes\\fR (what "
-         "was given\n"
-         "but not checked), \\fBestimateVerdict\\fR and \\fBtermVerdicts\\fR (each term's, \"-\" "
-         "for one not\n"
-         "given); a passed-through column that one of these names too gets \" (file)\" after "
-         "its\n"
-         "name; in \\fBtext\\fR the sentences follow each row, indented; \\fBjson\\fR gives an "
-         "object per\n"
-         "answer: \\fBline\\fR, the file's \\fBid\\fR where it has one, \\fBfields\\fR (the "
-         "passed-through\n"
-         "columns by name, apart from Kelmora's keys), \\fBangle\\fR, \\fBestimate\\fR, "
-         "\\fBerror\\fR,\n"
-         "\\fBverdict\\fR, \\fBexpected\\fR, \\fBdecimals\\fR, \\fBfirstDifferingDecimal\\fR,\n"
-         "\\fBestimateVerdict\\fR, \\fBerrorVerdict\\fR, \\fBexpectedError\\fR, "
-         "\\fBtermVerdicts\\fR,\n"
-         "\\fBtext\\fR, \\fBerrorText\\fR, \\fBterm\\fR, \\fBnothing\\fR, \\fBnotes\\fR and "
-         "\\fBslips\\fR (each\n"
-         "with \\fBkind\\fR, \\fBtext\\fR, \\fBvalue\\fR and \\fBcertainty\\fR), or "
-         "\\fBmessage\\fR for a line\n"
-         "that was not checked. Standard error ends with a summary (\"27 of 30 answers "
-         "correct\").\n"
-         "Lines are read one at a time, each at most 1 MiB, and checked on every core, written "
-         "in the\n"
-         "input's order.",
+         "likely, with so few decimals); weaker readings are left out. The estimate's slips: " +
+             SlipKindsManual(slips::Part::Estimate) +
+             "; the error's: " + SlipKindsManual(slips::Part::Error) +
+             ".\n"
+             "When no single slip is named, pairs from two families are tried "
+             "(\"points+arithmetic\").\n"
+             "The search is bounded: at most 508 recomputations an answer, and a few more angles.\n"
+             ".IP\n"
+             "Output, one row per answer: the passed-through columns, then \\fBangle\\fR, "
+             "\\fBestimate\\fR\n"
+             "(the answer), \\fBexpected\\fR (Kelmora's value as its field shows it), "
+             "\\fBverdict\\fR, and in\n"
+             "\\fBtsv\\fR also \\fBdecimals\\fR, \\fBfirstDifferingDecimal\\fR, \\fBslips\\fR "
+             "(their "
+             "kinds, each\n"
+             "with its certainty), \\fBtext\\fR (the verdict's sentence), \\fBexplanation\\fR (the "
+             "first\n"
+             "slip's sentence), \\fBerror\\fR, \\fBexpectedError\\fR (both as numbers times 100, "
+             "without \" %\")\n"
+             "\\fBerrorVerdict\\fR, \\fBterm\\fR (the first term that differs), \\fBnotes\\fR "
+             "(what "
+             "was given\n"
+             "but not checked), \\fBestimateVerdict\\fR and \\fBtermVerdicts\\fR (each term's, "
+             "\"-\" "
+             "for one not\n"
+             "given); a passed-through column that one of these names too gets \" (file)\" after "
+             "its\n"
+             "name; in \\fBtext\\fR the sentences follow each row, indented; \\fBjson\\fR gives an "
+             "object per\n"
+             "answer: \\fBline\\fR, the file's \\fBid\\fR where it has one, \\fBfields\\fR (the "
+             "passed-through\n"
+             "columns by name, apart from Kelmora's keys), \\fBangle\\fR, \\fBestimate\\fR, "
+             "\\fBerror\\fR,\n"
+             "\\fBverdict\\fR, \\fBexpected\\fR, \\fBdecimals\\fR, \\fBfirstDifferingDecimal\\fR,\n"
+             "\\fBestimateVerdict\\fR, \\fBerrorVerdict\\fR, \\fBexpectedError\\fR, "
+             "\\fBtermVerdicts\\fR,\n"
+             "\\fBtext\\fR, \\fBerrorText\\fR, \\fBterm\\fR, \\fBnothing\\fR, \\fBnotes\\fR and "
+             "\\fBslips\\fR (each\n"
+             "with \\fBkind\\fR, \\fBtext\\fR, \\fBvalue\\fR and \\fBcertainty\\fR), or "
+             "\\fBmessage\\fR for a line\n"
+             "that was not checked. Standard error ends with a summary (\"27 of 30 answers "
+             "correct\").\n"
+             "Lines are read one at a time, each at most 1 MiB, and checked on every core, written "
+             "in the\n"
+             "input's order.",
          [](ParseState& state, const std::string& value) { state.options.check = value; }},
         {"--tolerance", "", "N", "", kCheck,
          "with --check: an answer within N units of its last decimal\n"
