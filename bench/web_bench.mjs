@@ -8,8 +8,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
-import { launch, openPage, singlePage } from "../web/tests/browser.mjs";
-import { engineNames, launchEngine } from "../web/tests/engines.mjs";
+import { launch, openPage, singlePage } from "../pagetools/tests/browser.mjs";
+import { engineNames, launchEngine } from "../pagetools/tests/engines.mjs";
 
 const loads = Number(process.env.LOADS ?? 20);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev libx11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev libmpfr-dev
   g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user-static g++-mingw-w64-x86-64-posix wine64
-  nodejs emscripten node-acorn terser chromium firefox-esr webkit2gtk-driver
+  nodejs emscripten binaryen node-acorn terser chromium firefox-esr webkit2gtk-driver
   xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi fonts-dejavu-core fonts-liberation2 dpkg-dev desktop-file-utils
   libreoffice-calc-nogui texlive-latex-base texlive-latex-recommended poppler-utils cmark-gfm
 )

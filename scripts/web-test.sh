@@ -11,8 +11,8 @@ if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 fi
 cmake --build build --target kelmora_core_declarations kelmora-binding-types kelmora-calc >/dev/null
-cd web
+cd pagetools
 npm ci --no-audit --no-fund --loglevel=error
 npx tsc -p jsconfig.json
-npx prettier --check ../webpage tests assemble.mjs
+npx prettier --check ../page tests assemble.mjs
 node --test tests/

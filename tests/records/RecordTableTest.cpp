@@ -2,7 +2,7 @@
 // page's declarations from that table alone: one line adds a field to all three.
 #include "cli/JsonRecord.h"
 #include "records/CheckRecords.h"
-#include "webmodule/Tape.h"
+#include "pagecore/Tape.h"
 
 #include <gtest/gtest.h>
 

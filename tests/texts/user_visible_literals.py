@@ -1,6 +1,6 @@
 """Every text a view shows of itself comes from the views' table (session/UiTexts.cpp and the
 tables it names): a user-visible literal written in the desktop's views (window/, widgets/,
-plotpane/) or the page (webpage/index.html and its modules) fails, with its file and line.
+plotpane/) or the page (page/index.html and its modules) fails, with its file and line.
 
 A literal is user-visible when it reads as words (two words, or a capitalised one, or a caption
 ending in ':' or '...'), and it does not stand where only the program reads it: an object's
@@ -104,9 +104,9 @@ def main():
     for folder in ("window", "widgets", "plotpane"):
         for path in sorted((ROOT / folder).glob("*.[ch]*")):
             faults += [(path, line, value) for line, value in cpp_faults(path)]
-    for path in sorted((ROOT / "webpage").rglob("*.js")):
+    for path in sorted((ROOT / "page").rglob("*.js")):
         faults += [(path, line, value) for line, value in js_faults(path)]
-    for path in sorted((ROOT / "webpage").rglob("*.html")):
+    for path in sorted((ROOT / "page").rglob("*.html")):
         markup = Markup()
         markup.feed(path.read_text(encoding="utf-8"))
         faults += [(path, line, value) for line, value in markup.faults]

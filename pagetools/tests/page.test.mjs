@@ -534,6 +534,17 @@ describeEngines(({ withPage }) => {
           async (page) => {
             await calculate(page, "30");
             assert.equal(await valueOf(page, "results-estimate"), "0.502095");
+            // The module's second part is made ahead of any call that needs it: nothing the
+            // start and a calculation run waits for it.
+            assert.equal(
+              await page.evaluate(async () => {
+                const root = document.documentElement;
+                for (let i = 0; i < 100 && !root.dataset.secondPart; ++i)
+                  await new Promise((resolve) => setTimeout(resolve, 20));
+                return root.dataset.secondPart;
+              }),
+              "ahead",
+            );
             const fetched = await page.evaluate(() =>
               performance.getEntriesByType("resource").map((entry) => entry.name),
             );
@@ -576,19 +587,26 @@ describeEngines(({ withPage }) => {
       const shown = await page.evaluate(async () => {
         const { default: KelmoraCore } = await import("./kelmora-core.js");
         const { bindCore } = await import("./corebinding.js");
-        const core = bindCore(await KelmoraCore());
+        const { coreOptions } = await import("./corebinary.js");
+        const options = await coreOptions(); // both parts of the module, as the page has them
+        const made = KelmoraCore(options);
+        await options.instantiated;
+        const core = bindCore(await made);
         const dot = new core.WindowSession(".");
         const comma = new core.WindowSession(",");
         dot.formShow();
         comma.formShow();
-        /** @param {import("../../webpage/kelmora-core.js").WindowSession} s @param {string} angle */
+        /** @param {import("../../page/kelmora-core.js").WindowSession} s @param {string} angle */
         const calculate = (s, angle) => {
           s.edit1().setText(angle);
           return s.button1Click();
         };
-        const results = (
-          /** @type {import("../../webpage/kelmora-core.js").WindowSession} */ s,
-        ) => [s.edit2().text(), s.stepCount(), s.spinEdit2().text(), s.stringGrid1().cell(2, 2)];
+        const results = (/** @type {import("../../page/kelmora-core.js").WindowSession} */ s) => [
+          s.edit2().text(),
+          s.stepCount(),
+          s.spinEdit2().text(),
+          s.stringGrid1().cell(2, 2),
+        ];
         comma.spinEdit2().setValue(9);
         const first = [calculate(dot, "30"), calculate(comma, "30,0")];
         dot.stringGrid1().setCell(2, 3, "abc");
@@ -613,7 +631,11 @@ describeEngines(({ withPage }) => {
       const shown = await page.evaluate(async () => {
         const { default: KelmoraCore } = await import("./kelmora-core.js");
         const { bindCore } = await import("./corebinding.js");
-        const core = bindCore(await KelmoraCore());
+        const { coreOptions } = await import("./corebinary.js");
+        const options = await coreOptions(); // both parts of the module, as the page has them
+        const made = KelmoraCore(options);
+        await options.instantiated;
+        const core = bindCore(await made);
         const grid = new core.GridModel(3, 4);
         // Texts read in JavaScript up to 32 bytes and by the decoder beyond; a megabyte
         // makes the module's memory grow under the page's feet.

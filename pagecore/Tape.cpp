@@ -1,4 +1,4 @@
-#include "webmodule/Tape.h"
+#include "pagecore/Tape.h"
 
 #include <bit>
 #include <cmath>

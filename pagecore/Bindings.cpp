@@ -12,8 +12,8 @@
 #include "plot/PlotPicture.h"
 #include "session/Report.h"
 #include "session/ViewTexts.h"
-#include "webmodule/JsValues.h"
-#include "webmodule/Methods.h"
+#include "pagecore/JsValues.h"
+#include "pagecore/Methods.h"
 
 #include <limits>
 #include <optional>

@@ -5,8 +5,8 @@
 #include "session/Report.h"
 #include "session/ViewTexts.h"
 #include "session/WindowSession.h"
-#include "webmodule/JsValues.h"
-#include "webmodule/Methods.h"
+#include "pagecore/JsValues.h"
+#include "pagecore/Methods.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 // The module's three exports: the table of what it offers, a buffer for a call's arguments, and
 // the call itself. An exception a call throws comes back as an Error value on the tape, which
 // the page throws as its own: none crosses into the browser's event loop as a bare address.
-#include "webmodule/MethodTable.h"
+#include "pagecore/MethodTable.h"
 
 #include <emscripten/emscripten.h>
 

@@ -6,7 +6,7 @@
 #include "records/ControlRecords.h"
 #include "records/PlotRecords.h"
 #include "records/ViewRecords.h"
-#include "webmodule/MethodTable.h"
+#include "pagecore/MethodTable.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "webmodule/DomKeys.h"
+#include "pagecore/DomKeys.h"
 
 #include "controls/TypedText.h"
 

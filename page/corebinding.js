@@ -1,6 +1,6 @@
 // The core module's classes and functions as the page calls them, made from the table the module
-// gives (webmodule/Methods.h). A call writes its arguments as one tape of tagged values into the
-// module's memory, and reads its result from another (webmodule/Tape.h): numbers bit for bit, texts
+// gives (pagecore/Methods.h). A call writes its arguments as one tape of tagged values into the
+// module's memory, and reads its result from another (pagecore/Tape.h): numbers bit for bit, texts
 // as UTF-8. A hand-made binding, not a generated one: it costs the page next to nothing at start.
 
 /** @typedef {import("./kelmora-core.js").KelmoraCoreModule} KelmoraCoreModule */

@@ -7,7 +7,7 @@
 #include "records/ControlRecords.h"
 #include "records/PlotRecords.h"
 #include "records/ViewRecords.h"
-#include "webmodule/Tape.h"
+#include "pagecore/Tape.h"
 
 #include <string_view>
 

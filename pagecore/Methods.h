@@ -1,13 +1,13 @@
 #pragma once
 
 // What the module offers the page, as a table the page turns into its classes and functions
-// (webpage/corebinding.js): each entry reads its arguments from one tape and writes its result
+// (page/corebinding.js): each entry reads its arguments from one tape and writes its result
 // to another. A plain member or function is bound by its C++ type alone (`Bound`): its
 // parameters are read in order as the page passes them, its result written back, and its type
-// as the page's declarations (webpage/kelmora-core.d.ts) must write it is derived from the same
+// as the page's declarations (page/kelmora-core.d.ts) must write it is derived from the same
 // types, so that a test holds the two together.
-#include "webmodule/JsValues.h"
-#include "webmodule/Tape.h"
+#include "pagecore/JsValues.h"
+#include "pagecore/Tape.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -19,10 +19,10 @@ import ts from "typescript";
 import { buildDir } from "./browser.mjs";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "../..");
-const generated = join(root, "build/webmodule/types/kelmora-core.d.ts");
+const generated = join(root, "build/pagecore/types/kelmora-core.d.ts");
 
 /**
- * The page's modules type-checked as web/jsconfig.json checks them, against the declarations
+ * The page's modules type-checked as pagetools/jsconfig.json checks them, against the declarations
  * given: each error as "file(line): message".
  * @param {string} declarations
  */
@@ -30,11 +30,11 @@ function typeErrors(declarations) {
   const types = join(mkdtempSync(join(tmpdir(), "kelmora-types-")), "types");
   mkdirSync(types);
   writeFileSync(join(types, "kelmora-core.d.ts"), declarations);
-  const page = join(root, "webpage");
+  const page = join(root, "page");
   const config = ts.parseJsonConfigFileContent(
-    JSON.parse(readFileSync(join(root, "web/jsconfig.json"), "utf8")),
+    JSON.parse(readFileSync(join(root, "pagetools/jsconfig.json"), "utf8")),
     ts.sys,
-    join(root, "web"),
+    join(root, "pagetools"),
   );
   const files = readdirSync(page)
     .filter((name) => /\.(js|d\.ts)$/.test(name))
@@ -63,11 +63,11 @@ test("a field renamed or retyped in the module's tables fails the page's type ch
   assert.notEqual(drifted, declarations);
   const errors = typeErrors(drifted);
   assert.ok(
-    errors.some((e) => /^webpage\/check\.js\(\d+\): Property 'markAt' does not exist/.test(e)),
+    errors.some((e) => /^page\/check\.js\(\d+\): Property 'markAt' does not exist/.test(e)),
     errors.join("\n"),
   );
   assert.ok(
-    errors.some((e) => /^webpage\/check\.js\(\d+\): .*'number'.*'string'/.test(e)),
+    errors.some((e) => /^page\/check\.js\(\d+\): .*'number'.*'string'/.test(e)),
     errors.join("\n"),
   );
 });
@@ -78,17 +78,23 @@ async function loadCore() {
   // The module's glue reads these in Node, where an ES module has neither.
   Object.assign(globalThis, { __dirname: site, require: createRequire(import.meta.url) });
   const { default: KelmoraCore } = await import(pathToFileURL(join(site, "kelmora-core.js")).href);
-  const bytes = readFileSync(join(site, "kelmora-core.wasm"));
+  const [first, more] = ["kelmora-core.wasm", "kelmora-core.more.wasm"].map(
+    (file) => new WebAssembly.Module(readFileSync(join(site, file))),
+  );
+  const { withSecondPart } = await import(pathToFileURL(join(root, "page/coreparts.js")).href);
   const exports = await KelmoraCore({
     instantiateWasm(
       /** @type {WebAssembly.Imports} */ imports,
       /** @type {(instance: WebAssembly.Instance) => void} */ receive,
     ) {
-      WebAssembly.instantiate(bytes, imports).then((made) => receive(made.instance));
+      const second = withSecondPart(imports, () => more);
+      const instance = new WebAssembly.Instance(first, imports);
+      second.firstMade(instance);
+      receive(instance);
       return {};
     },
   });
-  const { bindCore } = await import(pathToFileURL(join(root, "webpage/corebinding.js")).href);
+  const { bindCore } = await import(pathToFileURL(join(root, "page/corebinding.js")).href);
   return bindCore(exports);
 }
 

@@ -1,4 +1,4 @@
-// Assembles the page from webpage/ and the core module: site/ for hosting (the module beside its
+// Assembles the page from page/ and the core module: site/ for hosting (the module beside its
 // .wasm, compiled while it streams in) and kelmora.html, one file with everything inside that
 // works opened from disk.
 // Usage: node assemble.mjs PAGE_DIR CORE_JS OUT_DIR LAYOUT_JS
@@ -6,6 +6,8 @@ import { execFileSync } from "node:child_process";
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { basename, dirname, join } from "node:path";
+import { deflateRawSync } from "node:zlib";
+import { splitCore } from "./split.mjs";
 
 const [pageDir, coreModule, outDir, layoutProgram] = process.argv.slice(2);
 // Debian's terser and acorn (which emcc uses too), found through NODE_PATH, as emcc finds them.
@@ -15,7 +17,7 @@ const acorn = require("acorn");
 const site = join(outDir, "site");
 mkdirSync(site, { recursive: true });
 
-// The window's stated layout, from the session's own table (web/LayoutJson.cpp): the page's
+// The window's stated layout, from the session's own table (pagetools/LayoutJson.cpp): the page's
 // placement as style rules, and the window's size for its script, written here once.
 /** @type {{ window: { width: number, height: number }, controls: { name: string, role: string, kind: string, left: number, top: number, width: number, height: number }[], texts: Record<string, string> }} */
 const layout = JSON.parse(
@@ -43,6 +45,8 @@ export const windowHeight = ${layout.window.height};
 // The page's modules in the order they depend on one another; main.js last.
 const modules = [
   "layout.js",
+  "inflate.js",
+  "coreparts.js",
   "corebinary.js",
   "corebinding.js",
   "displaytext.js",
@@ -70,7 +74,12 @@ writeFileSync(join(site, "layout.js"), layoutModule);
 writeFileSync(join(outDir, "layout.json"), `${JSON.stringify(layout, null, 1)}\n`);
 copyFileSync(coreModule, join(site, "kelmora-core.js"));
 const wasm = join(dirname(coreModule), basename(coreModule, ".js") + ".wasm");
-copyFileSync(wasm, join(site, "kelmora-core.wasm"));
+// The module in its two parts: what the page's start runs, and the rest (pagetools/split.mjs).
+const work = join(outDir, "split");
+mkdirSync(work, { recursive: true });
+const parts = await splitCore(coreModule, wasm, join(pageDir, "corebinding.js"), work);
+writeFileSync(join(site, "kelmora-core.wasm"), parts.first);
+writeFileSync(join(site, "kelmora-core.more.wasm"), parts.second);
 
 // One classic script: the core (its default export made a plain binding), then the page's
 // modules without their imports and export keywords, inside one strict function. The engines
@@ -89,7 +98,10 @@ const core = read(coreModule)
 // number format looked up. Deflated, the page would be half as large, but the browser unpacks on
 // the main thread, through streams: measured side by side, that cost more at start than reading
 // the longer text (Chromium under 1 ms, Firefox ~4 ms, WebKitGTK ~7 ms).
-const bytesBlock = `<script type="text/plain" id="kelmora-core-bytes">${readFileSync(wasm).toString("base64")}</script>
+// The second part, which the page makes only once it is idle, stands deflated: the browser inflates
+// it then, off the start's path (page/inflate.js does at once should a call need it sooner).
+const bytesBlock = `<script type="text/plain" id="kelmora-core-bytes">${parts.first.toString("base64")}</script>
+<script type="text/plain" id="kelmora-core-more">${deflateRawSync(parts.second, { level: 9 }).toString("base64")}</script>
 <script>
   window.kelmoraCoreCompiling = (async () => {
     const base64 = String(document.getElementById("kelmora-core-bytes")?.textContent);
@@ -103,12 +115,38 @@ const bytesBlock = `<script type="text/plain" id="kelmora-core-bytes">${readFile
 </script>`;
 const embeddedBinary = `async function coreOptions() {
   const compiled = window.kelmoraCoreCompiling;
+  const packed = () => {
+    const base64 = String(document.getElementById("kelmora-core-more")?.textContent);
+    return Uint8Array.fromBase64
+      ? Uint8Array.fromBase64(base64)
+      : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  };
+  let more = null;
   const options = {
     instantiateWasm(imports, receive) {
+      // The page says how its second part was made: ahead, while idle, or at a call that came
+      // sooner (the page's tests hold the start to "ahead").
+      const second = withSecondPart(
+        imports,
+        () => (more ??= new WebAssembly.Module(inflateRaw(packed()))),
+        (how) => (document.documentElement.dataset.secondPart = how),
+      );
       // Made at once, in the task that finds the module compiled: no further wait for a task. A
       // module that cannot be compiled or made rejects "instantiated", which the page awaits.
       options.instantiated = compiled.then((module) => {
-        receive(new WebAssembly.Instance(module, imports));
+        const instance = new WebAssembly.Instance(module, imports);
+        second.firstMade(instance);
+        receive(instance);
+        // The second part once the page is idle: inflated by the browser's stream, compiled on
+        // the engine's threads, then made, so that no first call waits for it.
+        setTimeout(async () => {
+          try {
+            const stream = new Blob([packed()]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
+            const module = await WebAssembly.compile(await new Response(stream).arrayBuffer());
+            more ??= module;
+            second.make();
+          } catch {} // made at its first call instead
+        }, 0);
       });
       return {};
     },
@@ -213,6 +251,7 @@ const cached = [
   "layout.js",
   "kelmora-core.js",
   "kelmora-core.wasm",
+  "kelmora-core.more.wasm",
   "manifest.webmanifest",
   "install.js",
   "icons/kelmora.svg",

@@ -2,7 +2,7 @@
 
 // Values passed between the page's JavaScript and the module as a tape of tagged bytes in the
 // module's memory: one call each way instead of one per value, and numbers bit for bit (the
-// page's twin is webpage/corebinding.js).
+// page's twin is page/corebinding.js).
 #include "records/Record.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The module's whole table, its parts in the order the page numbers them.
-#include "webmodule/Methods.h"
+#include "pagecore/Methods.h"
 
 #include <vector>
 

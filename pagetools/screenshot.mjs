@@ -1,6 +1,6 @@
 // Refreshes docs/screenshot-web.png: the page in headless Chromium after a calculation at 30
 // degrees, the plot beside the window.
-// Usage: node web/screenshot.mjs OUT.png   (after bash scripts/web.sh --build)
+// Usage: node pagetools/screenshot.mjs OUT.png   (after bash scripts/web.sh --build)
 import { launch, openPage } from "./tests/browser.mjs";
 
 const out = process.argv[2] ?? "docs/screenshot-web.png";

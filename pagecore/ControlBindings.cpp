@@ -3,8 +3,8 @@
 #include "controls/EditModel.h"
 #include "controls/GridModel.h"
 #include "controls/SpinModel.h"
-#include "webmodule/DomKeys.h"
-#include "webmodule/Methods.h"
+#include "pagecore/DomKeys.h"
+#include "pagecore/Methods.h"
 
 #include <string>
 

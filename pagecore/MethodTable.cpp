@@ -1,4 +1,4 @@
-#include "webmodule/MethodTable.h"
+#include "pagecore/MethodTable.h"
 
 namespace kelmora::web {
 
