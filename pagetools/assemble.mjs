@@ -105,9 +105,14 @@ const bytesBlock = `<script type="text/plain" id="kelmora-core-bytes">${parts.fi
 <script>
   window.kelmoraCoreCompiling = (async () => {
     const base64 = String(document.getElementById("kelmora-core-bytes")?.textContent);
-    const bytes = Uint8Array.fromBase64
-      ? Uint8Array.fromBase64(base64)
-      : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)); // browsers before 2025
+    let bytes;
+    if (Uint8Array.fromBase64) bytes = Uint8Array.fromBase64(base64);
+    else {
+      // Browsers before 2025: a plain loop, no call a byte.
+      const text = atob(base64);
+      bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    }
     return WebAssembly.compile(bytes);
   })();
   // Damaged bytes are the page's to report (its error box), never a stray rejection.
@@ -117,9 +122,11 @@ const embeddedBinary = `async function coreOptions() {
   const compiled = window.kelmoraCoreCompiling;
   const packed = () => {
     const base64 = String(document.getElementById("kelmora-core-more")?.textContent);
-    return Uint8Array.fromBase64
-      ? Uint8Array.fromBase64(base64)
-      : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
   };
   let more = null;
   const options = {

@@ -1,10 +1,11 @@
 // Splits the core module in two (binaryen's wasm-split): the functions the page runs from its
 // start stay in the first part, the rest go to the second, which the page makes later
 // (page/coreparts.js). Which functions the start runs is measured, not guessed: the module,
-// instrumented, runs in Node what the page does from its start to a few calculations (the
-// views' texts, the window session, its controls' models, the plot, the working and the
-// convergence), and every function that ran stays in the first part. A function the measure
-// missed still works from the second part, made at its first call.
+// instrumented, runs in Node what the page does at its start (the views' texts, the window
+// session, its controls' models as their views first draw them, the plot of the table), and
+// every function that ran stays in the first part. A function the measure
+// missed still works from the second part, made at its first call. The start alone: what the
+// page does later (a calculation, a key) finds the second part made while the page was idle.
 import { execFileSync } from "node:child_process";
 import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -44,60 +45,30 @@ function runStart(/** @type {any} */ core) {
       (spin.text(), spin.reading(), spin.minValue(), spin.maxValue(), spin.bounded(), spin.value());
     for (const edit of edits) edit.text();
     const input = session.plotInput();
-    for (const basis of [true, false])
-      core.plot(
-        input.xs,
-        input.ys,
-        input.sampleCount,
-        input.points,
-        input.x,
-        input.estimate,
-        480,
-        400,
-        16,
-        ".",
-        basis,
-        input.note,
-      );
+    // The plot of the table, at the sizes its view takes on a phone, beside the window and on a
+    // wide screen (the basis is drawn only when asked).
+    for (const width of [200, 320, 484, 640, 960, 1400])
+      for (const height of [200, 320, 627, 900])
+        for (const mark of [".", ","])
+          core.plot(
+            input.xs,
+            input.ys,
+            input.sampleCount,
+            input.points,
+            input.x,
+            input.estimate,
+            width,
+            height,
+            14,
+            mark,
+            false,
+            input.note,
+          );
     (session.working(), session.convergence(), session.workingPlaceholder());
     (session.convergencePlaceholder(), session.resultsText(), session.takeReports());
     (session.calculated(), session.sideRule(), session.checkRows());
     (core.fitScales(200, 80), core.fitScales(50, 80));
   };
-  draw();
-  for (const angle of ["30", "45.5", "200", "-20", "370", "1e5", "30"]) {
-    edits[0].setText(angle);
-    session.button1Click();
-    draw();
-  }
-  for (const key of [
-    "ArrowDown",
-    "ArrowUp",
-    "ArrowRight",
-    "ArrowLeft",
-    "PageDown",
-    "PageUp",
-    "Home",
-    "End",
-    "Tab",
-    "Enter",
-    "F2",
-    "Escape",
-  ]) {
-    grid.keyDown(key, false, false, false, 10);
-    grid.keyDown(key, true, false, false, 10);
-    grid.editorKeyDown(key, false, false, false, 10);
-  }
-  grid.keyDown("5", false, false, false, 10);
-  grid.editorEdited("0.5");
-  grid.closeEditor();
-  (grid.pointerDown(1, 2, false), grid.pointerDrag(2, 3), grid.menuPointerDown(1, 2));
-  (grid.blockText(), grid.scrollTo(3, 10), grid.scrollIntoView(12, 10));
-  for (const spin of spins) {
-    for (const key of ["ArrowUp", "ArrowDown", "Enter", "a", "5"])
-      (spin.keyDown(key), spin.acceptsTyped(key));
-    (spin.stepBy(1), spin.stepBy(-1), spin.leave());
-  }
   draw();
   session.delete();
 }

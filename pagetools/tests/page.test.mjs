@@ -532,10 +532,8 @@ describeEngines(({ withPage }) => {
       try {
         await withPage(
           async (page) => {
-            await calculate(page, "30");
-            assert.equal(await valueOf(page, "results-estimate"), "0.502095");
             // The module's second part is made ahead of any call that needs it: nothing the
-            // start and a calculation run waits for it.
+            // start runs waits for it.
             assert.equal(
               await page.evaluate(async () => {
                 const root = document.documentElement;
@@ -545,6 +543,8 @@ describeEngines(({ withPage }) => {
               }),
               "ahead",
             );
+            await calculate(page, "30");
+            assert.equal(await valueOf(page, "results-estimate"), "0.502095");
             const fetched = await page.evaluate(() =>
               performance.getEntriesByType("resource").map((entry) => entry.name),
             );
