@@ -7,13 +7,13 @@
  * Adds the placeholders to the first part's imports.
  * @param {WebAssembly.Imports} imports
  * @param {() => WebAssembly.Module} more the second part's compiled module, at once
- * @param {(how: "ahead" | "at a call") => void} [made] told once the second part is made
+ * @param {(how: "ahead" | "first-call") => void} [made] told once the second part is made
  */
 export function withSecondPart(imports, more, made = () => {}) {
   /** @type {WebAssembly.Instance | null} */
   let first = null;
   let done = false;
-  const make = (/** @type {"ahead" | "at a call"} */ how) => {
+  const make = (/** @type {"ahead" | "first-call"} */ how) => {
     if (done) return;
     if (!first) throw new Error("The core's second part was asked for before its first.");
     new WebAssembly.Instance(more(), { primary: first.exports });
@@ -32,7 +32,7 @@ export function withSecondPart(imports, more, made = () => {}) {
       get:
         (_, index) =>
         (/** @type {unknown[]} */ ...args) => {
-          make("at a call");
+          make("first-call");
           return table().get(Number(index))(...args);
         },
     },
