@@ -84,8 +84,21 @@ public:
           offsets_(kelmoras, yours.decimals), kelmoras_(kelmoras) {}
 
     std::vector<Slip> Run(const Outcome& rightOutcome);
+    // Every single slip worked forward: each one's kind and the value it gives.
+    std::vector<std::pair<std::string, Decimal>> Forward(const Outcome& rightOutcome) {
+        std::vector<std::pair<std::string, Decimal>> all;
+        forward_ = &all;
+        TrySingles(rightOutcome);
+        forward_ = nullptr;
+        return all;
+    }
 
 private:
+    // The ways of one slip, tried; those that pairs are made of kept for them.
+    struct SingleWays {
+        std::vector<Way> runs, formRules, readings, singles;
+    };
+    SingleWays TrySingles(const Outcome& rightOutcome);
     std::string Rows(std::int32_t first, std::int32_t points) const {
         std::vector<std::string> xs;
         for (std::int32_t i = first; i < first + points; ++i)
@@ -125,6 +138,8 @@ private:
     void Consider(const Way& way, const Decimal& value, const std::string& shown = {}) {
         const std::string family = Family(way);
         families_[family].Note(offsets_.UnitsFrom(value));
+        if (forward_)
+            forward_->push_back({way.kind, value});
         if (Matches(yours_, value, tolerance_))
             found_.push_back({way, shown.empty() ? Shown(value, way.variant.rule) : shown, family});
     }
@@ -184,6 +199,7 @@ private:
     std::vector<Found> found_;
     std::map<std::string, kelmora::Family> families_;
     std::vector<std::pair<Way, Outcome>> outcomes_;
+    std::vector<std::pair<std::string, Decimal>>* forward_ = nullptr; // every value, when kept
     struct Worked {
         Variant variant;
         std::vector<std::string> held;
@@ -509,7 +525,8 @@ std::vector<Search::TermSum> Search::TermSlips(const Way& way, const Outcome& ou
             const double offset = offsets_.UnitsFrom(value);
             const bool matches = Matches(yours_, value, tolerance_);
             // The value itself kept only where a sentence will show it.
-            sums.push_back({i, leaveOut, matches ? std::move(value) : Decimal(), offset, matches});
+            sums.push_back(
+                {i, leaveOut, matches || forward_ ? std::move(value) : Decimal(), offset, matches});
         }
     }
     return sums;
@@ -522,6 +539,8 @@ void Search::ConsiderTerms(const Way& way, const Outcome& outcome, bool pairs,
         const std::string kind(sum.leaveOut ? slips::TermMissing : slips::TermSign);
         const std::string family = pairs ? std::string(slips::Pairs) : kind;
         families_[family].Note(sum.offset);
+        if (forward_ && !pairs)
+            forward_->push_back({kind, sum.value});
         if (!sum.matches)
             continue;
         const std::int32_t row = way.variant.first + static_cast<std::int32_t>(sum.term);
@@ -569,7 +588,7 @@ void Search::TryAll(const std::vector<Way>& ways) {
     }
 }
 
-std::vector<Slip> Search::Run(const Outcome& rightOutcome) {
+Search::SingleWays Search::TrySingles(const Outcome& rightOutcome) {
     const Way base{"", right_, {}, {}, 1};
     // The simplest slip of all: the right estimate chopped to the answer's decimals.
     if (yours_.decimals >= 0) {
@@ -583,9 +602,11 @@ std::vector<Slip> Search::Run(const Outcome& rightOutcome) {
                  kelmoras_.Rounded(chopped), kelmoras_.Rounded(chopped).Text(chopped, e_.mark));
     }
     // One slip.
-    const std::vector<Way> runs = Runs();
-    std::vector<Way> formRules;
-    std::vector<Way> singles = runs;
+    SingleWays ways;
+    ways.runs = Runs();
+    std::vector<Way>& formRules = ways.formRules;
+    std::vector<Way>& singles = ways.singles;
+    singles = ways.runs;
     for (const auto& [rule, formAllows] : Rules()) {
         Way way{slips::Arithmetic,
                 right_,
@@ -597,12 +618,17 @@ std::vector<Slip> Search::Run(const Outcome& rightOutcome) {
             formRules.push_back(way);
         singles.push_back(std::move(way));
     }
-    const std::vector<Way> readings = Readings();
-    singles.insert(singles.end(), readings.begin(), readings.end());
+    ways.readings = Readings();
+    singles.insert(singles.end(), ways.readings.begin(), ways.readings.end());
     TryAll(singles);
     Values();
     Angles();
     ConsiderTerms(base, rightOutcome, false, TermSlips(base, rightOutcome));
+    return ways;
+}
+
+std::vector<Slip> Search::Run(const Outcome& rightOutcome) {
+    const auto [runs, formRules, readings, singles] = TrySingles(rightOutcome);
     if (std::vector<Slip> singlesFound = Verdicts(); !singlesFound.empty())
         return singlesFound; // a single slip explains the answer: no pair is simpler
     // Two slips from two families: a term's slip on each single one, then the others.
@@ -659,6 +685,14 @@ std::vector<Slip> Search::Verdicts() const {
 }
 
 } // namespace
+
+std::vector<std::pair<std::string, Decimal>> SlipValues(const ReadExercise& read,
+                                                        const WrittenNumber& form,
+                                                        const Outcome& kelmoras,
+                                                        const std::string& expected) {
+    Search search(read, form, *kelmoras.estimate, expected, 0, 1);
+    return search.Forward(kelmoras);
+}
 
 std::vector<Slip> FindSlips(const ReadExercise& read, const WrittenNumber& yours,
                             const Outcome& kelmoras, const std::string& expected, int tolerance,

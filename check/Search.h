@@ -3,6 +3,7 @@
 #include "check/Check.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelmora {
@@ -14,5 +15,13 @@ namespace kelmora {
 std::vector<Slip> FindSlips(const ReadExercise& read, const WrittenNumber& yours,
                             const Outcome& kelmoras, const std::string& expected, int tolerance,
                             int threads);
+
+// What each single slip gives for the exercise, worked forward by the same recomputations: its
+// kind and its value, in the search's order. `form`: an answer's written form (its decimals),
+// as the slips that depend on it (the final chopping) take it.
+std::vector<std::pair<std::string, Decimal>> SlipValues(const ReadExercise& read,
+                                                        const WrittenNumber& form,
+                                                        const Outcome& kelmoras,
+                                                        const std::string& expected);
 
 } // namespace kelmora

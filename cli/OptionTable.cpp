@@ -107,7 +107,8 @@ void ParseArithmetic(ParseState& state, const std::string& value) {
 
 constexpr std::pair<const char*, Format> kFormats[] = {
     {"text", Format::Text},   {"tsv", Format::Tsv},           {"json", Format::Json},
-    {"latex", Format::Latex}, {"markdown", Format::Markdown}, {"html", Format::Html}};
+    {"latex", Format::Latex}, {"markdown", Format::Markdown}, {"html", Format::Html},
+    {"gift", Format::Gift},   {"moodle", Format::Moodle}};
 
 void ParseFormat(ParseState& state, const std::string& value) {
     for (const auto& [name, format] : kFormats)
@@ -115,8 +116,9 @@ void ParseFormat(ParseState& state, const std::string& value) {
             state.options.format = format;
             return;
         }
-    throw UsageError("--format takes text, tsv, json, latex, markdown or html, not '" + value +
-                     "'");
+    throw UsageError(
+        "--format takes text, tsv, json, latex, markdown, html, gift or moodle, not '" + value +
+        "'");
 }
 
 // The catalogue's kinds of one part as the manual lists them: "\fBwindow\fR (another run ...)".
@@ -174,9 +176,12 @@ std::vector<OptionSpec> MakeTable() {
          "Default: the decimal mark of the environment's numeric locale\n"
          "(\\fBLC_ALL\\fR, \\fBLC_NUMERIC\\fR, \\fBLANG\\fR).",
          ParseMark},
-        {"--format", "", "F", "text | tsv | json | latex | markdown | html", kEveryMode,
+        {"--format", "", "F", "text | tsv | json | latex | markdown | html | gift | moodle",
+         kEveryMode,
          "text (aligned columns), tsv, json, latex (a booktabs\n"
-         "tabular), markdown (a pipe table) or html (a page to print)",
+         "tabular), markdown (a pipe table) or html (a page to print);\n"
+         "with --sheet also gift or moodle (a quiz for a learning\n"
+         "platform: GIFT or Moodle XML)",
          "\\fBlatex\\fR: the same tables as a document takes them, each a \\fBtabular\\fR with "
          "booktabs\n"
          "rules (\\fB\\\\usepackage{booktabs}\\fR), numbers that carry a sign in math mode and "
@@ -210,7 +215,24 @@ std::vector<OptionSpec> MakeTable() {
          "\\fBinterpolation\\fR,\n"
          "\\fBtable\\fR, \\fBarithmetic\\fR and \\fBerror\\fR (each a text, or null where there "
          "is none), or\n"
-         "\\fBmessage\\fR when a fault stopped the rule's loop.",
+         "\\fBmessage\\fR when a fault stopped the rule's loop.\n"
+         "With \\fB\\-\\-sheet\\fR, \\fBgift\\fR and \\fBmoodle\\fR write the sheet as a quiz for "
+         "a "
+         "learning\n"
+         "platform (GIFT, or Moodle XML): one numerical question a variant (and one for its "
+         "error with\n"
+         "\\fB\\-\\-ask\\-error\\fR), its text the exercise as the sheet states it, the right "
+         "answer at the\n"
+         "decimals asked (\\fB\\-\\-decimals\\fR, else six) with half a unit of the last as its "
+         "tolerance (or\n"
+         "\\fB\\-\\-tolerance\\fR units), then, for each common slip whose value at those "
+         "decimals is its own,\n"
+         "that value at 0 % with the check's own sentence for it as its feedback (the slips the "
+         "check\n"
+         "names likely, in its order; one whose interval overlaps an earlier one's left out), and "
+         "the\n"
+         "working as the question's general feedback. The error's question holds its right answer "
+         "only.",
          ParseFormat},
         {"--working", "", "", "", kAngles | kSheet,
          "the working of each estimate: the rows taken and why, each\n"
@@ -378,13 +400,17 @@ std::vector<OptionSpec> MakeTable() {
              "in the\n"
              "input's order.",
          [](ParseState& state, const std::string& value) { state.options.check = value; }},
-        {"--tolerance", "", "N", "", kCheck,
+        {"--tolerance", "", "N", "", kCheck | kSheet,
          "with --check: an answer within N units of its last decimal\n"
          "is correct, N from " +
-             tolerance + " (default 0)",
+             tolerance +
+             " (default 0); with a --sheet quiz: the\n"
+             "answers' tolerance",
          "With \\fB\\-\\-check\\fR: an answer within \\fIN\\fR units of its last decimal is "
          "correct,\n\\fIN\\fR from " +
-             tolerance + " (default 0), as in the Check views.",
+             tolerance +
+             " (default 0), as in the Check views. With \\fB\\-\\-sheet\\fR and a quiz format: "
+             "the\nanswers' tolerance, \\fIN\\fR units of the last decimal asked (0: half a unit).",
          [](ParseState& state, const std::string& value) {
              state.options.tolerance = WholeNumberIn("--tolerance", value, 0, MostCheckTolerance);
          }},

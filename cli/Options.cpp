@@ -54,6 +54,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     for (const OptionSpec* option : given)
         if (!(option->modes & mode))
             throw UsageError(OutsideModeText(*option, mode));
+    if (IsQuiz(options.format) && !options.sheet)
+        throw UsageError("--format " +
+                         std::string(options.format == Format::Gift ? "gift" : "moodle") +
+                         " applies with --sheet");
     if (!options.sheet && !state.rangeGiven.empty())
         throw UsageError(state.rangeGiven + " takes a range only with --sheet");
     if (options.sheet) {

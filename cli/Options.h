@@ -11,7 +11,12 @@
 
 namespace kelmora::cli {
 
-enum class Format { Text, Tsv, Json, Latex, Markdown, Html };
+enum class Format { Text, Tsv, Json, Latex, Markdown, Html, Gift, Moodle };
+
+// A learning platform's quiz: GIFT or Moodle XML, for --sheet.
+inline bool IsQuiz(Format format) {
+    return format == Format::Gift || format == Format::Moodle;
+}
 
 // Formats that are documents: LaTeX and Markdown tables and a printable HTML page, written whole
 // at the end.

@@ -253,6 +253,8 @@ void ResultWriter::Begin() {
     case Format::Latex: // the documents, above
     case Format::Markdown:
     case Format::Html:
+    case Format::Gift: // only with --sheet
+    case Format::Moodle:
         break;
     }
 }
@@ -323,6 +325,8 @@ void ResultWriter::Write(const AngleResult& result) {
     case Format::Latex: // the documents, above
     case Format::Markdown:
     case Format::Html:
+    case Format::Gift: // only with --sheet
+    case Format::Moodle:
         break;
     }
     first_ = false;

@@ -1,6 +1,7 @@
 #include "cli/SheetRun.h"
 
 #include "cli/Output.h"
+#include "cli/QuizFormats.h"
 #include "cli/StreamErrors.h"
 #include "session/ExerciseSheet.h"
 
@@ -22,6 +23,27 @@ void WriteSheet(const Options& options, char mark, std::ostream& out) {
     choices.rule = options.arithmetic;
     choices.ruleText = options.arithmeticText.empty() ? "exact" : options.arithmeticText;
     choices.askError = options.askError;
+
+    if (IsQuiz(options.format)) {
+        if (options.format == Format::Moodle)
+            BeginMoodle(out);
+        for (const SheetVariant& variant : MakeSheet(choices)) {
+            std::vector<QuizQuestion> questions{
+                EstimateQuestion(variant, options.decimals, options.tolerance)};
+            if (options.askError)
+                questions.push_back(ErrorQuestion(variant, options.decimals, options.tolerance));
+            for (const QuizQuestion& question : questions) {
+                if (options.format == Format::Gift)
+                    WriteGift(out, question);
+                else
+                    WriteMoodle(out, question);
+                CheckWritten(out);
+            }
+        }
+        if (options.format == Format::Moodle)
+            EndMoodle(out);
+        return;
+    }
 
     std::vector<std::string> columns = {"id",     "angle",      "samples",
                                         "points", "arithmetic", "estimate"};

@@ -9,7 +9,7 @@ packages=(
   g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user-static g++-mingw-w64-x86-64-posix wine64
   nodejs emscripten binaryen node-acorn terser chromium firefox-esr webkit2gtk-driver
   xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi fonts-dejavu-core fonts-liberation2 dpkg-dev desktop-file-utils
-  libreoffice-calc-nogui texlive-latex-base texlive-latex-recommended poppler-utils cmark-gfm
+  libreoffice-calc-nogui texlive-latex-base texlive-latex-recommended poppler-utils cmark-gfm libxml2-utils
 )
 
 missing=()

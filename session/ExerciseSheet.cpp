@@ -87,4 +87,15 @@ SheetAnswer AnswerVariant(const SheetVariant& v, bool withWorking, char mark) {
     return answer;
 }
 
+Exercise VariantExercise(const SheetVariant& variant, int decimals) {
+    WindowSession window('.');
+    window.FormShow();
+    window.SetCounts(variant.samples, variant.points);
+    window.SetSideRule(variant.arithmetic);
+    window.Edit1.SetText(variant.angle);
+    Exercise exercise = window.CurrentExercise();
+    exercise.decimals = decimals;
+    return exercise;
+}
+
 } // namespace kelmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/Exercise.h"
 #include "core/Decimal.h"
 #include "core/WorkingTexts.h"
 
@@ -63,5 +64,9 @@ struct SheetAnswer {
 };
 
 SheetAnswer AnswerVariant(const SheetVariant& variant, bool withWorking, char mark = '.');
+
+// The variant as an exercise to check answers against (with "." for its decimal mark), asking
+// `decimals` (0: as each answer gives them).
+Exercise VariantExercise(const SheetVariant& variant, int decimals);
 
 } // namespace kelmora
