@@ -13,33 +13,32 @@
 
 namespace kelmora {
 
-std::vector<Slip> ErrorSlips(const WrittenNumber& error, const Decimal& kelmoras, double estimate,
-                             double angle, int tolerance, char mark) {
+std::vector<ErrorFormula> ErrorFormulas(double estimate, double angle) {
     const Extended sine = SineOfDegrees(angle);
     // The sine of x read as radians, by the core's own sine: x x 180/pi degrees.
     const Extended radians = SineOfDegrees(angle * (180.0 / std::numbers::pi));
+    std::vector<ErrorFormula> formulas{
+        {slips::ErrorSign, (sine - Extended(estimate)) * 100.0, "took (sine - estimate) x 100"}};
+    if (sine.ToDouble() != 0)
+        formulas.push_back({slips::ErrorRelative, (Extended(estimate) - sine) / sine * 100.0,
+                            "divided by the sine, a relative error"});
+    formulas.push_back({slips::ErrorNotScaled, Extended(estimate) - sine, "left out the x 100"});
+    formulas.push_back({slips::SineRadians, (Extended(estimate) - radians) * 100.0,
+                        "took the sine of x in radians"});
+    return formulas;
+}
+
+std::vector<Slip> ErrorSlips(const WrittenNumber& error, const Decimal& kelmoras, double estimate,
+                             double angle, int tolerance, char mark) {
     const std::string right = "the error is (estimate - sine) x 100";
-    const std::pair<std::string_view, std::pair<std::optional<Extended>, std::string>> formulas[] = {
-        {slips::ErrorSign, {(sine - Extended(estimate)) * 100.0, "took (sine - estimate) x 100"}},
-        {slips::ErrorRelative,
-         {sine.ToDouble() == 0 ? std::nullopt
-                               : std::optional((Extended(estimate) - sine) / sine * 100.0),
-          "divided by the sine, a relative error"}},
-        {slips::ErrorNotScaled, {Extended(estimate) - sine, "left out the x 100"}},
-        {slips::SineRadians,
-         {(Extended(estimate) - radians) * 100.0, "took the sine of x in radians"}},
-    };
     const Offsets offsets(kelmoras, error.decimals);
     Family family;
     std::vector<std::pair<std::string_view, std::pair<Extended, std::string>>> found;
-    for (const auto& [kind, formula] : formulas) {
-        const auto& [value, how] = formula;
-        if (!value)
-            continue;
-        const Decimal exactValue = Decimal::Exactly(value->ToDouble());
+    for (const auto& [kind, value, how] : ErrorFormulas(estimate, angle)) {
+        const Decimal exactValue = Decimal::Exactly(value.ToDouble());
         family.Note(offsets.UnitsFrom(exactValue));
         if (Matches(error, exactValue, tolerance))
-            found.push_back({kind, {*value, how}});
+            found.push_back({kind, {value, how}});
     }
     std::vector<Slip> slips;
     for (const auto& [kind, slip] : found) {

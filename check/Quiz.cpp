@@ -1,20 +1,26 @@
 #include "check/Quiz.h"
 
 #include "check/Check.h"
+#include "check/ErrorSlips.h"
 #include "check/Search.h"
 #include "check/Written.h"
 #include "core/ResultTexts.h"
 #include "numbers/Errors.h"
+#include "numbers/Sine.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
+#include <string_view>
+#include <utility>
 
 namespace kelmora {
 
 namespace {
 
-// The decimals a quiz asks where the exercise says none: as many as the estimate's field shows.
-constexpr int kShownDecimals = 6;
+// The decimals a quiz asks where the exercise says none: as many as the estimate's field shows,
+// and the error's.
+constexpr int kShownDecimals = 6, kErrorDecimals = 4;
 
 } // namespace
 
@@ -28,6 +34,56 @@ std::string QuizTolerance(int decimals, int units) {
     const std::size_t point = padded.size() - places;
     return padded.substr(0, point) + "." + padded.substr(point);
 }
+
+namespace {
+
+// The wrong answers a quiz keeps, each apart from the right one and from every earlier one:
+// two answers whose intervals overlap are less than twice the tolerance apart (the intervals of
+// neighbouring values at the decimals asked only meet at their ends, where no answer written to
+// those decimals falls).
+class WrongAnswers {
+public:
+    WrongAnswers(Quiz& quiz, int decimals)
+        : quiz_(quiz), decimals_(decimals),
+          apart_(2 * Decimal::Parse(quiz.tolerance)->Approximate() * (1 - 1e-9)) {
+        if (const auto right = ReadWritten(quiz.right))
+            taken_.push_back(right->value);
+        tried_.insert(quiz.right);
+    }
+    // The value as the quiz would write it, when it is a new one apart from the others.
+    std::optional<std::pair<std::string, Decimal>> Candidate(const Decimal& value) {
+        const std::string text = AtDecimals(value, decimals_);
+        const auto written = ReadWritten(text);
+        if (!tried_.insert(text).second || !written)
+            return std::nullopt;
+        for (const Decimal& other : taken_)
+            if (std::abs((written->value - other).Approximate()) < apart_)
+                return std::nullopt;
+        return std::pair(text, written->value);
+    }
+    void Keep(const std::pair<std::string, Decimal>& candidate, const Slip& slip) {
+        taken_.push_back(candidate.second);
+        quiz_.wrong.push_back({candidate.first, slip.kind, slip.text});
+    }
+
+private:
+    Quiz& quiz_;
+    int decimals_;
+    double apart_;
+    std::vector<Decimal> taken_;
+    std::set<std::string> tried_;
+};
+
+// What the check tells a student who gives that answer: its slip of that kind (or, with no kind
+// named, its likeliest), when the check names it likely.
+std::optional<Slip> LikelySlip(const CheckResult& check, std::string_view kind = {}) {
+    for (const Slip& slip : check.slips)
+        if (kind.empty() || slip.kind == kind)
+            return slip.certainty == Certainty::Likely ? std::optional(slip) : std::nullopt;
+    return std::nullopt;
+}
+
+} // namespace
 
 Quiz EstimateQuiz(Exercise exercise, int tolerance) {
     Quiz quiz;
@@ -52,32 +108,45 @@ Quiz EstimateQuiz(Exercise exercise, int tolerance) {
         const auto form = ReadWritten(quiz.right);
         if (!form)
             return quiz;
-        // Two answers whose intervals overlap are less than twice the tolerance apart (the
-        // intervals of neighbouring values at the decimals asked only meet at their ends, where
-        // no answer written to those decimals falls).
-        const double apart = 2 * Decimal::Parse(quiz.tolerance)->Approximate() * (1 - 1e-9);
-        std::vector<Decimal> taken{form->value};
-        std::set<std::string> tried{quiz.right};
-        for (const auto& [kind, value] : SlipValues(read, *form, kelmoras, expected)) {
-            const std::string text = AtDecimals(value, decimals);
-            if (!tried.insert(text).second)
-                continue;
-            const auto written = ReadWritten(text);
-            if (!written)
-                continue;
-            bool overlaps = false;
-            for (const Decimal& other : taken)
-                overlaps = overlaps || std::abs((written->value - other).Approximate()) < apart;
-            if (overlaps)
-                continue;
-            // What the check tells a student who gives it: its likeliest slip, when likely.
-            const CheckResult check =
-                CheckAnswer(exercise, Answer{text, "", {}, false}, tolerance, 1);
-            if (check.slips.empty() || check.slips.front().certainty != Certainty::Likely)
-                continue;
-            taken.push_back(written->value);
-            quiz.wrong.push_back({text, check.slips.front().kind, check.slips.front().text});
+        WrongAnswers wrong(quiz, decimals);
+        for (const auto& [kind, value] : SlipValues(read, *form, kelmoras, expected))
+            if (const auto candidate = wrong.Candidate(value))
+                if (const auto slip = LikelySlip(CheckAnswer(
+                        exercise, Answer{candidate->first, "", {}, false}, tolerance, 1)))
+                    wrong.Keep(*candidate, *slip);
+    } catch (const Error& error) {
+        quiz.stop = ReportText(error.message());
+    }
+    return quiz;
+}
+
+Quiz ErrorQuiz(Exercise exercise, int tolerance) {
+    Quiz quiz;
+    exercise.mark = '.';
+    if (exercise.decimals == 0)
+        exercise.decimals = kErrorDecimals;
+    const int decimals = exercise.decimals;
+    try {
+        const ReadExercise read(exercise);
+        const Outcome kelmoras = read.Work(read.Right());
+        if (!kelmoras.estimate) {
+            quiz.stop = kelmoras.stop;
+            return quiz;
         }
+        const double estimate = kelmoras.estimate->ToDouble();
+        const Extended error = (Extended(estimate) - SineOfDegrees(read.angle())) * 100.0;
+        quiz.right = AtDecimals(Decimal::Exactly(error.ToDouble()), decimals);
+        quiz.tolerance = QuizTolerance(decimals, tolerance);
+        // The check is given the right estimate, so that only the error's slip can explain it.
+        const std::string estimateText = AtDecimals(*kelmoras.estimate, decimals);
+        WrongAnswers wrong(quiz, decimals);
+        for (const ErrorFormula& formula : ErrorFormulas(estimate, read.angle()))
+            if (const auto candidate = wrong.Candidate(Decimal::Exactly(formula.value.ToDouble())))
+                if (const auto slip = LikelySlip(
+                        CheckAnswer(exercise, Answer{estimateText, candidate->first, {}, true},
+                                    tolerance, 1),
+                        formula.kind))
+                    wrong.Keep(*candidate, *slip);
     } catch (const Error& error) {
         quiz.stop = ReportText(error.message());
     }

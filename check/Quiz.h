@@ -33,5 +33,8 @@ std::string QuizTolerance(int decimals, int units);
 // `exercise.decimals`: the decimals asked (6 when none are); `tolerance`: units of the last
 // decimal, as the check takes it.
 Quiz EstimateQuiz(Exercise exercise, int tolerance = 0);
+// The same of the error, (estimate - sine) x 100, in %, at the decimals asked (4 when none are,
+// as the window shows it): the error's own slips as its wrong answers.
+Quiz ErrorQuiz(Exercise exercise, int tolerance = 0);
 
 } // namespace kelmora

@@ -231,8 +231,9 @@ std::vector<OptionSpec> MakeTable() {
          "check\n"
          "names likely, in its order; one whose interval overlaps an earlier one's left out), and "
          "the\n"
-         "working as the question's general feedback. The error's question holds its right answer "
-         "only.",
+         "working as the question's general feedback; the error's question the same with the "
+         "error's own\n"
+         "slips.",
          ParseFormat},
         {"--working", "", "", "", kAngles | kSheet,
          "the working of each estimate: the rows taken and why, each\n"

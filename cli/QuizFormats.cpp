@@ -79,17 +79,11 @@ QuizQuestion EstimateQuestion(const SheetVariant& variant, int decimals, int tol
 QuizQuestion ErrorQuestion(const SheetVariant& variant, int decimals, int tolerance) {
     const Exercise exercise = VariantExercise(variant, decimals);
     QuizQuestion question;
+    question.answers = ErrorQuiz(exercise, tolerance);
     question.name = "Variant " + variant.id + ": the error";
-    // The error as the window shows it, to its four decimals: the right answer alone.
-    const SheetAnswer answer = AnswerVariant(variant, false);
-    const auto error = ReadWritten(ErrorNumber(answer.error));
-    question.answers.stop = answer.stop;
-    if (error) {
-        question.answers.right = AtDecimals(error->value, error->decimals);
-        question.answers.tolerance = QuizTolerance(error->decimals, tolerance);
-    }
-    question.text = Statement(variant, exercise, error ? error->decimals : 4,
+    question.text = Statement(variant, exercise, decimals ? decimals : 4,
                               "the error (estimate - sine) x 100, in %,");
+    question.feedback = Working(variant);
     question.rightFeedback = "Correct: " + question.answers.right + " %";
     return question;
 }
