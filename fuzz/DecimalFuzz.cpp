@@ -121,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t op = bytes.Next() % 4;
     const std::uint8_t ruleByte = bytes.Next();
     const ArithmeticRuleKind& kind = ArithmeticRuleKinds[1 + ruleByte % 4];
-    const ArithmeticRule rule{kind.kind, kind.fewest + bytes.Next() % (kind.most - kind.fewest + 1)};
+    const ArithmeticRule rule{kind.kind,
+                              kind.fewest + bytes.Next() % (kind.most - kind.fewest + 1)};
     const std::string aText = Operand(bytes), bText = Operand(bytes);
     const Decimal a = Decimal::Parse(aText).value(), b = Decimal::Parse(bText).value();
     const mpq_class x = Exact(aText), y = Exact(bText);
@@ -150,8 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const ArithmeticFault& fault) {
         const bool zero = sgn(y) == 0 && op == 3;
-        const char* message = sgn(x) == 0 ? "Invalid floating point operation"
-                                          : "Floating point division by zero";
+        const char* message =
+            sgn(x) == 0 ? "Invalid floating point operation" : "Floating point division by zero";
         if (!zero || fault.message() != message)
             std::abort();
         return 0;

@@ -2,11 +2,11 @@
 // record the page receives from its field table, each class and the module's own functions,
 // constants and constructors from the module's table, with the types its C++ signatures give.
 // Built for the host, where the types are kept.
+#include "pagecore/MethodTable.h"
 #include "records/CheckRecords.h"
 #include "records/ControlRecords.h"
 #include "records/PlotRecords.h"
 #include "records/ViewRecords.h"
-#include "pagecore/MethodTable.h"
 
 #include <fstream>
 #include <iostream>

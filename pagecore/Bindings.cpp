@@ -7,13 +7,13 @@
 #include "core/ResultTexts.h"
 #include "core/WorkingTexts.h"
 #include "numbers/NumberText.h"
+#include "pagecore/JsValues.h"
+#include "pagecore/Methods.h"
 #include "plot/PlotBasis.h"
 #include "plot/PlotData.h"
 #include "plot/PlotPicture.h"
 #include "session/Report.h"
 #include "session/ViewTexts.h"
-#include "pagecore/JsValues.h"
-#include "pagecore/Methods.h"
 
 #include <limits>
 #include <optional>

@@ -3,11 +3,11 @@
 // The program's values as the page's JavaScript gives and receives them.
 // The records the page receives are written from their field tables.
 #include "numbers/NumberText.h"
+#include "pagecore/Tape.h"
 #include "records/CheckRecords.h"
 #include "records/ControlRecords.h"
 #include "records/PlotRecords.h"
 #include "records/ViewRecords.h"
-#include "pagecore/Tape.h"
 
 #include <string_view>
 

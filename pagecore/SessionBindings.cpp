@@ -2,11 +2,11 @@
 // its handlers are the page's. Errors come back as the error box's text, never as exceptions.
 #include "numbers/Errors.h"
 #include "numbers/NumberText.h"
+#include "pagecore/JsValues.h"
+#include "pagecore/Methods.h"
 #include "session/Report.h"
 #include "session/ViewTexts.h"
 #include "session/WindowSession.h"
-#include "pagecore/JsValues.h"
-#include "pagecore/Methods.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,8 +1,8 @@
 // A record described by its field table reaches the page's tape, kelmora-calc's json and the
 // page's declarations from that table alone: one line adds a field to all three.
 #include "cli/JsonRecord.h"
-#include "records/CheckRecords.h"
 #include "pagecore/Tape.h"
+#include "records/CheckRecords.h"
 
 #include <gtest/gtest.h>
 

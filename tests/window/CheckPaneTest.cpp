@@ -1,18 +1,18 @@
 #include "window/CheckPane.h"
 #include "plotpane/PlotPane.h"
-#include "window/RuleChooser.h"
 #include "tests/GuiTest.h"
+#include "window/RuleChooser.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QTabBar>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 
 // The Check view with the keyboard alone: Tab walks its fields, the terms and its buttons and
@@ -118,8 +118,8 @@ private slots:
     void the_head_fits_at_the_stated_size() {
         form_->TogglePlot();
         QTRY_VERIFY(form_->SidePaneShown());
-        for (const auto view : {TForm2::PlotView, TForm2::WorkingView, TForm2::ConvergenceView,
-                                TForm2::CheckView}) {
+        for (const auto view :
+             {TForm2::PlotView, TForm2::WorkingView, TForm2::ConvergenceView, TForm2::CheckView}) {
             form_->SideViews()->setCurrentIndex(view);
             QApplication::processEvents();
             QList<QWidget*> head = {form_->SideViews(), form_->findChild<QWidget*>("SaveReport")};
