@@ -516,6 +516,13 @@ std::vector<OptionSpec> MakeTable() {
              state.options.angleDecimals =
                  WholeNumberIn("--angle-decimals", value, 0, MostAngleDecimals);
          }},
+        {"--names", "", "FILE", "", kSheet,
+         "with --sheet --format latex or html: a page a student,\n"
+         "one name a line, each given the next variant",
+         "With \\fB\\-\\-sheet\\fR and the \\fBlatex\\fR or \\fBhtml\\fR hand-out: a page a "
+         "student, one name a line of\n\\fIFILE\\fR (empty lines skipped), each student given the "
+         "next variant, round again after the last.",
+         [](ParseState& state, const std::string& value) { state.options.names = value; }},
         {"--ask-error", "", "", "", kSheet, "with --sheet: the error is asked too",
          "With \\fB\\-\\-sheet\\fR: an \\fBerror\\fR column too.",
          [](ParseState& state, const std::string&) { state.options.askError = true; }},

@@ -54,6 +54,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     for (const OptionSpec* option : given)
         if (!(option->modes & mode))
             throw UsageError(OutsideModeText(*option, mode));
+    if (options.names && options.format != Format::Latex && options.format != Format::Html)
+        throw UsageError("--names applies with --format latex or html");
     if (IsQuiz(options.format) && !options.sheet)
         throw UsageError("--format " +
                          std::string(options.format == Format::Gift ? "gift" : "moodle") +

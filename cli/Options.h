@@ -52,6 +52,7 @@ struct Options {
     std::int32_t tolerance = 0; // units of an answer's last decimal
     std::int32_t decimals = 0;  // the decimals the exercise asks; 0: as each answer gives them
     bool summary = false;       // with --check: the class's counts instead of its rows
+    std::optional<std::string> names; // with --sheet: a hand-out page a student, one name a line
     bool help = false;
     bool version = false;
     std::vector<std::string> angles; // empty: one per line from standard input

@@ -1,15 +1,69 @@
 #include "cli/SheetRun.h"
 
+#include "cli/Handout.h"
 #include "cli/Output.h"
 #include "cli/QuizFormats.h"
 #include "cli/StreamErrors.h"
+#include "numbers/NumberText.h"
 #include "session/ExerciseSheet.h"
+
+#include <fstream>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 namespace kelmora::cli {
+
+namespace {
+
+// The students' names, one a line (blank lines skipped).
+std::vector<std::string> ReadNames(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw UsageError("cannot read the names " + file + ": " + LastFailure());
+    std::vector<std::string> names;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (const std::string name(WithoutBlanks(line)); !name.empty())
+            names.push_back(name);
+    }
+    if (names.empty())
+        throw UsageError("the names " + file + " hold no name");
+    return names;
+}
+
+// The sheet as a hand-out: a page a variant, or a student each given the next variant.
+void WriteHandout(const Options& options, const SheetChoices& choices, char mark,
+                  std::ostream& out) {
+    const std::vector<SheetVariant> variants = MakeSheet(choices);
+    std::vector<std::string> students(variants.size());
+    if (options.names)
+        students = ReadNames(*options.names);
+    Handout handout;
+    handout.decimals = options.decimals;
+    handout.askError = options.askError;
+    for (std::size_t s = 0; s < students.size(); ++s) {
+        HandoutPage page;
+        page.variant = variants[s % variants.size()];
+        page.student = students[s];
+        const Exercise exercise = VariantExercise(page.variant, 0);
+        for (std::int32_t r = 0; r < page.variant.samples; ++r) {
+            page.xs.emplace_back(WithoutBlanks(exercise.xs[static_cast<std::size_t>(r)]));
+            page.ys.emplace_back(WithoutBlanks(exercise.ys[static_cast<std::size_t>(r)]));
+        }
+        if (options.key)
+            page.answer = AnswerVariant(page.variant, options.working, mark);
+        if (mark != '.')
+            std::replace(page.variant.angle.begin(), page.variant.angle.end(), '.', mark);
+        handout.pages.push_back(std::move(page));
+    }
+    out << (options.format == Format::Latex ? HandoutLatex(handout) : HandoutHtml(handout));
+}
+
+} // namespace
 
 void WriteSheet(const Options& options, char mark, std::ostream& out) {
     SheetChoices choices;
@@ -42,6 +96,11 @@ void WriteSheet(const Options& options, char mark, std::ostream& out) {
         }
         if (options.format == Format::Moodle)
             EndMoodle(out);
+        return;
+    }
+
+    if (options.format == Format::Latex || options.format == Format::Html) {
+        WriteHandout(options, choices, mark, out);
         return;
     }
 

@@ -82,9 +82,22 @@ SheetAnswer AnswerVariant(const SheetVariant& v, bool withWorking, char mark) {
         answer.estimate = window.Edit2.Text();
         answer.error = window.Edit4.Text();
     }
+    answer.sine = window.Edit3.Text();
     if (withWorking)
         answer.working = window.LastWorkingTexts();
     return answer;
+}
+
+std::string VariantInstruction(const SheetVariant& variant, int decimals, bool askError) {
+    std::string text = "Estimate sin " + variant.angle + "\u00b0 by Lagrange interpolation with " +
+                       std::to_string(variant.points) + " points from the first " +
+                       std::to_string(variant.samples) + " rows of the table";
+    if (const auto rule = ParseArithmeticRule(variant.arithmetic); rule && !rule->IsExact())
+        text += ", working in " + ArithmeticRuleName(*rule);
+    text += decimals
+                ? "; give " + std::to_string(decimals) + (decimals == 1 ? " decimal" : " decimals")
+                : "; give the decimals the window shows";
+    return text + (askError ? " and the error x 100 in %." : ".");
 }
 
 Exercise VariantExercise(const SheetVariant& variant, int decimals) {

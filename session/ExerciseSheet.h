@@ -60,10 +60,16 @@ std::vector<SheetVariant> MakeSheet(const SheetChoices& choices);
 // the calculation.
 struct SheetAnswer {
     std::string estimate, error, stop;
+    std::string sine; // as its field shows it
     std::optional<WorkingTexts> working;
 };
 
 SheetAnswer AnswerVariant(const SheetVariant& variant, bool withWorking, char mark = '.');
+
+// What a variant asks, in a sentence: "Estimate sin 54.4° by Lagrange interpolation with 2
+// points from the first 7 rows of the table; give 4 decimals and the error x 100 in %."
+// `decimals` 0: as the window shows them.
+std::string VariantInstruction(const SheetVariant& variant, int decimals, bool askError);
 
 // The variant as an exercise to check answers against (with "." for its decimal mark), asking
 // `decimals` (0: as each answer gives them).

@@ -61,7 +61,7 @@ test("Print lays the exercise out whole on one page", async () => {
   }
 });
 
-test("kelmora-calc's HTML key prints as the page's report does", async () => {
+test("kelmora-calc's HTML key prints a page a variant with its answers", async () => {
   const root = join(dirname(fileURLToPath(import.meta.url)), "../..");
   const calc = process.env.KELMORA_CALC ?? join(root, "build/cli/kelmora-calc");
   const arguments_ = ["--sheet", "--key", "--seed", "7", "--count", "30", "--ask-error"];
@@ -77,7 +77,15 @@ test("kelmora-calc's HTML key prints as the page's report does", async () => {
     const text = execFileSync("pdftotext", ["-layout", pdf, "-"], { encoding: "utf8" });
     for (const line of tsv.trim().split("\n").slice(1)) {
       const [id, angle, , , , estimate, error] = line.split("\t");
-      assert.match(text, new RegExp(`\\b${id}\\s+${angle}\\b.*${estimate}.*${error}`), line);
+      // A page a variant: its heading, its instruction, then Kelmora's answers under the boxes.
+      const escaped = (/** @type {string} */ text) => text.replace(/[.%]/g, "\\$&");
+      assert.match(
+        text,
+        new RegExp(
+          `Variant ${id}\\b[\\s\\S]*?sin ${escaped(angle)}[\\s\\S]*?Estimate: ${escaped(estimate)}[\\s\\S]*?Error: ${escaped(error)}`,
+        ),
+        line,
+      );
     }
   } finally {
     await browser.close();

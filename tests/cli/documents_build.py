@@ -34,7 +34,9 @@ NUMBER = re.compile(r"-?\d+\.\d+(?:E-?\d+)?")
 for name, arguments in cases.items():
     latex = run(arguments, "latex")
     document = scratch / f"{name}.tex"
-    document.write_text("\\documentclass{article}\n\\usepackage{booktabs}\n"
+    # A sheet's LaTeX is a whole hand-out; the other tables go into a document of one's own.
+    document.write_text(latex if latex.startswith("\\documentclass") else
+                        "\\documentclass{article}\n\\usepackage{booktabs}\n"
                         "\\usepackage[a4paper,landscape,margin=1cm]{geometry}\n"
                         "\\begin{document}\n\\small\n" + latex + "\\end{document}\n")
     built = subprocess.run(["pdflatex", "-interaction=nonstopmode", "-halt-on-error",
