@@ -5,6 +5,36 @@
 
 namespace kelmora {
 
+namespace {
+
+// The check as a teacher hands it back: the student's parts beside Kelmora's with each one's
+// verdict, then the check's sentences (the slips by what they say, likeliest first).
+std::vector<TextTable> CheckTables(const CheckResult& check, const Answer& answer) {
+    TextTable parts{{}, {"Part", "Yours", "Kelmora's", "Verdict"}, {}, {}};
+    const auto verdict = [](PartVerdict v) { return std::string(PartVerdictName(v)); };
+    parts.rows.push_back(
+        {"Estimate", answer.estimate, check.expected, verdict(check.estimateVerdict)});
+    if (check.errorVerdict != PartVerdict::NotGiven)
+        parts.rows.push_back(
+            {"Error", answer.error, check.expectedError, verdict(check.errorVerdict)});
+    for (std::size_t t = 0; t < check.termVerdicts.size() && t < answer.terms.size(); ++t)
+        if (check.termVerdicts[t] != PartVerdict::NotGiven)
+            parts.rows.push_back({"Term " + std::to_string(t + 1), answer.terms[t], "",
+                                  verdict(check.termVerdicts[t])});
+    TextTable lines;
+    for (const std::string* line : {&check.line, &check.errorLine, &check.termLine})
+        if (!line->empty())
+            lines.before.push_back(*line);
+    for (const Slip& slip : check.slips)
+        lines.before.push_back((slip.certainty == Certainty::Likely ? "" : "Possibly: ") +
+                               slip.text);
+    if (!check.nothing.empty())
+        lines.before.push_back(check.nothing);
+    return {parts, lines};
+}
+
+} // namespace
+
 std::vector<ReportSection> ReportSections(const WindowSession& s) {
     std::vector<ReportSection> sections;
     // The exercise: what the window holds.
@@ -26,14 +56,8 @@ std::vector<ReportSection> ReportSections(const WindowSession& s) {
         sections.push_back({"Working", {TextTable{{s.WorkingPlaceholder()}, {}, {}, {}}}});
     if (const auto convergence = s.LastConvergence())
         sections.push_back({"Convergence", {ConvergenceTable(*convergence)}});
-    if (const auto& check = s.LastCheck()) {
-        TextTable table = CheckTable(*check);
-        if (table.rows.empty()) { // no slip: its lines alone
-            table.before.insert(table.before.end(), table.after.begin(), table.after.end());
-            table.columns.clear();
-        }
-        sections.push_back({"Check", {table}});
-    }
+    if (const auto& check = s.LastCheck())
+        sections.push_back({"Check", CheckTables(*check, s.LastAnswer())});
     return sections;
 }
 
@@ -50,7 +74,8 @@ std::string Paragraphs(const TextTable& table) {
 } // namespace
 
 std::string ReportHtml(const std::vector<ReportSection>& sections, const std::string& plot) {
-    std::string html = "<h1>" + HtmlText(ReportTitle) + "</h1>\n";
+    std::string html = "<h1>" + HtmlText(ReportTitle) + "</h1>\n<p class=\"report-name\">" +
+                       HtmlText(ReportNameLine) + "</p>\n";
     for (const ReportSection& section : sections) {
         html += "<section class=\"report-section\"><h2>" + HtmlText(section.heading) + "</h2>\n";
         for (const TextTable& table : section.tables)

@@ -17,6 +17,9 @@ struct ReportSection {
 };
 
 inline constexpr std::string_view ReportTitle = "Kelmora: Lagrange interpolation of the sine";
+// Under the title, for the student's name and the date, written by hand on the printed page.
+inline constexpr std::string_view ReportNameLine =
+    "Name: ______________________________   Date: ______________";
 // The printed page's look, for an HTML page of the report, a sheet or a key: small type, ruled
 // tables, numbers to the right, a section never split across pages.
 inline constexpr std::string_view ReportStyle =
@@ -27,6 +30,7 @@ inline constexpr std::string_view ReportStyle =
     "p { margin: 1pt 0; }\n"
     "table { border-collapse: collapse; margin: 2pt 0; }\n"
     "th, td { border: 1px solid #999; padding: 1px 4px; text-align: right; }\n"
+
     "thead th { background: #eee; }\n"
     "table, section { break-inside: avoid; }\n";
 inline constexpr std::string_view SaveReportCaption = "Save Report...";

@@ -128,6 +128,7 @@ public:
         Exercise exercise = CurrentExercise();
         exercise.decimals = decimals;
         lastCheck_ = CheckAnswer(exercise, answer, tolerance);
+        lastAnswer_ = answer;
         return *lastCheck_;
     }
     // The same from the Check view's boxes as typed, read by the form's rules.
@@ -140,6 +141,8 @@ public:
     }
     CheckForm CheckBoxes;
     const std::optional<CheckResult>& LastCheck() const { return lastCheck_; }
+    // The answer that check was given.
+    const Answer& LastAnswer() const { return lastAnswer_; }
     std::vector<CheckRow> CheckWindowRows() const { return CheckRows(CurrentExercise()); }
     // A block pasted into a term box (cells from a spreadsheet, split as the grid's paste
     // splits them): its cells in reading order, one a box from that one down, at most
@@ -178,6 +181,7 @@ private:
     std::vector<std::string> readXs_, readYs_; // the rows' texts the last ReadSamples read
     std::string readAngle_;                    // the angle's text the last Calculate read
     std::optional<CheckResult> lastCheck_;
+    Answer lastAnswer_;
 };
 
 // The program's whole numbers for a spin box: read as signed 32-bit decimals, written as "%d".

@@ -42,6 +42,12 @@ test("Print lays the exercise out whole on one page", async () => {
         "Error bound 0.265891 %",
         "3 (in use)",
         "Estimate: differs from the 3rd decimal: yours 0.5031",
+        // For the student: a line for the name and the date, the parts side by side.
+        "Name: ____",
+        "Date: ____",
+        "Yours",
+        "Kelmora's",
+        "Verdict",
       ])
         assert.ok(text.includes(expected), `${format}: ${expected}`);
       const boxes = execFileSync("pdftotext", ["-bbox", pdf, "-"], { encoding: "utf8" });

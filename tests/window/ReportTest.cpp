@@ -47,7 +47,9 @@ private slots:
                  {"Kelmora: Lagrange interpolation of the sine", "Exercise", "Results", "Plot",
                   "Working", "Convergence", "Check", "0.502095", "0.2095 %",
                   "x = 30 lies between rows 1 and 2; 3 points from row 1", "Error bound 0.265891 %",
-                  "3 (in use)", "Estimate: differs from the 3rd decimal: yours 0.5031"})
+                  "3 (in use)", "Estimate: differs from the 3rd decimal: yours 0.5031",
+                  // For the student: a line for the name and the date, the parts side by side.
+                  "Name: ____", "Date: ____", "Yours", "Kelmora's", "Verdict"})
                 QVERIFY2(text.contains(expected), expected);
             // Every word inside the page.
             const QString boxes = Run("pdftotext", {"-bbox", pdf, "-"});
