@@ -85,72 +85,75 @@ std::optional<Slip> LikelySlip(const CheckResult& check, std::string_view kind =
 
 } // namespace
 
-Quiz EstimateQuiz(Exercise exercise, int tolerance) {
+namespace {
+
+// A quiz of the exercise at the decimals it asks (`usual` when it asks none): Kelmora's working
+// of it, handed to `fill` for the answers; why Kelmora cannot work it, when it cannot.
+template <typename Fill> Quiz MakeQuiz(Exercise exercise, int usual, const Fill& fill) {
     Quiz quiz;
     exercise.mark = '.';
     if (exercise.decimals == 0)
-        exercise.decimals = kShownDecimals;
-    const int decimals = exercise.decimals;
+        exercise.decimals = usual;
     try {
         const ReadExercise read(exercise);
         const Variant right = read.Right();
         const Outcome kelmoras = read.Work(right);
-        if (!kelmoras.estimate) {
+        if (!kelmoras.estimate)
             quiz.stop = kelmoras.stop;
-            return quiz;
-        }
-        const std::string expected =
-            right.rule.IsExact()
-                ? FormatResults(read.angle(), kelmoras.estimate->ToDouble(), 0, '.').estimate
-                : kelmoras.estimate->Text(right.rule, '.');
-        quiz.right = AtDecimals(*kelmoras.estimate, decimals);
-        quiz.tolerance = QuizTolerance(decimals, tolerance);
-        const auto form = ReadWritten(quiz.right);
-        if (!form)
-            return quiz;
-        WrongAnswers wrong(quiz, decimals);
-        for (const auto& [kind, value] : SlipValues(read, *form, kelmoras, expected))
-            if (const auto candidate = wrong.Candidate(value))
-                if (const auto slip = LikelySlip(CheckAnswer(
-                        exercise, Answer{candidate->first, "", {}, false}, tolerance, 1)))
-                    wrong.Keep(*candidate, *slip);
+        else
+            fill(quiz, exercise, read, right, kelmoras);
     } catch (const Error& error) {
         quiz.stop = ReportText(error.message());
     }
     return quiz;
 }
 
+} // namespace
+
+Quiz EstimateQuiz(Exercise exercise, int tolerance) {
+    return MakeQuiz(
+        exercise, kShownDecimals,
+        [&](Quiz& quiz, const Exercise& asked, const ReadExercise& read, const Variant& right,
+            const Outcome& kelmoras) {
+            const std::string expected =
+                right.rule.IsExact()
+                    ? FormatResults(read.angle(), kelmoras.estimate->ToDouble(), 0, '.').estimate
+                    : kelmoras.estimate->Text(right.rule, '.');
+            quiz.right = AtDecimals(*kelmoras.estimate, asked.decimals);
+            quiz.tolerance = QuizTolerance(asked.decimals, tolerance);
+            const auto form = ReadWritten(quiz.right);
+            if (!form)
+                return;
+            WrongAnswers wrong(quiz, asked.decimals);
+            for (const auto& [kind, value] : SlipValues(read, *form, kelmoras, expected))
+                if (const auto candidate = wrong.Candidate(value))
+                    if (const auto slip = LikelySlip(CheckAnswer(
+                            asked, Answer{candidate->first, "", {}, false}, tolerance, 1)))
+                        wrong.Keep(*candidate, *slip);
+        });
+}
+
 Quiz ErrorQuiz(Exercise exercise, int tolerance) {
-    Quiz quiz;
-    exercise.mark = '.';
-    if (exercise.decimals == 0)
-        exercise.decimals = kErrorDecimals;
-    const int decimals = exercise.decimals;
-    try {
-        const ReadExercise read(exercise);
-        const Outcome kelmoras = read.Work(read.Right());
-        if (!kelmoras.estimate) {
-            quiz.stop = kelmoras.stop;
-            return quiz;
-        }
-        const double estimate = kelmoras.estimate->ToDouble();
-        const Extended error = (Extended(estimate) - SineOfDegrees(read.angle())) * 100.0;
-        quiz.right = AtDecimals(Decimal::Exactly(error.ToDouble()), decimals);
-        quiz.tolerance = QuizTolerance(decimals, tolerance);
-        // The check is given the right estimate, so that only the error's slip can explain it.
-        const std::string estimateText = AtDecimals(*kelmoras.estimate, decimals);
-        WrongAnswers wrong(quiz, decimals);
-        for (const ErrorFormula& formula : ErrorFormulas(estimate, read.angle()))
-            if (const auto candidate = wrong.Candidate(Decimal::Exactly(formula.value.ToDouble())))
-                if (const auto slip = LikelySlip(
-                        CheckAnswer(exercise, Answer{estimateText, candidate->first, {}, true},
-                                    tolerance, 1),
-                        formula.kind))
-                    wrong.Keep(*candidate, *slip);
-    } catch (const Error& error) {
-        quiz.stop = ReportText(error.message());
-    }
-    return quiz;
+    return MakeQuiz(
+        exercise, kErrorDecimals,
+        [&](Quiz& quiz, const Exercise& asked, const ReadExercise& read, const Variant&,
+            const Outcome& kelmoras) {
+            const double estimate = kelmoras.estimate->ToDouble();
+            const Extended error = (Extended(estimate) - SineOfDegrees(read.angle())) * 100.0;
+            quiz.right = AtDecimals(Decimal::Exactly(error.ToDouble()), asked.decimals);
+            quiz.tolerance = QuizTolerance(asked.decimals, tolerance);
+            // The check is given the right estimate, so that only the error's slip can explain it.
+            const std::string estimateText = AtDecimals(*kelmoras.estimate, asked.decimals);
+            WrongAnswers wrong(quiz, asked.decimals);
+            for (const ErrorFormula& formula : ErrorFormulas(estimate, read.angle()))
+                if (const auto candidate =
+                        wrong.Candidate(Decimal::Exactly(formula.value.ToDouble())))
+                    if (const auto slip = LikelySlip(
+                            CheckAnswer(asked, Answer{estimateText, candidate->first, {}, true},
+                                        tolerance, 1),
+                            formula.kind))
+                        wrong.Keep(*candidate, *slip);
+        });
 }
 
 } // namespace kelmora
