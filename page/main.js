@@ -175,7 +175,7 @@ async function start() {
     print.textContent = core.printCaption();
     print.title = core.reportHint();
     print.addEventListener("click", () => {
-      prepareReport(session, plot);
+      prepareReport(core, session, plot);
       window.print();
     });
     const rule = new RuleChooser(
@@ -252,17 +252,21 @@ start().catch((error) => {
 
 /**
  * The report the browser prints (the print style sheet shows it alone): the session's sections,
- * the plot's picture as it stands, as an image of its own (its styles inside, none leaking out).
+ * the plot's picture drawn at the page's width, as an image of its own (its styles inside, none
+ * leaking out).
+ * @param {import("./kelmora-core").KelmoraCoreModule} core
  * @param {import("./kelmora-core").WindowSession} session
  * @param {PlotPane} plot
  */
-function prepareReport(session, plot) {
+function prepareReport(core, session, plot) {
   const report = /** @type {HTMLElement} */ (document.getElementById("Report"));
   report.innerHTML = session.reportHtml("<!--kelmora-plot-->");
   const picture = document.createElement("img");
   picture.className = "report-plot";
   picture.alt = plot.svg.getAttribute("aria-label") ?? "";
-  picture.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(plot.svgText())}`;
+  // Drawn again at the printed page's width, so that nothing of it is shrunk or cut.
+  const svg = plot.svgTextAt(core.reportPlotWidth, core.reportPlotHeight);
+  picture.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
   const spot = /** @type {ChildNode | null} */ (
     document.createTreeWalker(report, NodeFilter.SHOW_COMMENT).nextNode()
   );

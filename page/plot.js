@@ -89,10 +89,20 @@ export class PlotPane {
   }
 
   draw() {
-    const input = this.input;
-    if (!input) return;
-    const width = Math.max(this.svg.clientWidth, 200);
-    const height = Math.max(this.svg.clientHeight, 200);
+    if (!this.input) return;
+    this.drawInto(
+      this.svg,
+      Math.max(this.svg.clientWidth, 200),
+      Math.max(this.svg.clientHeight, 200),
+    );
+  }
+
+  /**
+   * Draws the plot into `svg` at a size of its own: the pane's, or a printed page's.
+   * @param {SVGSVGElement} svg @param {number} width @param {number} height
+   */
+  drawInto(svg, width, height) {
+    const input = /** @type {PlotInput} */ (this.input);
     const data = this.core.plot(
       input.xs,
       input.ys,
@@ -108,12 +118,12 @@ export class PlotPane {
       input.note,
     );
     const picture = data.picture;
-    this.svg.setAttribute("viewBox", `0 0 ${width} ${height}`);
-    this.svg.setAttribute(
+    svg.setAttribute("viewBox", `0 0 ${width} ${height}`);
+    svg.setAttribute(
       "aria-label",
       data.basis.description ? `${data.description}. ${data.basis.description}` : data.description,
     );
-    this.reason.textContent = data.notice;
+    if (svg === this.svg) this.reason.textContent = data.notice;
     const { main, lower } = picture;
     /** A label whose top is at its y. @param {PlotLabel} label @param {Record<string, string>} [more] */
     const text = (label, more = {}) =>
@@ -200,13 +210,28 @@ export class PlotPane {
       );
       defs.append(clip);
     }
-    this.svg.replaceChildren(
+    svg.replaceChildren(
       defs,
       node("rect", { width, height, class: "background" }),
       ...parts,
       clipMain,
       clipLower,
     );
+  }
+
+  /**
+   * The plot drawn afresh at a size of its own, as a standalone SVG file's text: for a printed
+   * page, whose width lays out its ticks, labels, legend and captions as the core places them.
+   * @param {number} width @param {number} height
+   */
+  svgTextAt(width, height) {
+    const svg = /** @type {SVGSVGElement} */ (document.createElementNS(SVG, "svg"));
+    this.drawInto(svg, width, height);
+    svg.setAttribute("xmlns", SVG);
+    svg.setAttribute("width", String(width));
+    svg.setAttribute("height", String(height));
+    svg.prepend(node("style", {}, PLOT_STYLE));
+    return new XMLSerializer().serializeToString(svg);
   }
 
   /** The drawing as a standalone SVG file's text, its styles inside. */

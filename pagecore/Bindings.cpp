@@ -212,6 +212,8 @@ const Method methods[] = {
     Giving<CopyMarkdownHint>("copyMarkdownHint"),
     // The page's Print and its hint.
     Giving<PrintCaption>("printCaption"),
+    Constant<ReportPlotWidth>("reportPlotWidth"),
+    Constant<ReportPlotHeight>("reportPlotHeight"),
     Giving<ReportHint>("reportHint"),
     // The result fields' menu item and their hint.
     Giving<CopyResultsCaption>("copyResultsCaption"),

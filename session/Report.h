@@ -33,6 +33,8 @@ inline constexpr std::string_view ReportStyle =
 
     "thead th { background: #eee; }\n"
     "table, section { break-inside: avoid; }\n";
+// The plot's picture in a printed report, in pixels: the page's width less its margins.
+inline constexpr int ReportPlotWidth = 700, ReportPlotHeight = 250;
 inline constexpr std::string_view SaveReportCaption = "Save Report...";
 inline constexpr std::string_view PrintCaption = "Print";
 inline constexpr std::string_view ReportHint =

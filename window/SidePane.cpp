@@ -113,10 +113,10 @@ QPushButton* SidePane::ReportButton() {
 }
 
 bool SidePane::SaveReport(const QString& path, int pageSize) {
-    // The plot as its pane draws it, at its own size on the page.
+    // The plot as its pane draws it, at the printed page's width.
     PlotPane plot;
     plot.BasisToggle->hide(); // the pane's own control, not the plot's
-    plot.resize(480, 300);
+    plot.resize(kelmora::ReportPlotWidth, kelmora::ReportPlotHeight);
     plot.SetInput(session_.PlotNow());
     const QImage image = plot.grab().toImage();
     return WriteReportPdf(path, kelmora::ReportSections(session_), image,
