@@ -56,6 +56,12 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             throw UsageError(OutsideModeText(*option, mode));
     if (options.names && options.format != Format::Latex && options.format != Format::Html)
         throw UsageError("--names applies with --format latex or html");
+    // A sheet takes a tolerance only for its quiz's answers.
+    if (options.sheet && !IsQuiz(options.format) &&
+        std::any_of(given.begin(), given.end(),
+                    [](const OptionSpec* option) { return option->name == "--tolerance"; }))
+        throw UsageError("--tolerance applies with --check or a --sheet quiz (--format gift or "
+                         "moodle)");
     if (IsQuiz(options.format) && !options.sheet)
         throw UsageError("--format " +
                          std::string(options.format == Format::Gift ? "gift" : "moodle") +

@@ -91,6 +91,27 @@ describeEngines(({ withPage: onPage }) => {
     );
   });
 
+  test("a call that needs the module's second part before it is made makes it at once", () => {
+    // The single file whose browser stream cannot inflate the second part: the first call that
+    // needs it (a calculation) inflates and makes it then, and gets its answer.
+    const html = readFileSync(singlePage, "latin1");
+    assert.equal(html.split('"deflate-raw"').length, 2);
+    const file = join(mkdtempSync(join(tmpdir(), "kelmora-late-")), "kelmora.html");
+    writeFileSync(file, html.replace('"deflate-raw"', '"no-such-format"'), "latin1");
+    return withPage(
+      async (page) => {
+        await page.fill("#angle", "30");
+        await page.click("#calculate");
+        assert.equal(await value(page, "results-estimate"), "0.502095");
+        assert.equal(
+          await page.evaluate(() => document.documentElement.dataset.secondPart),
+          "first-call",
+        );
+      },
+      { url: pathToFileURL(file).href },
+    );
+  });
+
   test("Tab goes from Points Used to the table: its scroll box is no stop", () =>
     withPage(async (page) => {
       await page.focus("#points");
