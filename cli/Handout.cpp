@@ -104,9 +104,7 @@ std::string HandoutLatex(const Handout& handout) {
 std::string HandoutHtml(const Handout& handout) {
     std::string text =
         "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\" />\n<title>" +
-        HtmlText(handout.pages.empty()
-                     ? std::string("Kelmora")
-                     : "Kelmora: " + std::to_string(handout.pages.size()) + " pages") +
+        std::string("Kelmora: ") + std::to_string(handout.pages.size()) + " pages" +
         "</title>\n<style>\n" + std::string(ReportStyle) +
         "\n.page { break-after: page; }\n.page:last-child { break-after: auto; }\n"
         ".box { border: 1px solid #000; height: 2.5cm; margin: 0.5ex 0 2ex; }\n"

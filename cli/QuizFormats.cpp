@@ -1,7 +1,6 @@
 #include "cli/QuizFormats.h"
 
 #include "check/Written.h"
-#include "core/ArithmeticRule.h"
 #include "core/WorkingTexts.h"
 #include "numbers/NumberText.h"
 
@@ -15,22 +14,16 @@ std::string Trimmed(std::string_view text) {
     return std::string(WithoutBlanks(text));
 }
 
-// The exercise as the sheet states it: the angle, the counts, the rows in use, the arithmetic,
-// the decimals asked.
+// The exercise as the sheet states it, with the rows in use and their values, and the part it
+// asks at the decimals asked.
 std::string Statement(const SheetVariant& variant, const Exercise& exercise, int decimals,
                       std::string_view what) {
     std::string rows;
     for (std::int32_t r = 0; r < variant.samples; ++r)
         rows += (r ? "; " : "") + Trimmed(exercise.xs[static_cast<std::size_t>(r)]) + ": " +
                 Trimmed(exercise.ys[static_cast<std::size_t>(r)]);
-    std::string text = "Estimate sin " + variant.angle + "\u00b0 by Lagrange interpolation with " +
-                       std::to_string(variant.points) + " points from the first " +
-                       std::to_string(variant.samples) + " rows of the table (x: sin x; " + rows +
-                       ")";
-    if (!exercise.rule.IsExact())
-        text += ", working in " + ArithmeticRuleName(exercise.rule);
-    return text + "; give " + std::string(what) + " to " + std::to_string(decimals) +
-           (decimals == 1 ? " decimal." : " decimals.");
+    return VariantTask(variant, " (x: sin x; " + rows + ")") + "; give " + std::string(what) +
+           " to " + std::to_string(decimals) + (decimals == 1 ? " decimal." : " decimals.");
 }
 
 std::string Working(const SheetVariant& variant) {
@@ -64,28 +57,27 @@ std::string Xml(std::string_view text) {
 
 } // namespace
 
-QuizQuestion EstimateQuestion(const SheetVariant& variant, int decimals, int tolerance) {
+std::vector<QuizQuestion> VariantQuestions(const SheetVariant& variant, int decimals, int tolerance,
+                                           bool askError) {
     const Exercise exercise = VariantExercise(variant, decimals);
-    QuizQuestion question;
-    question.answers = EstimateQuiz(exercise, tolerance);
-    const int asked = decimals ? decimals : 6;
-    question.name = "Variant " + variant.id;
-    question.text = Statement(variant, exercise, asked, "the estimate");
-    question.feedback = Working(variant);
-    question.rightFeedback = "Correct: " + question.answers.right;
-    return question;
-}
-
-QuizQuestion ErrorQuestion(const SheetVariant& variant, int decimals, int tolerance) {
-    const Exercise exercise = VariantExercise(variant, decimals);
-    QuizQuestion question;
-    question.answers = ErrorQuiz(exercise, tolerance);
-    question.name = "Variant " + variant.id + ": the error";
-    question.text = Statement(variant, exercise, decimals ? decimals : 4,
-                              "the error (estimate - sine) x 100, in %,");
-    question.feedback = Working(variant);
-    question.rightFeedback = "Correct: " + question.answers.right + " %";
-    return question;
+    const std::string working = Working(variant);
+    std::vector<QuizQuestion> questions(1);
+    QuizQuestion& estimate = questions.front();
+    estimate.answers = EstimateQuiz(exercise, tolerance);
+    estimate.name = "Variant " + variant.id;
+    estimate.text = Statement(variant, exercise, decimals ? decimals : 6, "the estimate");
+    estimate.feedback = working;
+    estimate.rightFeedback = "Correct: " + estimate.answers.right;
+    if (askError) {
+        QuizQuestion& error = questions.emplace_back();
+        error.answers = ErrorQuiz(exercise, tolerance);
+        error.name = "Variant " + variant.id + ": the error";
+        error.text = Statement(variant, exercise, decimals ? decimals : 4,
+                               "the error (estimate - sine) x 100, in %,");
+        error.feedback = working;
+        error.rightFeedback = "Correct: " + error.answers.right + " %";
+    }
+    return questions;
 }
 
 void WriteGift(std::ostream& out, const QuizQuestion& question) {

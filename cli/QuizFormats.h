@@ -9,6 +9,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace kelmora::cli {
 
@@ -20,10 +21,10 @@ struct QuizQuestion {
     std::string rightFeedback;
 };
 
-// The question a variant asks of its estimate, at `decimals` (0: six, as the field shows).
-QuizQuestion EstimateQuestion(const SheetVariant& variant, int decimals, int tolerance);
-// The question a variant asks of its error (x 100, in %), at the same decimals.
-QuizQuestion ErrorQuestion(const SheetVariant& variant, int decimals, int tolerance);
+// The questions a variant asks: of its estimate, at `decimals` (0: six, as the field shows),
+// and with `askError` of its error (x 100, in %), at the same decimals (0: four).
+std::vector<QuizQuestion> VariantQuestions(const SheetVariant& variant, int decimals, int tolerance,
+                                           bool askError);
 
 void WriteGift(std::ostream& out, const QuizQuestion& question);
 void BeginMoodle(std::ostream& out);

@@ -82,10 +82,8 @@ void WriteSheet(const Options& options, char mark, std::ostream& out) {
         if (options.format == Format::Moodle)
             BeginMoodle(out);
         for (const SheetVariant& variant : MakeSheet(choices)) {
-            std::vector<QuizQuestion> questions{
-                EstimateQuestion(variant, options.decimals, options.tolerance)};
-            if (options.askError)
-                questions.push_back(ErrorQuestion(variant, options.decimals, options.tolerance));
+            const std::vector<QuizQuestion> questions =
+                VariantQuestions(variant, options.decimals, options.tolerance, options.askError);
             for (const QuizQuestion& question : questions) {
                 if (options.format == Format::Gift)
                     WriteGift(out, question);

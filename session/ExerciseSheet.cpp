@@ -88,12 +88,17 @@ SheetAnswer AnswerVariant(const SheetVariant& v, bool withWorking, char mark) {
     return answer;
 }
 
-std::string VariantInstruction(const SheetVariant& variant, int decimals, bool askError) {
+std::string VariantTask(const SheetVariant& variant, std::string_view table) {
     std::string text = "Estimate sin " + variant.angle + "\u00b0 by Lagrange interpolation with " +
                        std::to_string(variant.points) + " points from the first " +
-                       std::to_string(variant.samples) + " rows of the table";
+                       std::to_string(variant.samples) + " rows of the table" + std::string(table);
     if (const auto rule = ParseArithmeticRule(variant.arithmetic); rule && !rule->IsExact())
         text += ", working in " + ArithmeticRuleName(*rule);
+    return text;
+}
+
+std::string VariantInstruction(const SheetVariant& variant, int decimals, bool askError) {
+    std::string text = VariantTask(variant);
     text += decimals
                 ? "; give " + std::to_string(decimals) + (decimals == 1 ? " decimal" : " decimals")
                 : "; give the decimals the window shows";

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelmora {
@@ -65,6 +66,11 @@ struct SheetAnswer {
 };
 
 SheetAnswer AnswerVariant(const SheetVariant& variant, bool withWorking, char mark = '.');
+
+// What a variant asks be worked: "Estimate sin 54.4° by Lagrange interpolation with 2 points
+// from the first 7 rows of the table", `table` after it (the rows' values, where they are
+// given there), then the arithmetic where the variant has a rule.
+std::string VariantTask(const SheetVariant& variant, std::string_view table = {});
 
 // What a variant asks, in a sentence: "Estimate sin 54.4° by Lagrange interpolation with 2
 // points from the first 7 rows of the table; give 4 decimals and the error x 100 in %."

@@ -1,8 +1,6 @@
 #include "widgets/StringGrid.h"
 #include "controls/GridTexts.h"
 
-#include "controls/TypedText.h"
-
 #include "widgets/DisplayText.h"
 #include "widgets/TextBridge.h"
 
