@@ -1,9 +1,8 @@
 #include "cli/ClassCheck.h"
-#include "cli/JsonRecord.h"
 
-#include "cli/ClassSummary.h"
+#include "check/OnCores.h"
+#include "cli/ClassWriter.h"
 #include "cli/EchoedField.h"
-#include "cli/Output.h"
 #include "cli/QuotedFields.h"
 #include "cli/RecordReader.h"
 #include "cli/StreamErrors.h"
@@ -14,8 +13,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <future>
-#include <thread>
 
 namespace kelmora::cli {
 
@@ -27,11 +24,15 @@ constexpr std::size_t kMostColumns = 1024;
 constexpr std::size_t kBatch = 256;
 constexpr std::size_t kMostTerms = 16;
 
-std::string Lower(std::string text) {
+} // namespace
+
+std::string AsciiLower(std::string text) {
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
+
+namespace {
 
 std::string Trimmed(const std::string& text) {
     return std::string(WithoutBlanks(text));
@@ -55,226 +56,6 @@ std::optional<std::string> CountProblem(const std::string& name, const std::stri
     return std::nullopt;
 }
 
-// "window (likely), samples (possible)".
-std::string SlipKinds(const CheckResult& result) {
-    std::string kinds;
-    for (const Slip& slip : result.slips)
-        kinds.append(kinds.empty() ? "" : ", ")
-            .append(slip.kind + " (" + std::string(CertaintyName(slip.certainty)) + ")");
-    return kinds;
-}
-
-// What explains the verdict best: the first slip, or why no slip does, or the term that differs.
-std::string Explanation(const CheckedAnswer& answer) {
-    if (!answer.result)
-        return answer.message;
-    const CheckResult& r = *answer.result;
-    if (!r.slips.empty())
-        return r.slips.front().text;
-    return !r.nothing.empty() ? r.nothing : r.termLine;
-}
-
-constexpr const char* kOwnColumns[] = {
-    "angle", "estimate", "expected",        "verdict",     "decimals",      "firstDifferingDecimal",
-    "slips", "text",     "explanation",     "error",       "expectedError", "errorVerdict",
-    "term",  "notes",    "estimateVerdict", "termVerdicts"};
-
-// A passed-through column's name in text and tsv: one that Kelmora's own columns also have
-// gets " (file)" after it, so that no two columns share a name.
-std::string PassedName(const std::string& name) {
-    for (const char* own : kOwnColumns)
-        if (Lower(name) == Lower(own))
-            return name + " (file)";
-    return name;
-}
-
-std::string Joined(const std::vector<std::string>& parts, std::string_view between) {
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        text.append(i ? between : "").append(parts[i]);
-    return text;
-}
-
-class CheckWriter {
-public:
-    CheckWriter(std::ostream& out, Format format, char mark, const ClassColumns& columns)
-        : out_(out), format_(format), mark_(mark), columns_(columns) {}
-
-    // The class's counts alone, in the format asked for (--summary).
-    void WriteSummary(const ClassSummary& summary) {
-        const TextTable table = summary.Table();
-        if (IsDocument(format_)) {
-            out_ << DocumentStart(format_) << DocumentTable(table, format_) << DocumentEnd(format_);
-            return;
-        }
-        if (format_ == Format::Json) {
-            summary.WriteJson(out_);
-            return;
-        }
-        const bool tsv = format_ == Format::Tsv;
-        WriteFields(table.columns, tsv ? "\t" : "  ");
-        for (const std::vector<std::string>& row : table.rows) {
-            std::vector<std::string> cells;
-            for (const std::string& cell : row)
-                cells.push_back(EchoedField(cell, mark_, tsv));
-            WriteFields(cells, tsv ? "\t" : "  ");
-        }
-    }
-
-    // After the rows, in text: the class in brief.
-    void WriteBrief(const ClassSummary& summary) {
-        if (format_ != Format::Text)
-            return;
-        out_ << '\n';
-        for (const std::string& line : summary.Brief())
-            out_ << EchoedField(line, mark_, false) << '\n';
-    }
-
-    void Begin() {
-        if (IsDocument(format_)) {
-            for (const std::size_t c : columns_.passed)
-                table_.columns.push_back(PassedName(columns_.names[c]));
-            table_.columns.insert(table_.columns.end(),
-                                  {"angle", "estimate", "expected", "verdict", "explanation"});
-            return;
-        }
-        if (format_ == Format::Json) {
-            out_ << "[";
-            return;
-        }
-        const bool tsv = format_ == Format::Tsv;
-        std::vector<std::string> header;
-        for (const std::size_t c : columns_.passed)
-            header.push_back(EchoedField(PassedName(columns_.names[c]), mark_, tsv));
-        if (tsv) {
-            for (const char* own : kOwnColumns)
-                header.emplace_back(own);
-        } else {
-            header.insert(header.end(), {"angle", "estimate", "expected", "verdict"});
-        }
-        WriteFields(header, tsv ? "\t" : "  ");
-    }
-
-    void Write(const CheckedAnswer& a) {
-        const bool tsv = format_ == Format::Tsv;
-        const CheckResult* r = a.result ? &*a.result : nullptr;
-        const std::string verdict(r ? VerdictName(r->verdict) : "stopped");
-        if (IsDocument(format_)) {
-            std::vector<std::string> row;
-            for (std::size_t i = 0; i < columns_.passed.size(); ++i)
-                row.push_back(
-                    EchoedField(i < a.passed.size() ? a.passed[i] : std::string(), mark_, false));
-            row.insert(row.end(),
-                       {EchoedField(a.angle, mark_, false), EchoedField(a.estimate, mark_, false),
-                        r ? r->expected : std::string(), verdict,
-                        EchoedField(Explanation(a), mark_, false)});
-            table_.rows.push_back(std::move(row));
-            return;
-        }
-        if (format_ == Format::Json) {
-            // Kelmora's own keys at the top (with the file's id, where it has one), the file's
-            // other columns under "fields", so that no name can clash.
-            out_ << (first_ ? "\n" : ",\n") << "{\"line\": " << a.line;
-            for (std::size_t i = 0; i < columns_.passed.size(); ++i)
-                if (Lower(columns_.names[columns_.passed[i]]) == "id")
-                    out_ << ", \"id\": "
-                         << JsonString(i < a.passed.size() ? a.passed[i] : std::string());
-            out_ << ", \"fields\": {";
-            for (std::size_t i = 0; i < columns_.passed.size(); ++i)
-                out_ << (i ? ", " : "") << JsonString(columns_.names[columns_.passed[i]]) << ": "
-                     << JsonString(i < a.passed.size() ? a.passed[i] : std::string());
-            out_ << "}";
-            out_ << ", \"angle\": " << JsonString(a.angle)
-                 << ", \"estimate\": " << JsonString(a.estimate);
-            if (columns_.error)
-                out_ << ", \"error\": " << JsonString(a.error);
-            if (r)
-                WriteJsonFields(out_, *r);
-            else {
-                out_ << ", \"verdict\": \"" << verdict << '"';
-                out_ << ", \"message\": " << JsonString(a.message);
-            }
-            out_ << "}";
-            first_ = false;
-            return;
-        }
-        std::vector<std::string> fields;
-        for (std::size_t i = 0; i < columns_.passed.size(); ++i)
-            fields.push_back(
-                EchoedField(i < a.passed.size() ? a.passed[i] : std::string(), mark_, tsv));
-        fields.push_back(EchoedField(a.angle, mark_, tsv));
-        fields.push_back(EchoedField(a.estimate, mark_, tsv));
-        fields.push_back(r ? r->expected : std::string());
-        fields.push_back(verdict);
-        if (tsv) {
-            const bool compared = r && (r->estimateVerdict == PartVerdict::Correct ||
-                                        r->estimateVerdict == PartVerdict::Differs);
-            fields.push_back(compared ? std::to_string(r->decimals) : std::string());
-            fields.push_back(r && r->firstDifferingDecimal
-                                 ? std::to_string(r->firstDifferingDecimal)
-                                 : std::string());
-            fields.push_back(r ? SlipKinds(*r) : std::string());
-            fields.push_back(EchoedField(r ? r->line : a.message, mark_, true));
-            fields.push_back(EchoedField(Explanation(a), mark_, true));
-            // The errors as numbers (x 100, the column says so): a spreadsheet reads " %" as
-            // a percentage and shows another number.
-            fields.push_back(EchoedField(ErrorNumber(a.error), mark_, true));
-            fields.push_back(r ? std::string(ErrorNumber(r->expectedError)) : std::string());
-            fields.push_back(r ? std::string(PartVerdictName(r->errorVerdict)) : std::string());
-            fields.push_back(EchoedField(r ? r->termLine : std::string(), mark_, true));
-            fields.push_back(EchoedField(r ? Joined(r->notes, "; ") : std::string(), mark_, true));
-            fields.push_back(r ? std::string(PartVerdictName(r->estimateVerdict)) : std::string());
-            // Each term's verdict in the window's order, "-" for a term not given.
-            std::vector<std::string> terms;
-            if (r)
-                for (const PartVerdict term : r->termVerdicts)
-                    terms.emplace_back(term == PartVerdict::NotGiven ? "-" : PartVerdictName(term));
-            fields.push_back(Joined(terms, " "));
-            WriteFields(fields, "\t");
-            return;
-        }
-        WriteFields(fields, "  ");
-        const auto line = [&](const std::string& text) {
-            if (!text.empty())
-                out_ << "    " << EchoedField(text, mark_, false) << '\n';
-        };
-        if (!r) {
-            line(a.message);
-            return;
-        }
-        line(r->line);
-        line(r->errorLine);
-        line(r->termLine);
-        for (const Slip& slip : r->slips)
-            line(slip.kind + " (" + std::string(CertaintyName(slip.certainty)) + "): " + slip.text);
-        line(r->nothing);
-        for (const std::string& note : r->notes)
-            line("note: " + note);
-    }
-
-    void End() {
-        if (IsDocument(format_))
-            out_ << DocumentStart(format_) << DocumentTable(table_, format_)
-                 << DocumentEnd(format_);
-        if (format_ == Format::Json)
-            out_ << (first_ ? "]\n" : "\n]\n");
-    }
-
-private:
-    void WriteFields(const std::vector<std::string>& fields, const char* between) {
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            out_ << (i ? between : "") << fields[i];
-        out_ << '\n';
-    }
-
-    std::ostream& out_;
-    Format format_;
-    char mark_;
-    const ClassColumns& columns_;
-    bool first_ = true;
-    TextTable table_; // LaTeX and Markdown: the whole class, at the end
-};
-
 } // namespace
 
 ClassColumns ReadClassHeader(const std::vector<std::string>& header) {
@@ -287,7 +68,7 @@ ClassColumns ReadClassHeader(const std::vector<std::string>& header) {
         if (name.empty())
             name = "column " + std::to_string(c + 1);
         for (std::size_t before = 0; before < c; ++before)
-            if (Lower(columns.names[before]) == Lower(name))
+            if (AsciiLower(columns.names[before]) == AsciiLower(name))
                 throw UsageError("the answers' header names the column '" + name +
                                  "' twice (columns " + std::to_string(before + 1) + " and " +
                                  std::to_string(c + 1) + ")");
@@ -295,7 +76,7 @@ ClassColumns ReadClassHeader(const std::vector<std::string>& header) {
     std::optional<std::size_t> angle, estimate;
     columns.terms.resize(kMostTerms);
     for (std::size_t c = 0; c < header.size(); ++c) {
-        const std::string name = Lower(columns.names[c]);
+        const std::string name = AsciiLower(columns.names[c]);
         const auto take = [&](std::optional<std::size_t>& slot) {
             slot = c;
             return true;
@@ -385,118 +166,99 @@ CheckedAnswer CheckLine(const ClassColumns& columns, const std::vector<std::stri
     return a;
 }
 
+ClassRun::ClassRun(std::istream& in, const std::string& name, const Options& options,
+                   const Exercise& exercise)
+    : in_(in), answers_(name == "standard input" ? "the answers on standard input"
+                                                 : "the answers " + name),
+      reader_(in, TableLineLimit), exercise_(exercise), tolerance_(options.tolerance) {
+    std::string record;
+    const RecordReader::Read read = reader_.Next(record, false); // a header too long ends it
+    if (read == RecordReader::Read::TooLong)
+        throw TableError(answers_ + ": the header is longer than " +
+                         std::to_string(TableLineLimit) + " bytes");
+    if (read == RecordReader::Read::NotText)
+        throw NotText();
+    if (read == RecordReader::Read::End) {
+        if (const std::string failure = ReadFailure(in); !failure.empty())
+            throw StreamError("cannot read " + answers_ + ": " + failure);
+        throw UsageError(answers_ + " have no header row");
+    }
+    SkipByteOrderMark(record);
+    separator_ = FieldSeparator(record);
+    columns_ = ReadClassHeader(SplitQuotedFields(record, kMostColumns, separator_));
+}
+
+TableError ClassRun::NotText() const {
+    return TableError(answers_ + " are not text: a NUL byte on line " +
+                      std::to_string(reader_.Line()));
+}
+
+std::vector<CheckedAnswer> ClassRun::Next(std::size_t most, int threads) {
+    // The records, split into fields (a record past the bound, or of another width than the
+    // header's, answered at once with its cause).
+    struct Line {
+        std::size_t number;
+        std::vector<std::string> fields;
+        std::string problem;
+    };
+    std::vector<Line> batch;
+    const std::size_t width = columns_.names.size();
+    std::string record;
+    while (!ended_ && batch.size() < most) {
+        const RecordReader::Read read = reader_.Next(record);
+        if (read == RecordReader::Read::End) {
+            ended_ = true;
+            if (const std::string failure = ReadFailure(in_); !failure.empty())
+                throw StreamError("cannot read " + answers_ + ": " + failure);
+            break;
+        }
+        if (read == RecordReader::Read::NotText)
+            throw NotText();
+        const std::size_t number = reader_.Line();
+        if (read == RecordReader::Read::TooLong) {
+            batch.push_back(
+                {number, {}, "longer than " + std::to_string(TableLineLimit) + " bytes, not read"});
+            continue;
+        }
+        if (record.find_first_not_of(" \t;,") == std::string::npos)
+            continue; // an empty line, or a spreadsheet's empty row
+        std::vector<std::string> fields = SplitQuotedFields(record, kMostColumns, separator_);
+        std::string problem;
+        if (fields.size() != width)
+            problem = "line " + std::to_string(number) + " has " + std::to_string(fields.size()) +
+                      (fields.size() == 1 ? " field" : " fields") + ", the header " +
+                      std::to_string(width);
+        batch.push_back({number, std::move(fields), std::move(problem)});
+    }
+    std::vector<CheckedAnswer> results(batch.size());
+    OnCores(threads, batch.size(), [&](std::size_t i) {
+        if (batch[i].problem.empty()) {
+            results[i] =
+                CheckLine(columns_, batch[i].fields, exercise_, tolerance_, batch[i].number);
+            return;
+        }
+        results[i].line = batch[i].number;
+        for (const std::size_t c : columns_.passed)
+            results[i].passed.push_back(c < batch[i].fields.size() ? batch[i].fields[c]
+                                                                   : std::string());
+        results[i].message = batch[i].problem;
+    });
+    return results;
+}
+
 std::pair<std::size_t, std::size_t> CheckClass(std::istream& in, const std::string& name,
                                                const Options& options, const Exercise& exercise,
                                                char mark, std::ostream& out) {
-    const std::string answers =
-        name == "standard input" ? "the answers on standard input" : "the answers " + name;
-    RecordReader reader(in, TableLineLimit);
-    const auto notText = [&] {
-        return TableError(answers + " are not text: a NUL byte on line " +
-                          std::to_string(reader.Line()));
-    };
-    std::string record;
-    RecordReader::Read read = reader.Next(record, false); // a header too long ends the reading
-    if (read == RecordReader::Read::TooLong)
-        throw TableError(answers + ": the header is longer than " + std::to_string(TableLineLimit) +
-                         " bytes");
-    if (read == RecordReader::Read::NotText)
-        throw notText();
-    if (read == RecordReader::Read::End) {
-        if (const std::string failure = ReadFailure(in); !failure.empty())
-            throw StreamError("cannot read " + answers + ": " + failure);
-        throw UsageError(answers + " have no header row");
-    }
-    SkipByteOrderMark(record);
-    const char separator = FieldSeparator(record);
-    const ClassColumns columns =
-        ReadClassHeader(SplitQuotedFields(record, kMostColumns, separator));
-    const std::size_t width = columns.names.size();
-    CheckWriter writer(out, options.format, mark, columns);
-    ClassSummary summary(columns);
-    if (!options.summary)
-        writer.Begin();
-    std::size_t correct = 0, checked = 0;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    bool ended = false;
-    while (!ended) {
-        // A batch of records, split into fields (a record past the bound, or of another width
-        // than the header's, answered at once with its cause).
-        struct Line {
-            std::size_t number;
-            std::vector<std::string> fields;
-            std::string problem;
-        };
-        std::vector<Line> batch;
-        std::vector<CheckedAnswer> results;
-        while (batch.size() < kBatch) {
-            read = reader.Next(record);
-            if (read == RecordReader::Read::End) {
-                ended = true;
-                break;
-            }
-            if (read == RecordReader::Read::NotText)
-                throw notText();
-            const std::size_t number = reader.Line();
-            if (read == RecordReader::Read::TooLong) {
-                batch.push_back(
-                    {number,
-                     {},
-                     "longer than " + std::to_string(TableLineLimit) + " bytes, not read"});
-                continue;
-            }
-            if (record.find_first_not_of(" \t;,") == std::string::npos)
-                continue; // an empty line, or a spreadsheet's empty row
-            std::vector<std::string> fields = SplitQuotedFields(record, kMostColumns, separator);
-            std::string problem;
-            if (fields.size() != width)
-                problem = "line " + std::to_string(number) + " has " +
-                          std::to_string(fields.size()) +
-                          (fields.size() == 1 ? " field" : " fields") + ", the header " +
-                          std::to_string(width);
-            batch.push_back({number, std::move(fields), std::move(problem)});
-        }
-        results.resize(batch.size());
-        const auto work = [&](std::size_t from, std::size_t step) {
-            for (std::size_t i = from; i < batch.size(); i += step) {
-                if (!batch[i].problem.empty()) {
-                    results[i].line = batch[i].number;
-                    for (const std::size_t c : columns.passed)
-                        results[i].passed.push_back(c < batch[i].fields.size() ? batch[i].fields[c]
-                                                                               : std::string());
-                    results[i].message = batch[i].problem;
-                    continue;
-                }
-                results[i] = CheckLine(columns, batch[i].fields, exercise, options.tolerance,
-                                       batch[i].number);
-            }
-        };
-        const std::size_t step =
-            std::max<std::size_t>(1, std::min<std::size_t>(cores, batch.size()));
-        std::vector<std::future<void>> shares;
-        for (std::size_t k = 1; k < step; ++k)
-            shares.push_back(std::async(std::launch::async, work, k, step));
-        work(0, step);
-        for (auto& share : shares)
-            share.get();
-        for (const CheckedAnswer& answer : results) {
-            summary.Add(answer);
-            if (!options.summary)
-                writer.Write(answer);
+    ClassRun run(in, name, options, exercise);
+    ClassWriter writer(out, options, mark, run.Columns());
+    writer.Begin();
+    for (std::vector<CheckedAnswer> batch; !(batch = run.Next(kBatch)).empty();)
+        for (const CheckedAnswer& answer : batch) {
+            writer.Write(answer);
             CheckWritten(out);
-            ++checked;
-            correct += answer.result && answer.result->verdict == CheckResult::Verdict::Correct;
         }
-    }
-    if (const std::string failure = ReadFailure(in); !failure.empty())
-        throw StreamError("cannot read " + answers + ": " + failure);
-    if (options.summary) {
-        writer.WriteSummary(summary);
-    } else {
-        writer.End();
-        writer.WriteBrief(summary);
-    }
-    return {correct, checked};
+    writer.End();
+    return {writer.Correct(), writer.Checked()};
 }
 
 } // namespace kelmora::cli

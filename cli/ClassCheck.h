@@ -2,6 +2,8 @@
 
 #include "check/Check.h"
 #include "cli/Options.h"
+#include "cli/RecordReader.h"
+#include "cli/TableText.h"
 
 #include <cstddef>
 #include <istream>
@@ -42,6 +44,34 @@ struct CheckedAnswer {
 // counts, angle and rule, which a line's own columns override).
 CheckedAnswer CheckLine(const ClassColumns& columns, const std::vector<std::string>& fields,
                         const Exercise& exercise, int tolerance, std::size_t line);
+
+// "Angle" as "angle": the header's names are compared so.
+std::string AsciiLower(std::string text);
+
+// A class's answers read and checked a batch at a time, so that a view can show its progress
+// between batches and the command line writes each batch before it reads the next.
+class ClassRun {
+public:
+    // Reads the header (as CheckClass says); `in` outlives the run.
+    ClassRun(std::istream& in, const std::string& name, const Options& options,
+             const Exercise& exercise);
+    const ClassColumns& Columns() const { return columns_; }
+    // The next records, at most `most`, checked on up to `threads` cores (0: every core), in
+    // the input's order; empty once the answers have ended.
+    std::vector<CheckedAnswer> Next(std::size_t most, int threads = 0);
+
+private:
+    TableError NotText() const;
+
+    std::istream& in_;
+    std::string answers_; // "the answers answers.csv", as the messages name them
+    RecordReader reader_;
+    char separator_ = ',';
+    ClassColumns columns_;
+    Exercise exercise_;
+    int tolerance_;
+    bool ended_ = false;
+};
 
 // Reads a class's answers record by record as a spreadsheet writes them (a header row first,
 // which chooses the separator; a quoted field may hold line breaks; each record at most

@@ -118,7 +118,14 @@ int Run(const std::vector<std::string>& arguments) {
     }
     const char mark = options.mark.value_or(EnvironmentDecimalMark());
     if (options.sheet) {
-        WriteSheet(options, mark, std::cout);
+        std::vector<std::string> names;
+        if (options.names) {
+            std::ifstream file(*options.names, std::ios::binary);
+            if (!file)
+                throw UsageError("cannot read the names " + *options.names + ": " + LastFailure());
+            names = ReadNames(file, *options.names);
+        }
+        WriteSheet(options, mark, std::cout, names);
         std::cout.flush();
         CheckWritten(std::cout);
         return 0;

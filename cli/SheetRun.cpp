@@ -7,8 +7,6 @@
 #include "numbers/NumberText.h"
 #include "session/ExerciseSheet.h"
 
-#include <fstream>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -17,11 +15,9 @@ namespace kelmora::cli {
 
 namespace {
 
-// The students' names, one a line (blank lines skipped).
-std::vector<std::string> ReadNames(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw UsageError("cannot read the names " + file + ": " + LastFailure());
+} // namespace
+
+std::vector<std::string> ReadNames(std::istream& in, const std::string& name) {
     std::vector<std::string> names;
     std::string line;
     while (std::getline(in, line)) {
@@ -30,18 +26,22 @@ std::vector<std::string> ReadNames(const std::string& file) {
         if (const std::string name(WithoutBlanks(line)); !name.empty())
             names.push_back(name);
     }
+    if (const std::string failure = ReadFailure(in); !failure.empty())
+        throw StreamError("cannot read the names " + name + ": " + failure);
     if (names.empty())
-        throw UsageError("the names " + file + " hold no name");
+        throw UsageError("the names " + name + " hold no name");
     return names;
 }
 
+namespace {
+
 // The sheet as a hand-out: a page a variant, or a student each given the next variant.
 void WriteHandout(const Options& options, const SheetChoices& choices, char mark,
-                  std::ostream& out) {
+                  const std::vector<std::string>& names, std::ostream& out) {
     const std::vector<SheetVariant> variants = MakeSheet(choices);
     std::vector<std::string> students(variants.size());
-    if (options.names)
-        students = ReadNames(*options.names);
+    if (!names.empty())
+        students = names;
     Handout handout;
     handout.decimals = options.decimals;
     handout.askError = options.askError;
@@ -65,7 +65,8 @@ void WriteHandout(const Options& options, const SheetChoices& choices, char mark
 
 } // namespace
 
-void WriteSheet(const Options& options, char mark, std::ostream& out) {
+void WriteSheet(const Options& options, char mark, std::ostream& out,
+                const std::vector<std::string>& names) {
     SheetChoices choices;
     choices.seed = options.seed;
     choices.count = options.count;
@@ -98,7 +99,7 @@ void WriteSheet(const Options& options, char mark, std::ostream& out) {
     }
 
     if (options.format == Format::Latex || options.format == Format::Html) {
-        WriteHandout(options, choices, mark, out);
+        WriteHandout(options, choices, mark, names, out);
         return;
     }
 
