@@ -168,8 +168,8 @@ CheckedAnswer CheckLine(const ClassColumns& columns, const std::vector<std::stri
 
 ClassRun::ClassRun(std::istream& in, const std::string& name, const Options& options,
                    const Exercise& exercise)
-    : in_(in), answers_(name == "standard input" ? "the answers on standard input"
-                                                 : "the answers " + name),
+    : in_(in),
+      answers_(name == "standard input" ? "the answers on standard input" : "the answers " + name),
       reader_(in, TableLineLimit), exercise_(exercise), tolerance_(options.tolerance) {
     std::string record;
     const RecordReader::Read read = reader_.Next(record, false); // a header too long ends it

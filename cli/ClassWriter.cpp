@@ -105,7 +105,6 @@ void ClassWriter::WriteSummary() {
     }
 }
 
-
 void ClassWriter::WriteBrief() {
     if (format_ != Format::Text)
         return;
@@ -113,7 +112,6 @@ void ClassWriter::WriteBrief() {
     for (const std::string& line : summary_.Brief())
         out_ << EchoedField(line, mark_, false) << '\n';
 }
-
 
 void ClassWriter::Begin() {
     if (summaryAlone_)
@@ -138,7 +136,6 @@ void ClassWriter::Begin() {
     }
     WriteFields(header, tsv ? "\t" : "  ");
 }
-
 
 void ClassWriter::WriteLine(const CheckedAnswer& a) {
     const bool tsv = format_ == Format::Tsv;
@@ -187,9 +184,8 @@ void ClassWriter::WriteLine(const CheckedAnswer& a) {
         const bool compared = r && (r->estimateVerdict == PartVerdict::Correct ||
                                     r->estimateVerdict == PartVerdict::Differs);
         fields.push_back(compared ? std::to_string(r->decimals) : std::string());
-        fields.push_back(r && r->firstDifferingDecimal
-                             ? std::to_string(r->firstDifferingDecimal)
-                             : std::string());
+        fields.push_back(r && r->firstDifferingDecimal ? std::to_string(r->firstDifferingDecimal)
+                                                       : std::string());
         fields.push_back(r ? SlipKinds(*r) : std::string());
         fields.push_back(EchoedField(r ? r->line : a.message, mark_, true));
         fields.push_back(EchoedField(Explanation(a), mark_, true));
@@ -229,26 +225,22 @@ void ClassWriter::WriteLine(const CheckedAnswer& a) {
         line("note: " + note);
 }
 
-
 void ClassWriter::End() {
     if (summaryAlone_) {
         WriteSummary();
         return;
     }
     if (IsDocument(format_))
-        out_ << DocumentStart(format_) << DocumentTable(table_, format_)
-             << DocumentEnd(format_);
+        out_ << DocumentStart(format_) << DocumentTable(table_, format_) << DocumentEnd(format_);
     if (format_ == Format::Json)
         out_ << (first_ ? "]\n" : "\n]\n");
     WriteBrief();
 }
-
 
 void ClassWriter::WriteFields(const std::vector<std::string>& fields, const char* between) {
     for (std::size_t i = 0; i < fields.size(); ++i)
         out_ << (i ? between : "") << fields[i];
     out_ << '\n';
 }
-
 
 } // namespace kelmora::cli

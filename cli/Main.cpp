@@ -133,7 +133,7 @@ int Run(const std::vector<std::string>& arguments) {
 
     std::optional<std::vector<TableRow>> rows;
     if (options.table && *options.table == "-") {
-        rows = ReadTable(std::cin, mark, SampleCapacity + 1);
+        rows = ReadTable(std::cin, mark, SampleCapacity + 1, "standard input");
         std::cin.ignore(kTableDrainLimit); // the rest, as a filter reads it
         if (const std::string failure = ReadFailure(std::cin); !failure.empty())
             throw UsageError("cannot read the table -: " + failure);
@@ -144,7 +144,7 @@ int Run(const std::vector<std::string>& arguments) {
         std::ifstream file(*options.table, std::ios::binary);
         if (!file)
             throw UsageError("cannot read the table " + *options.table + ": " + LastFailure());
-        rows = ReadTable(file, mark, SampleCapacity + 1);
+        rows = ReadTable(file, mark, SampleCapacity + 1, "the file");
         if (const std::string failure = ReadFailure(file); !failure.empty())
             throw UsageError("cannot read the table " + *options.table + ": " + failure);
     }

@@ -13,9 +13,7 @@
 
 namespace kelmora::cli {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 std::vector<std::string> ReadNames(std::istream& in, const std::string& name) {
     std::vector<std::string> names;

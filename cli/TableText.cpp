@@ -4,7 +4,7 @@
 #include "cli/QuotedFields.h"
 #include "numbers/BlockText.h"
 
-#include <iostream>
+#include <istream>
 
 namespace kelmora::cli {
 
@@ -13,18 +13,16 @@ void SkipByteOrderMark(std::string& firstLine) {
         firstLine.erase(0, 3);
 }
 
-std::string TableSource(const std::istream& in) {
-    return &in == &std::cin ? "standard input" : "the file";
-}
-
-std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t maxRows) {
+std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t maxRows,
+                                std::string_view source) {
     std::vector<TableRow> rows;
     std::string line;
     for (LineRead read; rows.size() < maxRows &&
                         (read = ReadLine(in, line, TableLineLimit, false)) != LineRead::End;) {
         if (read == LineRead::TooLong)
-            throw TableError("line " + std::to_string(rows.size() + 1) + " of " + TableSource(in) +
-                             " is longer than " + std::to_string(TableLineLimit) + " bytes");
+            throw TableError("line " + std::to_string(rows.size() + 1) + " of " +
+                             std::string(source) + " is longer than " +
+                             std::to_string(TableLineLimit) + " bytes");
         if (!line.empty() && line.back() == '\r')
             line.pop_back(); // CR LF
         if (rows.empty())

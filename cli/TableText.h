@@ -6,6 +6,7 @@
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelmora::cli {
@@ -34,9 +35,8 @@ void SkipByteOrderMark(std::string& firstLine);
 // A line with quotes is read as a spreadsheet exports it (SplitQuotedFields).
 // Reads at most `maxRows` lines, one at a time; a byte-order mark before the first is skipped.
 // A line longer than TableLineLimit is a TableError.
-std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t maxRows);
-
-// "standard input" or "the file": where a table's lines come from, as its messages name it.
-std::string TableSource(const std::istream& in);
+// `source` names the input in that message: "standard input", "the file".
+std::vector<TableRow> ReadTable(std::istream& in, char decimalMark, std::size_t maxRows,
+                                std::string_view source);
 
 } // namespace kelmora::cli

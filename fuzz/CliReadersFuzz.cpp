@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char mark = data[0] & 1 ? ',' : '.';
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     std::istringstream in(text);
-    const std::vector<TableRow> rows = ReadTable(in, mark, 19);
+    const std::vector<TableRow> rows = ReadTable(in, mark, 19, "the file");
     for (const TableRow& row : rows) {
         // Unquoted, every byte of a row is the input's; quoted fields lose their quotes.
         const bool quoted = text.find('"') != std::string::npos;

@@ -15,6 +15,7 @@ import { RuleChooser } from "./rulechooser.js";
 import { WorkingPane } from "./working.js";
 import { ConvergencePane } from "./convergence.js";
 import { installSideViews } from "./sideviews.js";
+import { ClassPane, SheetPane } from "./desk.js";
 
 /** The decimal mark forced by the address (?mark=,), if one is. */
 const forcedMark = () => new URLSearchParams(location.search).get("mark");
@@ -187,9 +188,25 @@ async function start() {
         besides?.convergence.show(session.convergence(), session.convergencePlaceholder());
       },
     );
+    // The teacher's desk, made when its view is first chosen: the class's check takes the
+    // window's exercise and the rule chosen here; the sheet has its own.
+    /** @type {Map<string, unknown>} */
+    const desks = new Map();
+    const desk = (
+      /** @type {string} */ id,
+      /** @type {typeof ClassPane | typeof SheetPane} */ View,
+    ) => {
+      if (!desks.has(id))
+        desks.set(
+          id,
+          new View(/** @type {HTMLElement} */ (document.getElementById(id)), core, session),
+        );
+    };
     installSideViews(/** @type {HTMLElement} */ (document.querySelector(".side-tabs")), (panel) => {
-      rule.show(panel !== "PlotPane");
+      rule.show(panel !== "PlotPane" && panel !== "SheetPane");
       if (panel === "CheckPane") besides?.check.setRows();
+      if (panel === "ClassPane") desk(panel, ClassPane);
+      if (panel === "SheetPane") desk(panel, SheetPane);
     });
     return besides;
   }

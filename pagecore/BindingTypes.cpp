@@ -2,6 +2,7 @@
 // record the page receives from its field table, each class and the module's own functions,
 // constants and constructors from the module's table, with the types its C++ signatures give.
 // Built for the host, where the types are kept.
+#include "cli/TeacherDesk.h"
 #include "pagecore/MethodTable.h"
 #include "records/CheckRecords.h"
 #include "records/ControlRecords.h"
@@ -30,7 +31,8 @@ std::string RecordDeclarations() {
           records::TypeScriptInterface<WorkingTexts>(),
           records::TypeScriptInterface<ConvergenceRow>(),
           records::TypeScriptInterface<ConvergenceTexts>(),
-          records::TypeScriptInterface<PlotInput>()})
+          records::TypeScriptInterface<PlotInput>(),
+          records::TypeScriptInterface<cli::DeskDownload>()})
         text += record + "\n";
     return text;
 }

@@ -5,7 +5,7 @@ namespace kelmora::web {
 const std::vector<Method>& AllMethods() {
     static const std::vector<Method> methods = [] {
         std::vector<Method> all;
-        for (auto part : {CoreMethods(), ControlMethods(), SessionMethods()})
+        for (auto part : {CoreMethods(), ControlMethods(), SessionMethods(), TeacherMethods()})
             all.insert(all.end(), part.begin(), part.end());
         return all;
     }();

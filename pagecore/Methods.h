@@ -43,6 +43,7 @@ struct Method {
 std::span<const Method> CoreMethods();
 std::span<const Method> ControlMethods();
 std::span<const Method> SessionMethods();
+std::span<const Method> TeacherMethods();
 
 // The object `self` points at, of the class an entry belongs to.
 template <typename T> T& Self(void* self) {

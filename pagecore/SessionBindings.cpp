@@ -1,5 +1,6 @@
 // The window's session as the page's class: the page's controls are views of its models, and
 // its handlers are the page's. Errors come back as the error box's text, never as exceptions.
+#include "cli/TeacherDesk.h"
 #include "numbers/Errors.h"
 #include "numbers/NumberText.h"
 #include "pagecore/JsValues.h"
@@ -143,6 +144,19 @@ const Method methods[] = {
          out.Text(ReportHtml(ReportSections(Session(self)), plot));
      },
      Written<"(string) => string">},
+    // A class's answers to check against the exercise the window holds: the file's text, its
+    // name, and the check's options as the command line spells them.
+    {method, "WindowSession", "classDesk",
+     [](void* self, TapeReader& in, TapeWriter& out) {
+         std::string text = in.Text();
+         const std::string name = in.Text();
+         const std::vector<std::string> arguments = in.Texts(kMostListTexts);
+         const PageSession& session = Session(self);
+         out.Object("ClassDesk",
+                    new cli::ClassDesk(session.CurrentExercise(), session.DecimalMark(),
+                                       std::move(text), name, arguments));
+     },
+     Written<"(string, string, string[]) => ClassDesk">},
     Bound<&PageSession::SampleCount, PageSession>(method, "WindowSession", "sampleCount"),
     Bound<&PageSession::StepCount, PageSession>(method, "WindowSession", "stepCount"),
 };
