@@ -13,9 +13,10 @@ namespace kelmora::cli {
 namespace {
 
 DeskDownload Download(std::string_view caption, std::string file, std::string type,
-                      std::vector<std::string> arguments, bool key = false) {
+                      std::vector<std::string> arguments,
+                      DeskDownload::Kind kind = DeskDownload::Kind::Plain) {
     return {std::string(UiTextOf(caption)), std::move(file), std::move(type), std::move(arguments),
-            key};
+            kind};
 }
 
 std::vector<std::string> Joined(std::vector<std::string> first,
@@ -43,15 +44,17 @@ const std::vector<DeskDownload>& SheetDownloads() {
         Download("SheetDownloadSheet", "sheet.tsv", "text/tab-separated-values",
                  {"--format", "tsv"}),
         Download("SheetDownloadKey", "key.tsv", "text/tab-separated-values",
-                 {"--key", "--format", "tsv"}, true),
+                 {"--key", "--format", "tsv"}, DeskDownload::Kind::Key),
         Download("SheetDownloadHandout", "handout.html", "text/html", {"--format", "html"}),
         Download("SheetDownloadHandoutKey", "handout-key.html", "text/html",
-                 {"--key", "--format", "html"}, true),
+                 {"--key", "--format", "html"}, DeskDownload::Kind::Key),
         Download("SheetDownloadLatex", "handout.tex", "application/x-tex", {"--format", "latex"}),
         Download("SheetDownloadLatexKey", "handout-key.tex", "application/x-tex",
-                 {"--key", "--format", "latex"}, true),
-        Download("SheetDownloadGift", "quiz.gift.txt", "text/plain", {"--format", "gift"}),
-        Download("SheetDownloadMoodle", "quiz.xml", "application/xml", {"--format", "moodle"}),
+                 {"--key", "--format", "latex"}, DeskDownload::Kind::Key),
+        Download("SheetDownloadGift", "quiz.gift.txt", "text/plain", {"--format", "gift"},
+                 DeskDownload::Kind::Quiz),
+        Download("SheetDownloadMoodle", "quiz.xml", "application/xml", {"--format", "moodle"},
+                 DeskDownload::Kind::Quiz),
     };
     return downloads;
 }
@@ -139,8 +142,18 @@ std::vector<std::string> ClassDesk::Brief() const {
 std::string SheetDocument(std::int32_t which, const std::vector<std::string>& arguments,
                           bool working, const std::string& names, char mark) {
     const DeskDownload& download = SheetDownloads().at(static_cast<std::size_t>(which));
-    std::vector<std::string> all = Joined(Joined({"--sheet"}, arguments), download.arguments);
-    if (working && download.key)
+    // The quiz's tolerance is the view's for its quizzes alone: another sheet would refuse it.
+    const bool quiz = download.kind == DeskDownload::Kind::Quiz;
+    std::vector<std::string> all = {"--sheet"};
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--tolerance" && !quiz) {
+            ++i;
+            continue;
+        }
+        all.push_back(arguments[i]);
+    }
+    all = Joined(all, download.arguments);
+    if (working && download.kind == DeskDownload::Kind::Key)
         all.emplace_back("--working");
     const Options options = ParseOptions(all);
     std::vector<std::string> students;

@@ -22,7 +22,8 @@ namespace kelmora::cli {
 struct DeskDownload {
     std::string caption, file, type;
     std::vector<std::string> arguments;
-    bool key = false; // a sheet's key: with the view's Working, each variant's working too
+    // A sheet's key takes the view's Working (each variant's working); a quiz its tolerance.
+    enum class Kind { Plain, Key, Quiz } kind = Kind::Plain;
 };
 
 const std::vector<DeskDownload>& ClassDownloads();

@@ -11,13 +11,13 @@
  */
 
 /** @param {HTMLElement} root @param {string} id */
-const part = (root, id) => /** @type {HTMLInputElement} */ (root.querySelector(`#${id}`));
+const deskControl = (root, id) => /** @type {HTMLInputElement} */ (root.querySelector(`#${id}`));
 
 /** A long class is checked in slices of about this many milliseconds, a frame between. */
 const kSliceMs = 40;
 
 /** Saves a text as a file of the machine's downloads. @param {string} text @param {DeskDownload} download */
-function save(text, download) {
+function saveDownload(text, download) {
   const link = document.createElement("a");
   link.href = URL.createObjectURL(new Blob([text], { type: download.type }));
   link.download = download.file;
@@ -84,23 +84,23 @@ export class ClassPane {
   constructor(pane, core, session) {
     this.core = core;
     this.session = session;
-    this.file = part(pane, "ClassFile");
-    this.decimals = part(pane, "ClassDecimals");
+    this.file = deskControl(pane, "ClassFile");
+    this.decimals = deskControl(pane, "ClassDecimals");
     this.decimals.max = String(core.mostAskedDecimals);
     this.decimals.title = core.optionHint("--decimals");
-    this.tolerance = part(pane, "ClassTolerance");
+    this.tolerance = deskControl(pane, "ClassTolerance");
     this.tolerance.max = String(core.mostCheckTolerance);
     this.tolerance.title = core.optionHint("--tolerance");
-    this.button = /** @type {HTMLButtonElement} */ (part(pane, "ClassCheck"));
+    this.button = /** @type {HTMLButtonElement} */ (deskControl(pane, "ClassCheck"));
     this.progress = /** @type {HTMLProgressElement} */ (
-      /** @type {unknown} */ (part(pane, "ClassProgress"))
+      /** @type {unknown} */ (deskControl(pane, "ClassProgress"))
     );
-    this.status = part(pane, "ClassStatus");
+    this.status = deskControl(pane, "ClassStatus");
     this.summary = /** @type {HTMLTableElement} */ (
-      /** @type {unknown} */ (part(pane, "ClassSummary"))
+      /** @type {unknown} */ (deskControl(pane, "ClassSummary"))
     );
     this.verdicts = /** @type {HTMLTableElement} */ (
-      /** @type {unknown} */ (part(pane, "ClassVerdicts"))
+      /** @type {unknown} */ (deskControl(pane, "ClassVerdicts"))
     );
     /** @type {{ text: string, name: string } | null} */
     this.answers = null;
@@ -108,14 +108,14 @@ export class ClassPane {
     this.desk = null;
     this.run = 0; // the check under way; a newer one stops it
     this.downloads = downloadButtons(
-      part(pane, "ClassDownloads"),
+      deskControl(pane, "ClassDownloads"),
       core.classDownloads(),
       (download, which) => {
-        if (this.desk?.ended()) save(this.desk.written(which), download);
+        if (this.desk?.ended()) saveDownload(this.desk.written(which), download);
       },
     );
     for (const button of this.downloads) button.disabled = true;
-    part(pane, "ClassOpen").addEventListener("click", () => this.file.click());
+    deskControl(pane, "ClassOpen").addEventListener("click", () => this.file.click());
     this.file.addEventListener("change", () => {
       const chosen = this.file.files?.[0];
       if (chosen) this.open(chosen);
@@ -208,28 +208,32 @@ export class SheetPane {
     this.session = session;
     this.fields = /** @type {HTMLInputElement[]} */ ([...pane.querySelectorAll("[data-option]")]);
     for (const field of this.fields) field.title = core.optionHint(String(field.dataset.option));
-    this.working = part(pane, "SheetWorking");
+    this.working = deskControl(pane, "SheetWorking");
     this.working.title = core.optionHint("--working");
     this.names = /** @type {HTMLTextAreaElement} */ (
-      /** @type {unknown} */ (part(pane, "SheetNames"))
+      /** @type {unknown} */ (deskControl(pane, "SheetNames"))
     );
     this.names.title = core.optionHint("--names");
-    this.status = part(pane, "SheetStatus");
-    downloadButtons(part(pane, "SheetDownloads"), core.sheetDownloads(), (download, which) => {
-      try {
-        const text = core.sheetDocument(
-          which,
-          this.arguments(),
-          this.working.checked,
-          this.names.value,
-          session.decimalMark(),
-        );
-        this.status.textContent = "";
-        save(text, download);
-      } catch (error) {
-        this.status.textContent = error instanceof Error ? error.message : String(error);
-      }
-    });
+    this.status = deskControl(pane, "SheetStatus");
+    downloadButtons(
+      deskControl(pane, "SheetDownloads"),
+      core.sheetDownloads(),
+      (download, which) => {
+        try {
+          const text = core.sheetDocument(
+            which,
+            this.arguments(),
+            this.working.checked,
+            this.names.value,
+            session.decimalMark(),
+          );
+          this.status.textContent = "";
+          saveDownload(text, download);
+        } catch (error) {
+          this.status.textContent = error instanceof Error ? error.message : String(error);
+        }
+      },
+    );
   }
 
   /** The sheet's options as the command line spells them: the fields given, in their order. */

@@ -63,6 +63,7 @@ const modules = [
   "sideviews.js",
   "rulechooser.js",
   "check.js",
+  "desk.js",
   "main.js",
 ];
 for (const file of modules.filter((file) => file !== "layout.js"))

@@ -25,6 +25,9 @@ import { launchWebKit } from "./webkit.mjs";
  * @property {(selector: string) => Promise<Box>} box scrolled into view first
  * @property {(name: string) => Promise<void>} clickMenuItem
  * @property {{ move: (x: number, y: number, steps?: number) => Promise<void>, down: () => Promise<void>, up: () => Promise<void> }} mouse
+ * @property {(button: string, input: string, path: string) => Promise<void>} chooseFile a file
+ *   given to a file input as its chooser gives it: the button that opens the chooser clicked
+ *   where the engine's driver can answer the chooser, else the file set as WebDriver sets it
  * @property {() => Promise<Buffer>} screenshot the viewport as a PNG image
  * @property {() => Promise<string[]>} problems console errors and warnings, uncaught errors
  * @property {() => Promise<void>} close
@@ -112,6 +115,13 @@ async function launchChromium() {
           return box;
         },
         clickMenuItem: (name) => page.getByRole("menuitem", { name }).click(),
+        async chooseFile(button, _input, path) {
+          const [chooser] = await Promise.all([
+            page.waitForEvent("filechooser"),
+            page.click(button),
+          ]);
+          await chooser.setFiles(path);
+        },
         mouse: {
           move: (x, y, steps = 1) => page.mouse.move(x, y, { steps }),
           down: () => page.mouse.down(),
@@ -209,6 +219,10 @@ async function launchFirefox() {
             if ((await item.evaluate((element) => element.textContent?.trim())) === name)
               return item.click();
           throw new Error(`no menu item ${name}`);
+        },
+        async chooseFile(button, _input, path) {
+          const [chooser] = await Promise.all([page.waitForFileChooser(), page.click(button)]);
+          await chooser.accept([path]);
         },
         mouse: {
           move: (x, y, steps = 1) => page.mouse.move(x, y, { steps }),

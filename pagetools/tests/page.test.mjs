@@ -8,6 +8,7 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { serveSite } from "./serve.mjs";
 import { copyByKeys, describeEngines, pasteByKeys } from "./engines.mjs";
+import { catchDownloads, downloads } from "./downloads.mjs";
 
 /** @typedef {import("./engines.mjs").EnginePage} EnginePage */
 
@@ -81,38 +82,6 @@ async function byRole(page, role, name, within = "body") {
     { role, name: name ?? null, within },
   );
 }
-
-/** Keeps what the page downloads instead of saving it. @param {EnginePage} page */
-const catchDownloads = (page) =>
-  page.evaluate(() => {
-    /** @type {{ name: string, blob?: Blob }[]} */
-    const downloads = [];
-    // @ts-ignore: a note for the test
-    window.downloads = downloads;
-    /** @type {Map<string, Blob>} */
-    const blobs = new Map();
-    const createObjectURL = URL.createObjectURL;
-    URL.createObjectURL = (blob) => {
-      const url = createObjectURL(blob);
-      if (blob instanceof Blob) blobs.set(url, blob);
-      return url;
-    };
-    HTMLAnchorElement.prototype.click = function () {
-      downloads.push({ name: this.download, blob: blobs.get(this.href) });
-    };
-  });
-
-/** @param {EnginePage} page @returns {Promise<{ name: string, text: string }[]>} */
-const downloads = (page) =>
-  page.evaluate(() =>
-    Promise.all(
-      // @ts-ignore: the note above
-      window.downloads.map(async (/** @type {{ name: string, blob?: Blob }} */ d) => ({
-        name: d.name,
-        text: d.blob ? await d.blob.text() : "",
-      })),
-    ),
-  );
 
 /** Waits until the page's answer is truthy and gives it. @template T */
 async function waitFor(/** @type {() => Promise<T>} */ answer, timeout = 5000) {
@@ -233,6 +202,14 @@ describeEngines(({ withPage }) => {
       const [ok] = await byRole(page, "button", "OK", `#${box}`);
       await page.click(`#${ok}`);
       assert.deepEqual(await byRole(page, "alertdialog", "Kelmora"), []);
+    }));
+
+  test("axe finds nothing in the teacher's desk", () =>
+    withPage(async (page) => {
+      for (const tab of ["ClassTab", "SheetTab"]) {
+        await page.click(`#${tab}`);
+        assert.deepEqual(await axeViolations(page), [], tab);
+      }
     }));
 
   test("axe finds nothing at start, after a calculation and with the error box open", () =>

@@ -6,7 +6,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { describeEngines } from "./engines.mjs";
 
-const tabs = ["PlotTab", "WorkingTab", "ConvergenceTab", "CheckTab"];
+const tabs = ["PlotTab", "WorkingTab", "ConvergenceTab", "CheckTab", "ClassTab", "SheetTab"];
 const sizes = [
   { width: 1280, height: 800 },
   { width: 900, height: 700 },
@@ -19,7 +19,7 @@ const probe = () => {
     marked.removeAttribute("data-probe");
   const controls = [
     ...document.querySelectorAll(
-      "#SidePane button, #SidePane input, #SidePane select, #SidePane summary",
+      "#SidePane button, #SidePane input, #SidePane select, #SidePane summary, #SidePane textarea",
     ),
   ].filter((element) => {
     const control = /** @type {HTMLInputElement} */ (element);
@@ -28,7 +28,9 @@ const probe = () => {
   return controls.map((control, index) => {
     control.setAttribute("data-probe", String(index));
     const input = /** @type {HTMLInputElement} */ (control);
-    const typed = control.tagName === "INPUT" && ["text", "number", ""].includes(input.type);
+    const typed =
+      control.tagName === "TEXTAREA" ||
+      (control.tagName === "INPUT" && ["text", "number", ""].includes(input.type));
     return { selector: `[data-probe="${index}"]`, name: control.id || control.tagName, typed };
   });
 };

@@ -345,6 +345,16 @@ export async function launchWebKit() {
             }`,
             [selector],
           ),
+        // The chooser is the desktop's own dialog, which WebDriver cannot answer: the file is
+        // set on the input as WebDriver sets files.
+        async chooseFile(_button, input, path) {
+          const found = await sessionCall("POST", "/element", {
+            using: "css selector",
+            value: input,
+          });
+          const id = found["element-6066-11e4-a52e-4f735466cecf"];
+          await sessionCall("POST", `/element/${id}/value`, { text: path });
+        },
         async clickMenuItem(name) {
           const found = await execute(
             `(name) => {
