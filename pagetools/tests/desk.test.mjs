@@ -165,4 +165,55 @@ describeEngines(({ withPage }) => {
       );
       assert.deepEqual(await page.problems(), []);
     }));
+
+  test("the keyboard alone reaches every control of the desk in order", () =>
+    withPage(async (page) => {
+      const focused = () =>
+        page.evaluate(
+          () =>
+            document.activeElement?.id ||
+            document.activeElement?.getAttribute("aria-label") ||
+            document.activeElement?.tagName,
+        );
+      await page.click("#CheckTab");
+      await page.press("ArrowRight");
+      assert.equal(await focused(), "ClassTab");
+      const classOrder = [
+        "RuleKind",
+        "PrintReport",
+        "ClassOpen",
+        "ClassDecimals",
+        "ClassTolerance",
+        "The class in brief",
+        "Each answer's verdict",
+      ];
+      for (const id of classOrder) {
+        await page.press("Tab");
+        assert.equal(await focused(), id);
+      }
+      await page.click("#ClassTab");
+      await page.press("ArrowRight");
+      assert.equal(await focused(), "SheetTab");
+      const sheetOrder = [
+        "PrintReport",
+        "SheetSeed",
+        "SheetCount",
+        "SheetSamples",
+        "SheetPoints",
+        "SheetAngles",
+        "SheetAngleDecimals",
+        "SheetDecimals",
+        "SheetArithmetic",
+        "SheetTolerance",
+        "SheetAskError",
+        "SheetWorking",
+        "SheetNames",
+      ];
+      for (const id of sheetOrder) {
+        await page.press("Tab");
+        assert.equal(await focused(), id);
+      }
+      await page.press("Tab");
+      assert.equal(await page.evaluate(() => document.activeElement?.textContent), "Sheet (tsv)");
+    }));
 });
