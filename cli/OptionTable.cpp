@@ -135,6 +135,14 @@ std::string SlipKindsManual(slips::Part part) {
     return text;
 }
 
+// The page's module reads the options (its desk passes its fields to the same parse) but never
+// prints the manual: its paragraphs stay out of the page's bytes.
+#ifdef __EMSCRIPTEN__
+#define KELMORA_MANUAL(...) std::string()
+#else
+#define KELMORA_MANUAL(...) __VA_ARGS__
+#endif
+
 std::vector<OptionSpec> MakeTable() {
     const std::string samples = N(FewestSamples) + " to " + N(MostSamples);
     const std::string points = N(FewestPoints) + " to S-" + N(-MostPoints(0));
@@ -148,33 +156,37 @@ std::vector<OptionSpec> MakeTable() {
     const std::string angleDecimals = "0 to " + N(MostAngleDecimals);
     return {
         {"--samples", "", "S", "", kEveryMode, "table rows in use, " + samples + " (default 5)",
-         "The table rows in use, " + samples + " (default 5).", ParseSamples},
+         KELMORA_MANUAL("The table rows in use, " + samples + " (default 5)."), ParseSamples},
         {"--points", "", "N", "", kEveryMode,
          "points of the polynomial, " + points + " (default 3)",
-         "The points of the polynomial, " + manPoints +
+         KELMORA_MANUAL(
+             "The points of the polynomial, " + manPoints +
              " (default 3; when it is not given\n"
-             "and the samples are 3, it is 2, as the window's spin boxes follow each other).",
+             "and the samples are 3, it is 2, as the window's spin boxes follow each other)."),
          ParsePoints},
         {"--table", "", "FILE", "", kAngles | kCheck,
          "rows of x and y, separated by tabs, \";\" or (with the mark \".\")\n"
          "\",\"; - reads standard input (the angles are then arguments).\n"
          "Default: the sine every 20 degrees from 0 to 360",
-         "Rows of x and y, the cells separated by tabs, by \";\" or, under the decimal\n"
-         "mark \".\", by \",\", as the window's paste reads a block.\n"
-         "\\fB\\-\\fR reads the table from standard input; the angles are then arguments, and\n"
-         "standard input is read to its end (at most 64 MiB) as a filter reads it.\n"
-         "Only the rows in use are kept; a line longer than 1 MiB is an error.\n"
-         "The default table is the sine every 20 degrees from 0 to 360, as the window\n"
-         "starts with it. A sheet works on the default table.",
+         KELMORA_MANUAL(
+             "Rows of x and y, the cells separated by tabs, by \";\" or, under the decimal\n"
+             "mark \".\", by \",\", as the window's paste reads a block.\n"
+             "\\fB\\-\\fR reads the table from standard input; the angles are then arguments, and\n"
+             "standard input is read to its end (at most 64 MiB) as a filter reads it.\n"
+             "Only the rows in use are kept; a line longer than 1 MiB is an error.\n"
+             "The default table is the sine every 20 degrees from 0 to 360, as the window\n"
+             "starts with it. A sheet works on the default table."),
          [](ParseState& state, const std::string& value) { state.options.table = value; }},
         {"--mark", "", "M", "", kEveryMode,
          "the decimal mark: one character, no digit, sign, e or blank,\n"
          "such as . or , (default: the environment's numeric locale's)",
-         "The decimal mark of every number read and written: one character that is no\n"
-         "digit, sign, \"e\" or blank, such as \".\" or \",\", as the window takes the mark of\n"
-         "its regional settings.\n"
-         "Default: the decimal mark of the environment's numeric locale\n"
-         "(\\fBLC_ALL\\fR, \\fBLC_NUMERIC\\fR, \\fBLANG\\fR).",
+         KELMORA_MANUAL(
+             "The decimal mark of every number read and written: one character that is no\n"
+             "digit, sign, \"e\" or blank, such as \".\" or \",\", as the window takes the mark "
+             "of\n"
+             "its regional settings.\n"
+             "Default: the decimal mark of the environment's numeric locale\n"
+             "(\\fBLC_ALL\\fR, \\fBLC_NUMERIC\\fR, \\fBLANG\\fR)."),
          ParseMark},
         {"--format", "", "F", "text | tsv | json | latex | markdown | html | gift | moodle",
          kEveryMode,
@@ -182,90 +194,99 @@ std::vector<OptionSpec> MakeTable() {
          "tabular), markdown (a pipe table) or html (a page to print);\n"
          "with --sheet also gift or moodle (a quiz for a learning\n"
          "platform: GIFT or Moodle XML)",
-         "\\fBlatex\\fR: the same tables as a document takes them, each a \\fBtabular\\fR with "
-         "booktabs\n"
-         "rules (\\fB\\\\usepackage{booktabs}\\fR), numbers that carry a sign in math mode and "
-         "every special\n"
-         "character escaped, the results' table first and then each working and convergence "
-         "with its\n"
-         "lines above and below; \\fBmarkdown\\fR: the same as pipe tables (CommonMark with "
-         "GitHub's\n"
-         "tables); \\fBhtml\\fR: the same tables in a page to print, with the report's print "
-         "style.\n"
-         "All three are written whole at the end, and serve \\fB\\-\\-sheet\\fR and "
-         "\\fB\\-\\-check\\fR too.\n"
-         "\\fBtext\\fR: aligned columns for a terminal (the default);\n"
-         "\\fBtsv\\fR: tab-separated lines for a spreadsheet;\n"
-         "\\fBjson\\fR: an array of objects, one per angle, for scripts: \\fBline\\fR (the\n"
-         "angle's line or argument number, a JSON number) and \\fBangle\\fR (its text as\n"
-         "given); then, when it was computed, \\fBreadAsZero\\fR (true or false),\n"
-         "\\fBestimate\\fR, \\fBsine\\fR, \\fBerror\\fR and \\fBiterations\\fR, each the text "
-         "the\n"
-         "window shows; or, when it failed, \\fBmessage\\fR; with \\fB\\-\\-working\\fR,\n"
-         "\\fBworking\\fR once the calculation began; with \\fB\\-\\-convergence\\fR,\n"
-         "\\fBconvergence\\fR once the angle was read: \\fBcaption\\fR, \\fBcolumns\\fR,\n"
-         "\\fBrows\\fR (each with \\fBpoints\\fR, \\fBinUse\\fR, \\fBestimate\\fR, "
-         "\\fBerror\\fR, \\fBbound\\fR\n"
-         "and \\fBiterations\\fR, under a rule \\fBruleEstimate\\fR and \\fBruleError\\fR, and "
-         "the same texts\n"
-         "as the text form shows them, \\fBcells\\fR)\n"
-         "and \\fBnote\\fR; under \\fB\\-\\-arithmetic\\fR, \\fBarithmetic\\fR once the angle "
-         "was read:\n"
-         "\\fBrule\\fR (as given), then \\fBestimate\\fR and the ledger's figures "
-         "\\fBinterpolation\\fR,\n"
-         "\\fBtable\\fR, \\fBarithmetic\\fR and \\fBerror\\fR (each a text, or null where there "
-         "is none), or\n"
-         "\\fBmessage\\fR when a fault stopped the rule's loop.\n"
-         "With \\fB\\-\\-sheet\\fR, \\fBgift\\fR and \\fBmoodle\\fR write the sheet as a quiz for "
-         "a "
-         "learning\n"
-         "platform (GIFT, or Moodle XML): one numerical question a variant (and one for its "
-         "error with\n"
-         "\\fB\\-\\-ask\\-error\\fR), its text the exercise as the sheet states it, the right "
-         "answer at the\n"
-         "decimals asked (\\fB\\-\\-decimals\\fR, else six) with half a unit of the last as its "
-         "tolerance (or\n"
-         "\\fB\\-\\-tolerance\\fR units), then, for each common slip whose value at those "
-         "decimals is its own,\n"
-         "that value at 0 % with the check's own sentence for it as its feedback (the slips the "
-         "check\n"
-         "names likely, in its order; one whose interval overlaps an earlier one's left out), and "
-         "the\n"
-         "working as the question's general feedback; the error's question the same with the "
-         "error's own\n"
-         "slips.",
+         KELMORA_MANUAL(
+             "\\fBlatex\\fR: the same tables as a document takes them, each a \\fBtabular\\fR with "
+             "booktabs\n"
+             "rules (\\fB\\\\usepackage{booktabs}\\fR), numbers that carry a sign in math mode and "
+             "every special\n"
+             "character escaped, the results' table first and then each working and convergence "
+             "with its\n"
+             "lines above and below; \\fBmarkdown\\fR: the same as pipe tables (CommonMark with "
+             "GitHub's\n"
+             "tables); \\fBhtml\\fR: the same tables in a page to print, with the report's print "
+             "style.\n"
+             "All three are written whole at the end, and serve \\fB\\-\\-sheet\\fR and "
+             "\\fB\\-\\-check\\fR too.\n"
+             "\\fBtext\\fR: aligned columns for a terminal (the default);\n"
+             "\\fBtsv\\fR: tab-separated lines for a spreadsheet;\n"
+             "\\fBjson\\fR: an array of objects, one per angle, for scripts: \\fBline\\fR (the\n"
+             "angle's line or argument number, a JSON number) and \\fBangle\\fR (its text as\n"
+             "given); then, when it was computed, \\fBreadAsZero\\fR (true or false),\n"
+             "\\fBestimate\\fR, \\fBsine\\fR, \\fBerror\\fR and \\fBiterations\\fR, each the text "
+             "the\n"
+             "window shows; or, when it failed, \\fBmessage\\fR; with \\fB\\-\\-working\\fR,\n"
+             "\\fBworking\\fR once the calculation began; with \\fB\\-\\-convergence\\fR,\n"
+             "\\fBconvergence\\fR once the angle was read: \\fBcaption\\fR, \\fBcolumns\\fR,\n"
+             "\\fBrows\\fR (each with \\fBpoints\\fR, \\fBinUse\\fR, \\fBestimate\\fR, "
+             "\\fBerror\\fR, \\fBbound\\fR\n"
+             "and \\fBiterations\\fR, under a rule \\fBruleEstimate\\fR and \\fBruleError\\fR, and "
+             "the same texts\n"
+             "as the text form shows them, \\fBcells\\fR)\n"
+             "and \\fBnote\\fR; under \\fB\\-\\-arithmetic\\fR, \\fBarithmetic\\fR once the angle "
+             "was read:\n"
+             "\\fBrule\\fR (as given), then \\fBestimate\\fR and the ledger's figures "
+             "\\fBinterpolation\\fR,\n"
+             "\\fBtable\\fR, \\fBarithmetic\\fR and \\fBerror\\fR (each a text, or null where "
+             "there "
+             "is none), or\n"
+             "\\fBmessage\\fR when a fault stopped the rule's loop.\n"
+             "With \\fB\\-\\-sheet\\fR, \\fBgift\\fR and \\fBmoodle\\fR write the sheet as a quiz "
+             "for "
+             "a "
+             "learning\n"
+             "platform (GIFT, or Moodle XML): one numerical question a variant (and one for its "
+             "error with\n"
+             "\\fB\\-\\-ask\\-error\\fR), its text the exercise as the sheet states it, the right "
+             "answer at the\n"
+             "decimals asked (\\fB\\-\\-decimals\\fR, else six) with half a unit of the last as "
+             "its "
+             "tolerance (or\n"
+             "\\fB\\-\\-tolerance\\fR units), then, for each common slip whose value at those "
+             "decimals is its own,\n"
+             "that value at 0 % with the check's own sentence for it as its feedback (the slips "
+             "the "
+             "check\n"
+             "names likely, in its order; one whose interval overlaps an earlier one's left out), "
+             "and "
+             "the\n"
+             "working as the question's general feedback; the error's question the same with the "
+             "error's own\n"
+             "slips."),
          ParseFormat},
         {"--working", "", "", "", kAngles | kSheet,
          "the working of each estimate: the rows taken and why, each\n"
          "term's products, the term, the running sum and the error\n"
          "bound (with --sheet --key: each variant's)",
-         "The working of each estimate under its result: which rows the window took and\n"
-         "why, and for each row its x and y, the products of the term's numerator and\n"
-         "denominator as stored, the term added and the running sum.\n"
-         "Shown to six decimals (more where six would show only zeros, up to three\n"
-         "significant digits, and in exponent form, such as \"1.3E36\", for values of\n"
-         "10\\(ha18 and beyond or below 10\\(ha\\-18); \\fBtsv\\fR writes\n"
-         "it as the window's Copy does, with 17 significant digits, and \\fBjson\\fR gives\n"
-         "both.\n"
-         "Under the sum, the estimate's error bound in the error's convention (times 100,\n"
-         "in %): the part from interpolating exact sines, (\\(*p/180)\\(han / n! times\n"
-         "|(x \\- x0)...(x \\- xn\\-1)| for n points, and the part from the table's six\n"
-         "decimals, \\(12\\(mu10\\(ha\\-6 times the sum of |Li(x)|; or, when a row in use does\n"
-         "not hold the sine of its angle to six decimals, a line saying so.\n"
-         "With \\fB\\-\\-sheet \\-\\-key\\fR, each variant's working.",
+         KELMORA_MANUAL(
+             "The working of each estimate under its result: which rows the window took and\n"
+             "why, and for each row its x and y, the products of the term's numerator and\n"
+             "denominator as stored, the term added and the running sum.\n"
+             "Shown to six decimals (more where six would show only zeros, up to three\n"
+             "significant digits, and in exponent form, such as \"1.3E36\", for values of\n"
+             "10\\(ha18 and beyond or below 10\\(ha\\-18); \\fBtsv\\fR writes\n"
+             "it as the window's Copy does, with 17 significant digits, and \\fBjson\\fR gives\n"
+             "both.\n"
+             "Under the sum, the estimate's error bound in the error's convention (times 100,\n"
+             "in %): the part from interpolating exact sines, (\\(*p/180)\\(han / n! times\n"
+             "|(x \\- x0)...(x \\- xn\\-1)| for n points, and the part from the table's six\n"
+             "decimals, \\(12\\(mu10\\(ha\\-6 times the sum of |Li(x)|; or, when a row in use "
+             "does\n"
+             "not hold the sine of its angle to six decimals, a line saying so.\n"
+             "With \\fB\\-\\-sheet \\-\\-key\\fR, each variant's working."),
          [](ParseState& state, const std::string&) { state.options.working = true; }},
         {"--convergence", "", "", "", kAngles,
          "each estimate with every points count from " + points +
              ": the\n"
              "estimate, the error, the error bound and the iterations",
-         "Under each result, the estimate at that angle with every points count from " +
+         KELMORA_MANUAL(
+             "Under each result, the estimate at that angle with every points count from " +
              N(FewestPoints) +
              " to\n"
              "the samples less one, each as Calculate makes it with that count: the estimate\n"
              "as its field shows it, the error and the error bound (times 100, in %, to six\n"
              "decimals or three significant digits) and the iterations; the count in use is\n"
              "marked \"(in use)\".\n"
-             "\\fBtsv\\fR writes it as the window's Copy does.",
+             "\\fBtsv\\fR writes it as the window's Copy does."),
          [](ParseState& state, const std::string&) { state.options.convergence = true; }},
         {"--arithmetic", "", "R", "RULE", kEveryMode,
          "an exercise's arithmetic: exact (the default), round:K or\n"
@@ -278,9 +299,11 @@ std::vector<OptionSpec> MakeTable() {
              "and step rounded (half-way cases away from zero) or chopped;\n"
              "adds the rule's estimate as a column and to --working and\n"
              "--convergence",
-         "An exercise's arithmetic: \\fBexact\\fR (the default, the\n"
-         "extended format, as Calculate), \\fBround:\\fIK\\fR or \\fBchop:\\fIK\\fR (\\fIK\\fR\n"
-         "significant digits, " +
+         KELMORA_MANUAL(
+             "An exercise's arithmetic: \\fBexact\\fR (the default, the\n"
+             "extended format, as Calculate), \\fBround:\\fIK\\fR or \\fBchop:\\fIK\\fR "
+             "(\\fIK\\fR\n"
+             "significant digits, " +
              digits +
              "), \\fBdecimals:\\fID\\fR or \\fBdecimals-chop:\\fID\\fR\n(\\fID\\fR decimal "
              "places, " +
@@ -297,7 +320,7 @@ std::vector<OptionSpec> MakeTable() {
              "its error for each points count. The results are the window's, always.\n"
              "With \\fB\\-\\-sheet\\fR, the arithmetic every variant asks; with "
              "\\fB\\-\\-check\\fR, the\n"
-             "exercise's, where a line gives none.",
+             "exercise's, where a line gives none."),
          ParseArithmetic},
         {"--check", "", "FILE", "", kCheck,
          "check a class's answers (- reads standard input): a table\n"
@@ -308,54 +331,63 @@ std::vector<OptionSpec> MakeTable() {
          "not-a-number, stopped), each part's, Kelmora's value, the\n"
          "first differing decimal and the slips that give the answer,\n"
          "each likely or possible",
-         "Checks a class's answers (\\fB\\-\\fR reads standard input) against the exercise that "
-         "the table,\n"
-         "\\fB\\-\\-samples\\fR, \\fB\\-\\-points\\fR and \\fB\\-\\-arithmetic\\fR set. The "
-         "answers are a table\n"
-         "with a header row, read as a spreadsheet writes it (RFC 4180): the header chooses the "
-         "separator\n"
-         "(a tab, else \";\", else \",\"), a quoted field may hold separators, doubled quotes "
-         "and line\n"
-         "breaks (one record is one student), the header's line end (CRLF, LF or CR alone) "
-         "holds for the\n"
-         "file, a byte-order mark is skipped; a NUL byte, or a header over 1 MiB, ends the "
-         "reading at\n"
-         "once. Columns are found by name, in any case: \\fBangle\\fR and \\fBestimate\\fR\n"
-         "(required), and \\fBerror\\fR (times 100, with or without \" %\"; the column asks the "
-         "error of\n"
-         "every line, so an empty one is \\fBmissing\\fR), \\fBsamples\\fR, \\fBpoints\\fR,\n"
-         "\\fBarithmetic\\fR (as \\fB\\-\\-arithmetic\\fR spells a rule), \\fBdecimals\\fR (as\n"
-         "\\fB\\-\\-decimals\\fR) and \\fBterm1\\fR to \\fBterm16\\fR (the terms of the sum, one "
-         "per window\n"
-         "row), each optional on every line; every other column (\\fBid\\fR, \\fBname\\fR, ...) "
-         "is passed\n"
-         "through untouched (in text and tsv, control and bidirectional characters shown as "
-         "U+FFFD, as the grid\n"
-         "shows them); a column without a name is called \"column N\". A header without\n"
-         "\\fBangle\\fR or \\fBestimate\\fR, or one naming a column twice, is a usage error "
-         "naming the\n"
-         "column; a line whose angle or counts are bad, or whose fields are more or fewer than "
-         "the\n"
-         "header's, gets the verdict \\fBstopped\\fR and its message, and the class goes on.\n"
-         ".IP\n"
-         "An answer is compared with Kelmora's value as its field shows it, to the decimals it "
-         "gives\n"
-         "(\"0.5021\" with the estimate rounded to four decimals, half-way cases away from zero; "
-         "a number\n"
-         "in the exponent form to its last digit), or to at least the decimals asked\n"
-         "(\\fB\\-\\-decimals\\fR), the digits it leaves out taken as zeros. Each part has its "
-         "verdict\n"
-         "(\\fBcorrect\\fR, \\fBdiffers\\fR with the first differing decimal, "
-         "\\fBnot-a-number\\fR,\n"
-         "\\fBmissing\\fR, and for the error \\fBfollows\\fR: right for the student's own "
-         "estimate); the\n"
-         "answer's verdict is \\fBcorrect\\fR only when every part given is and none asked is "
-         "missing.\n"
-         "When the estimate differs, Kelmora works the exercise again under each common slip and "
-         "names\n"
-         "those that give the answer's digits, each \\fBlikely\\fR or \\fBpossible\\fR (a "
-         "coincidence as\n"
-         "likely, with so few decimals); weaker readings are left out. The estimate's slips: " +
+         KELMORA_MANUAL(
+             "Checks a class's answers (\\fB\\-\\fR reads standard input) against the exercise "
+             "that "
+             "the table,\n"
+             "\\fB\\-\\-samples\\fR, \\fB\\-\\-points\\fR and \\fB\\-\\-arithmetic\\fR set. The "
+             "answers are a table\n"
+             "with a header row, read as a spreadsheet writes it (RFC 4180): the header chooses "
+             "the "
+             "separator\n"
+             "(a tab, else \";\", else \",\"), a quoted field may hold separators, doubled quotes "
+             "and line\n"
+             "breaks (one record is one student), the header's line end (CRLF, LF or CR alone) "
+             "holds for the\n"
+             "file, a byte-order mark is skipped; a NUL byte, or a header over 1 MiB, ends the "
+             "reading at\n"
+             "once. Columns are found by name, in any case: \\fBangle\\fR and \\fBestimate\\fR\n"
+             "(required), and \\fBerror\\fR (times 100, with or without \" %\"; the column asks "
+             "the "
+             "error of\n"
+             "every line, so an empty one is \\fBmissing\\fR), \\fBsamples\\fR, \\fBpoints\\fR,\n"
+             "\\fBarithmetic\\fR (as \\fB\\-\\-arithmetic\\fR spells a rule), \\fBdecimals\\fR "
+             "(as\n"
+             "\\fB\\-\\-decimals\\fR) and \\fBterm1\\fR to \\fBterm16\\fR (the terms of the sum, "
+             "one "
+             "per window\n"
+             "row), each optional on every line; every other column (\\fBid\\fR, \\fBname\\fR, "
+             "...) "
+             "is passed\n"
+             "through untouched (in text and tsv, control and bidirectional characters shown as "
+             "U+FFFD, as the grid\n"
+             "shows them); a column without a name is called \"column N\". A header without\n"
+             "\\fBangle\\fR or \\fBestimate\\fR, or one naming a column twice, is a usage error "
+             "naming the\n"
+             "column; a line whose angle or counts are bad, or whose fields are more or fewer than "
+             "the\n"
+             "header's, gets the verdict \\fBstopped\\fR and its message, and the class goes on.\n"
+             ".IP\n"
+             "An answer is compared with Kelmora's value as its field shows it, to the decimals it "
+             "gives\n"
+             "(\"0.5021\" with the estimate rounded to four decimals, half-way cases away from "
+             "zero; "
+             "a number\n"
+             "in the exponent form to its last digit), or to at least the decimals asked\n"
+             "(\\fB\\-\\-decimals\\fR), the digits it leaves out taken as zeros. Each part has its "
+             "verdict\n"
+             "(\\fBcorrect\\fR, \\fBdiffers\\fR with the first differing decimal, "
+             "\\fBnot-a-number\\fR,\n"
+             "\\fBmissing\\fR, and for the error \\fBfollows\\fR: right for the student's own "
+             "estimate); the\n"
+             "answer's verdict is \\fBcorrect\\fR only when every part given is and none asked is "
+             "missing.\n"
+             "When the estimate differs, Kelmora works the exercise again under each common slip "
+             "and "
+             "names\n"
+             "those that give the answer's digits, each \\fBlikely\\fR or \\fBpossible\\fR (a "
+             "coincidence as\n"
+             "likely, with so few decimals); weaker readings are left out. The estimate's slips: " +
              SlipKindsManual(slips::Part::Estimate) +
              "; the error's: " + SlipKindsManual(slips::Part::Error) +
              ".\n"
@@ -399,7 +431,7 @@ std::vector<OptionSpec> MakeTable() {
              "correct\").\n"
              "Lines are read one at a time, each at most 1 MiB, and checked on every core, written "
              "in the\n"
-             "input's order.",
+             "input's order."),
          [](ParseState& state, const std::string& value) { state.options.check = value; }},
         {"--tolerance", "", "N", "", kCheck | kSheet,
          "with --check: an answer within N units of its last decimal\n"
@@ -407,11 +439,13 @@ std::vector<OptionSpec> MakeTable() {
              tolerance +
              " (default 0); with a --sheet quiz: the\n"
              "answers' tolerance",
-         "With \\fB\\-\\-check\\fR: an answer within \\fIN\\fR units of its last decimal is "
-         "correct,\n\\fIN\\fR from " +
+         KELMORA_MANUAL(
+             "With \\fB\\-\\-check\\fR: an answer within \\fIN\\fR units of its last decimal is "
+             "correct,\n\\fIN\\fR from " +
              tolerance +
              " (default 0), as in the Check views. With \\fB\\-\\-sheet\\fR and a quiz format: "
-             "the\nanswers' tolerance, \\fIN\\fR units of the last decimal asked (0: half a unit).",
+             "the\nanswers' tolerance, \\fIN\\fR units of the last decimal asked (0: half a "
+             "unit)."),
          [](ParseState& state, const std::string& value) {
              state.options.tolerance = WholeNumberIn("--tolerance", value, 0, MostCheckTolerance);
          }},
@@ -419,27 +453,30 @@ std::vector<OptionSpec> MakeTable() {
          "with --check: the class's counts instead of its rows: each\n"
          "verdict's, and each slip's with its students, the most\n"
          "common first, the likely apart from the possible",
-         "With \\fB\\-\\-check\\fR: the class's counts instead of its rows, in any format "
-         "(\\fBtext\\fR,\n"
-         "\\fBtsv\\fR, \\fBjson\\fR, \\fBlatex\\fR, \\fBmarkdown\\fR, \\fBhtml\\fR): how many "
-         "answers, each\n"
-         "verdict's count, then each slip kind with its certainty, its count and its students "
-         "(the\n"
-         "file's \\fBid\\fR, else \"line N\"), the most common first, the likely apart from the "
-         "possible.\n"
-         "Without it, the \\fBtext\\fR format ends with the same in brief.",
+         KELMORA_MANUAL(
+             "With \\fB\\-\\-check\\fR: the class's counts instead of its rows, in any format "
+             "(\\fBtext\\fR,\n"
+             "\\fBtsv\\fR, \\fBjson\\fR, \\fBlatex\\fR, \\fBmarkdown\\fR, \\fBhtml\\fR): how many "
+             "answers, each\n"
+             "verdict's count, then each slip kind with its certainty, its count and its students "
+             "(the\n"
+             "file's \\fBid\\fR, else \"line N\"), the most common first, the likely apart from "
+             "the "
+             "possible.\n"
+             "Without it, the \\fBtext\\fR format ends with the same in brief."),
          [](ParseState& state, const std::string&) { state.options.summary = true; }},
         {"--decimals", "", "D", "", kCheck | kSheet,
          "with --check: the decimals the exercise asks, " + asked +
              ": an\n"
              "answer's missing digits are zeros (default: as written);\n"
              "with --sheet: a decimals column that asks them",
-         "With \\fB\\-\\-check\\fR: the decimals the exercise asks, " + asked +
+         KELMORA_MANUAL(
+             "With \\fB\\-\\-check\\fR: the decimals the exercise asks, " + asked +
              "; an answer that gives fewer is\n"
              "compared with zeros for the digits it leaves out, one that gives more as written "
              "(default: each\n"
              "answer to the decimals it gives). With \\fB\\-\\-sheet\\fR: a \\fBdecimals\\fR "
-             "column that asks them.",
+             "column that asks them."),
          [](ParseState& state, const std::string& value) {
              state.options.decimals = WholeNumberIn("--decimals", value, 1, MostAskedDecimals);
          }},
@@ -448,19 +485,22 @@ std::vector<OptionSpec> MakeTable() {
          "id, angle, samples, points, arithmetic and an empty\n"
          "estimate (and error with --ask-error), as --check reads\n"
          "them; --samples and --points may be ranges A:B",
-         "Writes an exercise sheet instead of results: \\fB\\-\\-count\\fR variants of the "
-         "exercise over\n"
-         "the start-up table, each with its \\fBid\\fR (1 to the count), \\fBangle\\fR, "
-         "\\fBsamples\\fR,\n"
-         "\\fBpoints\\fR and \\fBarithmetic\\fR (as \\fB\\-\\-arithmetic\\fR gives it, "
-         "\\fBexact\\fR by\n"
-         "default), and an empty \\fBestimate\\fR (and \\fBerror\\fR with "
-         "\\fB\\-\\-ask\\-error\\fR): the\n"
-         "columns \\fB\\-\\-check\\fR reads, so that a class's filled-in copy goes straight back "
-         "to it.\n"
-         "With \\fB\\-\\-sheet\\fR, \\fB\\-\\-samples\\fR and \\fB\\-\\-points\\fR take a range "
-         "\\fIA\\fB:\\fIB\\fR\n"
-         "(samples " +
+         KELMORA_MANUAL(
+             "Writes an exercise sheet instead of results: \\fB\\-\\-count\\fR variants of the "
+             "exercise over\n"
+             "the start-up table, each with its \\fBid\\fR (1 to the count), \\fBangle\\fR, "
+             "\\fBsamples\\fR,\n"
+             "\\fBpoints\\fR and \\fBarithmetic\\fR (as \\fB\\-\\-arithmetic\\fR gives it, "
+             "\\fBexact\\fR by\n"
+             "default), and an empty \\fBestimate\\fR (and \\fBerror\\fR with "
+             "\\fB\\-\\-ask\\-error\\fR): the\n"
+             "columns \\fB\\-\\-check\\fR reads, so that a class's filled-in copy goes straight "
+             "back "
+             "to it.\n"
+             "With \\fB\\-\\-sheet\\fR, \\fB\\-\\-samples\\fR and \\fB\\-\\-points\\fR take a "
+             "range "
+             "\\fIA\\fB:\\fIB\\fR\n"
+             "(samples " +
              samples + "; points " + N(FewestPoints) +
              " to one less than the fewest samples, each variant's at most one\n"
              "less than its own samples). The sheet is the same from a seed on every platform: "
@@ -472,25 +512,27 @@ std::vector<OptionSpec> MakeTable() {
              "points count and\n"
              "its angle in that order. \\fBtext\\fR and \\fBtsv\\fR write a header row and one "
              "row a variant;\n"
-             "\\fBjson\\fR an array of objects with the same keys.",
+             "\\fBjson\\fR an array of objects with the same keys."),
          [](ParseState& state, const std::string&) { state.options.sheet = true; }},
         {"--key", "", "", "", kSheet,
          "with --sheet: Kelmora's answers filled in (and, with\n"
          "--working, each variant's working)",
-         "With \\fB\\-\\-sheet\\fR: Kelmora's answers filled in, each by the window's own "
-         "Calculate (the\n"
-         "estimate as its field shows it, or under a rule the rule's estimate; the error as the "
-         "window\n"
-         "shows it, or under a rule the rule's estimate's); with \\fB\\-\\-working\\fR, each "
-         "variant's\n"
-         "working and bound (or ledger) under its row (text) or as \\fBworking\\fR (json).",
+         KELMORA_MANUAL(
+             "With \\fB\\-\\-sheet\\fR: Kelmora's answers filled in, each by the window's own "
+             "Calculate (the\n"
+             "estimate as its field shows it, or under a rule the rule's estimate; the error as "
+             "the "
+             "window\n"
+             "shows it, or under a rule the rule's estimate's); with \\fB\\-\\-working\\fR, each "
+             "variant's\n"
+             "working and bound (or ledger) under its row (text) or as \\fBworking\\fR (json)."),
          [](ParseState& state, const std::string&) { state.options.key = true; }},
         {"--seed", "", "N", "", kSheet,
          "the sheet's seed, 0 to 18446744073709551615 (default 1):\n"
          "the same seed gives the same sheet everywhere",
-         "The sheet's seed, 0 to 18446744073709551615 (default 1).", ParseSeed},
+         KELMORA_MANUAL("The sheet's seed, 0 to 18446744073709551615 (default 1)."), ParseSeed},
         {"--count", "", "N", "", kSheet, "the sheet's variants, " + variants + " (default 30)",
-         "The sheet's variants, " + variants + " (default 30).",
+         KELMORA_MANUAL("The sheet's variants, " + variants + " (default 30)."),
          [](ParseState& state, const std::string& value) {
              state.options.count = WholeNumberIn("--count", value, 1, MostSheetVariants);
          }},
@@ -498,9 +540,9 @@ std::vector<OptionSpec> MakeTable() {
          "the sheet's angles, from -" + angles + " to " + angles +
              " (default: each\n"
              "variant's rows in use, 0 to 20 x (samples - 1))",
-         "The sheet's angles, whole degrees from \\-" + angles + " to " + angles +
-             "; by default each variant's angle lies\n"
-             "within its rows in use, 0 to 20 times its samples less one.",
+         KELMORA_MANUAL("The sheet's angles, whole degrees from \\-" + angles + " to " + angles +
+                        "; by default each variant's angle lies\n"
+                        "within its rows in use, 0 to 20 times its samples less one."),
          [](ParseState& state, const std::string& value) {
              const std::string allowed = "a whole number or a range A:B with A <= B, from -" +
                                          N(MostSheetAngle) + " to " + N(MostSheetAngle);
@@ -511,7 +553,7 @@ std::vector<OptionSpec> MakeTable() {
          }},
         {"--angle-decimals", "", "D", "", kSheet,
          "the angles' decimals, " + angleDecimals + " (default 0)",
-         "The angles' decimals, " + angleDecimals + " (default 0).",
+         KELMORA_MANUAL("The angles' decimals, " + angleDecimals + " (default 0)."),
          [](ParseState& state, const std::string& value) {
              state.options.angleDecimals =
                  WholeNumberIn("--angle-decimals", value, 0, MostAngleDecimals);
@@ -519,16 +561,20 @@ std::vector<OptionSpec> MakeTable() {
         {"--names", "", "FILE", "", kSheet,
          "with --sheet --format latex or html: a page a student,\n"
          "one name a line, each given the next variant",
-         "With \\fB\\-\\-sheet\\fR and the \\fBlatex\\fR or \\fBhtml\\fR hand-out: a page a "
-         "student, one name a line of\n\\fIFILE\\fR (empty lines skipped), each student given the "
-         "next variant, round again after the last.",
+         KELMORA_MANUAL(
+             "With \\fB\\-\\-sheet\\fR and the \\fBlatex\\fR or \\fBhtml\\fR hand-out: a page a "
+             "student, one name a line of\n\\fIFILE\\fR (empty lines skipped), each student given "
+             "the "
+             "next variant, round again after the last."),
          [](ParseState& state, const std::string& value) { state.options.names = value; }},
         {"--ask-error", "", "", "", kSheet, "with --sheet: the error is asked too",
-         "With \\fB\\-\\-sheet\\fR: an \\fBerror\\fR column too.",
+         KELMORA_MANUAL("With \\fB\\-\\-sheet\\fR: an \\fBerror\\fR column too."),
          [](ParseState& state, const std::string&) { state.options.askError = true; }},
-        {"--help", "-h", "", "", kEveryMode, "this text", "Describes the options and exits.",
+        {"--help", "-h", "", "", kEveryMode, "this text",
+         KELMORA_MANUAL("Describes the options and exits."),
          [](ParseState& state, const std::string&) { state.options.help = true; }},
-        {"--version", "-v", "", "", kEveryMode, "the version", "Prints the version and exits.",
+        {"--version", "-v", "", "", kEveryMode, "the version",
+         KELMORA_MANUAL("Prints the version and exits."),
          [](ParseState& state, const std::string&) { state.options.version = true; }},
     };
 }
