@@ -3,6 +3,8 @@
 // responsive and shows its progress; and a sheet's documents as kelmora-calc --sheet writes
 // them. Every text, option and byte is the core's.
 
+import { bodyRows, headerCells } from "./tables.js";
+
 /**
  * @typedef {import("./kelmora-core").KelmoraCoreModule} Core
  * @typedef {import("./kelmora-core").WindowSession} WindowSession
@@ -50,33 +52,10 @@ function downloadButtons(row, downloads, chose) {
  */
 function fillTable(table, columns, rows, more = false) {
   const head = /** @type {HTMLTableRowElement} */ (table.querySelector("thead tr"));
-  if (!more)
-    head.replaceChildren(
-      ...columns.map((caption) => {
-        const cell = document.createElement("th");
-        cell.scope = "col";
-        cell.textContent = caption;
-        return cell;
-      }),
-    );
-  const lines = rows.map(([first, ...cells]) => {
-    const line = document.createElement("tr");
-    const header = document.createElement("th");
-    header.scope = "row";
-    header.textContent = first;
-    line.append(
-      header,
-      ...cells.map((text) => {
-        const cell = document.createElement("td");
-        cell.textContent = text;
-        return cell;
-      }),
-    );
-    return line;
-  });
+  if (!more) head.replaceChildren(...headerCells(columns));
   const body = /** @type {HTMLTableSectionElement} */ (table.tBodies[0]);
-  if (more) body.append(...lines);
-  else body.replaceChildren(...lines);
+  if (more) body.append(...bodyRows(rows));
+  else body.replaceChildren(...bodyRows(rows));
 }
 
 export class ClassPane {

@@ -4,6 +4,37 @@
 
 import { copyText } from "./clipboard.js";
 
+/** A table's column headers. @param {string[]} columns */
+export const headerCells = (columns) =>
+  columns.map((caption) => {
+    const cell = document.createElement("th");
+    cell.scope = "col";
+    cell.textContent = caption;
+    return cell;
+  });
+
+/**
+ * A table's rows, each row's first text its row header.
+ * @param {string[][]} rows @param {boolean[]} [marked] the rows drawn marked
+ */
+export const bodyRows = (rows, marked = []) =>
+  rows.map(([header, ...cells], r) => {
+    const line = document.createElement("tr");
+    line.classList.toggle("in-use", Boolean(marked[r]));
+    const headerCell = document.createElement("th");
+    headerCell.scope = "row";
+    headerCell.textContent = header;
+    line.append(
+      headerCell,
+      ...cells.map((text) => {
+        const cell = document.createElement("td");
+        cell.textContent = text;
+        return cell;
+      }),
+    );
+    return line;
+  });
+
 export class TableView {
   /**
    * @param {HTMLElement} pane the panel that holds the table
@@ -35,14 +66,7 @@ export class TableView {
   setColumns(columns) {
     if (columns.join("\t") === this.columns.join("\t")) return;
     this.columns = columns;
-    this.head.replaceChildren(
-      ...columns.map((caption) => {
-        const cell = document.createElement("th");
-        cell.scope = "col";
-        cell.textContent = caption;
-        return cell;
-      }),
-    );
+    this.head.replaceChildren(...headerCells(columns));
   }
 
   /** Before there is anything to show. @param {string} invitation */
@@ -70,23 +94,6 @@ export class TableView {
     this.copyText = copy;
     this.copy.disabled = false;
     this.documents("", "");
-    this.body.replaceChildren(
-      ...rows.map(([header, ...cells], r) => {
-        const line = document.createElement("tr");
-        line.classList.toggle("in-use", Boolean(marked[r]));
-        const headerCell = document.createElement("th");
-        headerCell.scope = "row";
-        headerCell.textContent = header;
-        line.append(
-          headerCell,
-          ...cells.map((text) => {
-            const cell = document.createElement("td");
-            cell.textContent = text;
-            return cell;
-          }),
-        );
-        return line;
-      }),
-    );
+    this.body.replaceChildren(...bodyRows(rows, marked));
   }
 }
