@@ -46,14 +46,19 @@ std::pair<std::int32_t, std::int32_t> RangeOf(const std::string& option, const s
     return {*ParseWholeNumber(first), *ParseWholeNumber(second)};
 }
 
-const std::string kSamplesAllowed = "a whole number from " + N(FewestSamples) + " to " +
-                                    N(MostSamples) + " or, with --sheet, a range A:B with A <= B";
-const std::string kPointsAllowed = "a whole number from " + N(FewestPoints) + " to S-" +
-                                   N(-MostPoints(0)) + " or, with --sheet, a range A:B with A <= B";
+// What a count takes, as its refusal says (made when a refusal needs it, not at start).
+std::string SamplesAllowed() {
+    return "a whole number from " + N(FewestSamples) + " to " + N(MostSamples) +
+           " or, with --sheet, a range A:B with A <= B";
+}
+std::string PointsAllowed() {
+    return "a whole number from " + N(FewestPoints) + " to S-" + N(-MostPoints(0)) +
+           " or, with --sheet, a range A:B with A <= B";
+}
 
 void ParseSamples(ParseState& state, const std::string& value) {
     Options& options = state.options;
-    options.samplesRange = RangeOf("--samples", value, kSamplesAllowed);
+    options.samplesRange = RangeOf("--samples", value, SamplesAllowed());
     options.samples = options.samplesRange.first;
     if (options.samplesRange.first != options.samplesRange.second)
         state.rangeGiven = "--samples";
@@ -61,7 +66,7 @@ void ParseSamples(ParseState& state, const std::string& value) {
 
 void ParsePoints(ParseState& state, const std::string& value) {
     Options& options = state.options;
-    options.pointsRange = RangeOf("--points", value, kPointsAllowed);
+    options.pointsRange = RangeOf("--points", value, PointsAllowed());
     options.points = options.pointsRange.first;
     if (options.pointsRange.first != options.pointsRange.second)
         state.rangeGiven = "--points";
@@ -93,14 +98,15 @@ void ParseMark(ParseState& state, const std::string& value) {
                          value + "'");
 }
 
-const std::string kRules = "exact, round:K, chop:K (K from " + N(FewestDigits) + " to " +
-                           N(MostDigits) + "), decimals:D or decimals-chop:D (D from 0 to " +
-                           N(MostPlaces) + ")";
+std::string Rules() {
+    return "exact, round:K, chop:K (K from " + N(FewestDigits) + " to " + N(MostDigits) +
+           "), decimals:D or decimals-chop:D (D from 0 to " + N(MostPlaces) + ")";
+}
 
 void ParseArithmetic(ParseState& state, const std::string& value) {
     const auto rule = ParseArithmeticRule(value);
     if (!rule)
-        throw UsageError("--arithmetic takes " + kRules + ", not '" + value + "'");
+        throw UsageError("--arithmetic takes " + Rules() + ", not '" + value + "'");
     state.options.arithmetic = *rule;
     state.options.arithmeticText = value;
 }

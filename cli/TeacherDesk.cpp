@@ -12,51 +12,60 @@ namespace kelmora::cli {
 
 namespace {
 
-DeskDownload Download(std::string_view caption, std::string file, std::string type,
-                      std::vector<std::string> arguments,
-                      DeskDownload::Kind kind = DeskDownload::Kind::Plain) {
-    return {std::string(UiTextOf(caption)), std::move(file), std::move(type), std::move(arguments),
-            kind};
-}
+using Kind = DeskDownload::Kind;
 
-std::vector<std::string> Joined(std::vector<std::string> first,
-                                const std::vector<std::string>& then) {
-    first.insert(first.end(), then.begin(), then.end());
+constexpr std::string_view kTsv[] = {"--format", "tsv"}, kJson[] = {"--format", "json"},
+                           kHtml[] = {"--format", "html"}, kLatex[] = {"--format", "latex"},
+                           kGift[] = {"--format", "gift"}, kMoodle[] = {"--format", "moodle"},
+                           kSummary[] = {"--summary", "--format", "html"},
+                           kKeyTsv[] = {"--key", "--format", "tsv"},
+                           kKeyHtml[] = {"--key", "--format", "html"},
+                           kKeyLatex[] = {"--key", "--format", "latex"};
+
+constexpr DeskDownload kClassDownloads[] = {
+    {"ClassDownloadTsv", "verdicts.tsv", "text/tab-separated-values", kTsv},
+    {"ClassDownloadJson", "verdicts.json", "application/json", kJson},
+    {"ClassDownloadHtml", "verdicts.html", "text/html", kHtml},
+    {"ClassDownloadSummary", "summary.html", "text/html", kSummary},
+};
+
+constexpr DeskDownload kSheetDownloads[] = {
+    {"SheetDownloadSheet", "sheet.tsv", "text/tab-separated-values", kTsv},
+    {"SheetDownloadKey", "key.tsv", "text/tab-separated-values", kKeyTsv, Kind::Key},
+    {"SheetDownloadHandout", "handout.html", "text/html", kHtml},
+    {"SheetDownloadHandoutKey", "handout-key.html", "text/html", kKeyHtml, Kind::Key},
+    {"SheetDownloadLatex", "handout.tex", "application/x-tex", kLatex},
+    {"SheetDownloadLatexKey", "handout-key.tex", "application/x-tex", kKeyLatex, Kind::Key},
+    {"SheetDownloadGift", "quiz.gift.txt", "text/plain", kGift, Kind::Quiz},
+    {"SheetDownloadMoodle", "quiz.xml", "application/xml", kMoodle, Kind::Quiz},
+};
+
+template <typename Texts>
+std::vector<std::string> Joined(std::vector<std::string> first, const Texts& then) {
+    for (const auto& text : then)
+        first.emplace_back(text);
     return first;
 }
 
 } // namespace
 
-const std::vector<DeskDownload>& ClassDownloads() {
-    static const std::vector<DeskDownload> downloads = {
-        Download("ClassDownloadTsv", "verdicts.tsv", "text/tab-separated-values",
-                 {"--format", "tsv"}),
-        Download("ClassDownloadJson", "verdicts.json", "application/json", {"--format", "json"}),
-        Download("ClassDownloadHtml", "verdicts.html", "text/html", {"--format", "html"}),
-        Download("ClassDownloadSummary", "summary.html", "text/html",
-                 {"--summary", "--format", "html"}),
-    };
-    return downloads;
+// A download's number as a view passes it; another is a fault of the view.
+std::size_t Checked(std::int32_t which, std::size_t count) {
+    if (which < 0 || static_cast<std::size_t>(which) >= count)
+        throw std::out_of_range("no download " + std::to_string(which));
+    return static_cast<std::size_t>(which);
 }
 
-const std::vector<DeskDownload>& SheetDownloads() {
-    static const std::vector<DeskDownload> downloads = {
-        Download("SheetDownloadSheet", "sheet.tsv", "text/tab-separated-values",
-                 {"--format", "tsv"}),
-        Download("SheetDownloadKey", "key.tsv", "text/tab-separated-values",
-                 {"--key", "--format", "tsv"}, DeskDownload::Kind::Key),
-        Download("SheetDownloadHandout", "handout.html", "text/html", {"--format", "html"}),
-        Download("SheetDownloadHandoutKey", "handout-key.html", "text/html",
-                 {"--key", "--format", "html"}, DeskDownload::Kind::Key),
-        Download("SheetDownloadLatex", "handout.tex", "application/x-tex", {"--format", "latex"}),
-        Download("SheetDownloadLatexKey", "handout-key.tex", "application/x-tex",
-                 {"--key", "--format", "latex"}, DeskDownload::Kind::Key),
-        Download("SheetDownloadGift", "quiz.gift.txt", "text/plain", {"--format", "gift"},
-                 DeskDownload::Kind::Quiz),
-        Download("SheetDownloadMoodle", "quiz.xml", "application/xml", {"--format", "moodle"},
-                 DeskDownload::Kind::Quiz),
-    };
-    return downloads;
+std::string_view DeskDownload::Caption() const {
+    return UiTextOf(captionName);
+}
+
+std::vector<DeskDownload> ClassDownloads() {
+    return {std::begin(kClassDownloads), std::end(kClassDownloads)};
+}
+
+std::vector<DeskDownload> SheetDownloads() {
+    return {std::begin(kSheetDownloads), std::end(kSheetDownloads)};
 }
 
 ClassDesk::ClassDesk(const Exercise& exercise, char mark, std::string text, const std::string& name,
@@ -68,8 +77,9 @@ ClassDesk::ClassDesk(const Exercise& exercise, char mark, std::string text, cons
     run_ = std::make_unique<ClassRun>(in_, name_, options, exercise_);
 }
 
-Options ClassDesk::OptionsWith(const std::vector<std::string>& more) const {
-    return ParseOptions(Joined(Joined({"--check", name_}, arguments_), more));
+Options ClassDesk::OptionsWith(std::span<const std::string_view> more) const {
+    return ParseOptions(
+        Joined(Joined(std::vector<std::string>{"--check", name_}, arguments_), more));
 }
 
 std::size_t ClassDesk::Step(std::int32_t most) {
@@ -100,7 +110,7 @@ std::string ClassDesk::Status() const {
 }
 
 std::string ClassDesk::Written(std::int32_t which) const {
-    const DeskDownload& download = ClassDownloads().at(static_cast<std::size_t>(which));
+    const DeskDownload& download = kClassDownloads[Checked(which, std::size(kClassDownloads))];
     std::ostringstream out;
     ClassWriter writer(out, OptionsWith(download.arguments), mark_, run_->Columns());
     writer.Begin();
@@ -132,16 +142,9 @@ std::vector<std::vector<std::string>> ClassDesk::SummaryRows() const {
     return summary.Table().rows;
 }
 
-std::vector<std::string> ClassDesk::Brief() const {
-    ClassSummary summary(run_->Columns());
-    for (const CheckedAnswer& answer : answers_)
-        summary.Add(answer);
-    return summary.Brief();
-}
-
 std::string SheetDocument(std::int32_t which, const std::vector<std::string>& arguments,
                           bool working, const std::string& names, char mark) {
-    const DeskDownload& download = SheetDownloads().at(static_cast<std::size_t>(which));
+    const DeskDownload& download = kSheetDownloads[Checked(which, std::size(kSheetDownloads))];
     // The quiz's tolerance is the view's for its quizzes alone: another sheet would refuse it.
     const bool quiz = download.kind == DeskDownload::Kind::Quiz;
     std::vector<std::string> all = {"--sheet"};

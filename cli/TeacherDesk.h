@@ -11,23 +11,28 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelmora::cli {
 
-// One download a view offers: its button's caption, the file's name and type, and the options
-// it adds to the view's own.
+// One download a view offers: its button's caption (a name of the views' texts), the file's
+// name and type, and the options it adds to the view's own. A table of constants: listing the
+// downloads runs nothing.
 struct DeskDownload {
-    std::string caption, file, type;
-    std::vector<std::string> arguments;
+    std::string_view captionName, file, type;
+    std::span<const std::string_view> arguments;
     // A sheet's key takes the view's Working (each variant's working); a quiz its tolerance.
     enum class Kind { Plain, Key, Quiz } kind = Kind::Plain;
+
+    std::string_view Caption() const;
 };
 
-const std::vector<DeskDownload>& ClassDownloads();
-const std::vector<DeskDownload>& SheetDownloads();
+std::vector<DeskDownload> ClassDownloads();
+std::vector<DeskDownload> SheetDownloads();
 
 // A class's answers (the file's text, named as the messages name it) checked against the
 // exercise the window holds, with the options a view gives (--decimals, --tolerance); a bad
@@ -50,15 +55,14 @@ public:
     std::string Written(std::int32_t which) const;
 
     // What the view shows: the answers' table (the documents' columns) from row `from` on,
-    // the summary's table and the class in brief.
+    // and the summary's table.
     std::vector<std::string> Columns() const;
     std::vector<std::vector<std::string>> Rows(std::int32_t from) const;
     std::vector<std::string> SummaryColumns() const;
     std::vector<std::vector<std::string>> SummaryRows() const;
-    std::vector<std::string> Brief() const;
 
 private:
-    Options OptionsWith(const std::vector<std::string>& more) const;
+    Options OptionsWith(std::span<const std::string_view> more) const;
 
     std::string name_;
     std::vector<std::string> arguments_;
@@ -89,7 +93,7 @@ template <> struct Record<cli::DeskDownload> {
     static constexpr std::string_view name = "DeskDownload";
     static constexpr std::string_view doc = "A download the teacher's desk offers.";
     static constexpr auto fields = std::tuple{
-        Field{"caption", &cli::DeskDownload::caption},
+        Field{"caption", [](const cli::DeskDownload& d) { return d.Caption(); }},
         Field{"file", &cli::DeskDownload::file, "The downloaded file's name."},
         Field{"type", &cli::DeskDownload::type, "Its media type."},
     };

@@ -24,7 +24,6 @@ const Method methods[] = {
     Bound<&ClassDesk::Rows>(method, "ClassDesk", "rows"),
     Bound<&ClassDesk::SummaryColumns>(method, "ClassDesk", "summaryColumns"),
     Bound<&ClassDesk::SummaryRows>(method, "ClassDesk", "summaryRows"),
-    Bound<&ClassDesk::Brief>(method, "ClassDesk", "brief"),
     Bound<&ClassDownloads>(MethodKind::Function, "", "classDownloads"),
     Bound<&SheetDownloads>(MethodKind::Function, "", "sheetDownloads"),
     Bound<&SheetDocument>(MethodKind::Function, "", "sheetDocument"),
