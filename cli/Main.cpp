@@ -100,8 +100,10 @@ AngleResult Calculate(WindowSession& window, const Options& options, std::size_t
         result.results = ResultTexts{window.Edit2.Text(), window.Edit3.Text(), window.Edit4.Text(),
                                      window.Edit5.Text()};
     }
-    if (options.working)
+    if (options.working && options.form == FormKind::Lagrange)
         result.working = window.LastWorkingTexts();
+    else if (options.working)
+        result.form = window.LastFormTexts(options.form);
     if (options.convergence)
         result.convergence = window.LastConvergence();
     result.rule = window.LastRuleLedger();

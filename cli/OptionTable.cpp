@@ -1,5 +1,7 @@
 #include "cli/OptionTable.h"
 
+#include "forms/Tableau.h"
+
 #include "check/Exercise.h"
 #include "check/SlipKinds.h"
 #include "core/Decimal.h"
@@ -294,6 +296,30 @@ std::vector<OptionSpec> MakeTable() {
              "marked \"(in use)\".\n"
              "\\fBtsv\\fR writes it as the window's Copy does."),
          [](ParseState& state, const std::string&) { state.options.convergence = true; }},
+        {"--form", "", "F", "lagrange | newton | neville", kAngles,
+         "with --working: the working in Lagrange's form (the default),\n"
+         "as Newton's divided differences or as Neville's tableau",
+         KELMORA_MANUAL(
+             "With \\fB\\-\\-working\\fR, the working in another form of the same polynomial "
+             "through the same\n"
+             "window: \\fBnewton\\fR, the table of divided differences f[xi, ..., xj] (each "
+             "entry between the\n"
+             "two it comes from), its coefficients f[x0], f[x0, x1], ... and the nested "
+             "evaluation step by\n"
+             "step; \\fBneville\\fR, Neville's tableau P[i..j], each entry from the two beside "
+             "it, the estimate\n"
+             "at its apex. Each in the extended format as Calculate computes, or under\n"
+             "\\fB\\-\\-arithmetic\\fR with every operation rounded by the rule, and a line "
+             "comparing its estimate\n"
+             "with Lagrange's form (the forms can differ in a rule's last digit: they round at "
+             "different\n"
+             "steps). Default: \\fBlagrange\\fR, the working as above."),
+         [](ParseState& state, const std::string& value) {
+             const auto form = ParseFormKind(value);
+             if (!form)
+                 throw UsageError("--form takes lagrange, newton or neville, not '" + value + "'");
+             state.options.form = *form;
+         }},
         {"--arithmetic", "", "R", "RULE", kEveryMode,
          "an exercise's arithmetic: exact (the default), round:K or\n"
          "chop:K (K significant digits, " +

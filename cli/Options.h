@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Decimal.h"
+#include "forms/Tableau.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,11 +35,12 @@ struct Options {
     std::optional<std::string> table; // a file, or "-" for standard input
     std::optional<char> mark;         // empty: the environment's numeric locale
     Format format = Format::Text;
-    bool working = false;             // the terms of each estimate
-    bool convergence = false;         // each estimate with every points count
-    ArithmeticRule arithmetic;        // the side views' rule
-    std::string arithmeticText;       // as the command line spelled it; empty when not given
-    std::optional<std::string> check; // a class's answers to check: a file, or "-"
+    bool working = false;               // the terms of each estimate
+    bool convergence = false;           // each estimate with every points count
+    FormKind form = FormKind::Lagrange; // the working's form
+    ArithmeticRule arithmetic;          // the side views' rule
+    std::string arithmeticText;         // as the command line spelled it; empty when not given
+    std::optional<std::string> check;   // a class's answers to check: a file, or "-"
     // An exercise sheet: its seed and count, the counts' ranges, the angles' range and decimals,
     // whether the error is asked, and whether Kelmora's answers fill it (the key).
     bool sheet = false;

@@ -120,6 +120,18 @@ void WriteWorkingText(std::ostream& out, const WorkingTexts& working) {
         out << "    " << working.ledger << '\n';
 }
 
+// A form's working: the title, the table, the nested steps, the estimate and the comparison.
+void WriteFormText(std::ostream& out, const FormTexts& form) {
+    out << "    " << form.title << '\n';
+    WriteTableText(
+        out, form.columns, form.rows, [](const auto& row) -> const auto& { return row; });
+    for (const std::string& step : form.steps)
+        out << "    " << step << '\n';
+    out << "    " << form.estimate << '\n';
+    if (!form.comparison.empty())
+        out << "    " << form.comparison << '\n';
+}
+
 // The convergence: the caption, a row per points count, the note when there is one.
 void WriteConvergenceText(std::ostream& out, const ConvergenceTexts& convergence) {
     out << "    " << convergence.caption << '\n';
@@ -270,6 +282,8 @@ void ResultWriter::Write(const AngleResult& result) {
         results_.rows.push_back(std::move(row));
         if (result.working)
             extras_.push_back(WorkingTable(*result.working));
+        if (result.form)
+            extras_.push_back(FormTable(*result.form));
         if (result.convergence)
             extras_.push_back(ConvergenceTable(*result.convergence));
         return;
@@ -287,6 +301,8 @@ void ResultWriter::Write(const AngleResult& result) {
         out_ << line << '\n';
         if (result.working)
             WriteWorkingText(out_, *result.working);
+        if (result.form)
+            WriteFormText(out_, *result.form);
         if (result.convergence)
             WriteConvergenceText(out_, *result.convergence);
         break;
@@ -299,6 +315,8 @@ void ResultWriter::Write(const AngleResult& result) {
         out_ << Note(result, mark_, true) << '\n';
         if (result.working) // as the window's Copy writes it
             out_ << WorkingCopyText(*result.working) << '\n';
+        if (result.form)
+            out_ << FormCopyText(*result.form) << '\n';
         if (result.convergence)
             out_ << ConvergenceCopyText(*result.convergence) << '\n';
         break;
@@ -316,6 +334,10 @@ void ResultWriter::Write(const AngleResult& result) {
         }
         if (result.working)
             WriteWorkingJson(out_, *result.working);
+        if (result.form) {
+            out_ << ", \"form\": ";
+            WriteJsonValue(out_, *result.form);
+        }
         if (result.rule)
             WriteRuleJson(out_, rule_, *result.rule);
         if (result.convergence)

@@ -6,6 +6,7 @@
 #include "core/RuleWorking.h"
 #include "core/TableFormats.h"
 #include "core/WorkingTexts.h"
+#include "forms/FormTexts.h"
 
 #include <optional>
 #include <ostream>
@@ -24,6 +25,7 @@ struct AngleResult {
     std::optional<ResultTexts> results;
     std::string message;                         // when there are no results
     std::optional<WorkingTexts> working;         // asked for, and the calculation began
+    std::optional<FormTexts> form;               // the working in Newton's or Neville's form
     std::optional<ConvergenceTexts> convergence; // asked for, and the angle was read
     std::optional<RuleLedger> rule;              // under a rule, once the angle was read
 };

@@ -5,6 +5,7 @@
 #include "core/Convergence.h"
 #include "core/TableFormats.h"
 #include "core/WorkingTexts.h"
+#include "forms/FormTexts.h"
 #include "records/Record.h"
 
 #include <string>
@@ -58,6 +59,26 @@ template <> struct Record<ConvergenceTexts> {
         PageOnly(
             Field{"markdown",
                   [](const ConvergenceTexts& c) { return MarkdownTable(ConvergenceTable(c)); }}),
+    };
+};
+
+template <> struct Record<FormTexts> {
+    static constexpr std::string_view name = "FormWorking";
+    static constexpr std::string_view doc =
+        "The working in Newton's or Neville's form, laid out as textbooks print the table.";
+    static constexpr auto fields = std::tuple{
+        Field{"form", [](const FormTexts& f) { return FormKindName(f.kind); }},
+        Field{"title", &FormTexts::title},
+        Field{"columns", &FormTexts::columns},
+        Field{"rows", &FormTexts::rows,
+              "Every other line a row of the window; between them the "
+              "entries of higher orders."},
+        Field{"steps", &FormTexts::steps, "Newton's nested evaluation, a step a line.", kOmitEmpty},
+        Field{"estimate", &FormTexts::estimate},
+        Field{"comparison", &FormTexts::comparison, "Beside Lagrange's form.", kOmitEmpty},
+        PageOnly(Field{"copyText", [](const FormTexts& f) { return FormCopyText(f); }}),
+        PageOnly(Field{"latex", [](const FormTexts& f) { return LatexTable(FormTable(f)); }}),
+        PageOnly(Field{"markdown", [](const FormTexts& f) { return MarkdownTable(FormTable(f)); }}),
     };
 };
 

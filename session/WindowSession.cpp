@@ -222,6 +222,28 @@ std::optional<WorkingTexts> WindowSession::LastWorkingTexts() const {
                                lastWorking_.ys, XValue, lastWorking_.first, decimalMark_);
 }
 
+std::optional<FormTexts> WindowSession::LastFormTexts(FormKind kind) const {
+    if (!workingKept_ || kind == FormKind::Lagrange)
+        return std::nullopt;
+    const std::optional<double> lagrange =
+        calculated_ ? std::optional<double>(YEstimate) : std::nullopt;
+    if (sideRule_.IsExact())
+        return DescribeForm(kind, lastWorking_.xs, lastWorking_.ys, XValue, lastWorking_.first,
+                            lagrange, decimalMark_);
+    const auto first = static_cast<std::size_t>(lastWorking_.first);
+    const std::size_t end = std::min(readXs_.size(), first + lastWorking_.xs.size());
+    const RuleWorking working = WorkRowsUnderRule(first, lastWorking_.xs.size());
+    try {
+        return DescribeFormUnderRule(
+            kind, sideRule_, readAngle_,
+            {readXs_.begin() + std::min(first, end), readXs_.begin() + end},
+            {readYs_.begin() + std::min(first, end), readYs_.begin() + end}, lastWorking_.first,
+            working.estimate, decimalMark_);
+    } catch (const Error&) { // a text the extended format reads and decimals do not
+        return std::nullopt;
+    }
+}
+
 RuleWorking WindowSession::WorkRowsUnderRule(std::size_t first, std::size_t count) const {
     const std::size_t end = std::min(readXs_.size(), first + count);
     first = std::min(first, end);

@@ -10,6 +10,7 @@
 #include "core/Lagrange.h"
 #include "core/RuleWorking.h"
 #include "core/WorkingTexts.h"
+#include "forms/FormTexts.h"
 #include "numbers/BlockText.h"
 #include "numbers/NumberText.h"
 #include "plot/PlotData.h"
@@ -100,6 +101,10 @@ public:
     void NoteStopped(const std::string& message); // the front end reports, then notes
     bool Calculated() const { return calculated_; }
     std::optional<WorkingTexts> LastWorkingTexts() const;
+    // The last estimate's window in Newton's or Neville's form, in the side views' rule, beside
+    // Lagrange's estimate (nothing before a calculation has read its angle, nor for Lagrange's
+    // form itself: that is the working).
+    std::optional<FormTexts> LastFormTexts(FormKind kind) const;
     // How the last Calculate's estimate changes with the points count, over the table and the
     // angle it read; nothing when it stopped before the angle.
     std::optional<ConvergenceTexts> LastConvergence() const;

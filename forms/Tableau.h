@@ -1,0 +1,60 @@
+#pragma once
+
+// The interpolating polynomial through the window Calculate takes, in Newton's and Neville's
+// forms: every entry of the form's table and how the estimate comes from it, in the extended
+// format as Calculate computes (each entry carried in the extended format, rounded to a double
+// when it is stored) or under an arithmetic rule (each operation's exact result rounded by the
+// rule, in the order each function states).
+#include "core/ArithmeticRule.h"
+#include "core/Decimal.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelmora {
+
+enum class FormKind { Lagrange, Newton, Neville };
+
+// "lagrange", "newton", "neville" as options and files spell them; nothing for another text.
+std::optional<FormKind> ParseFormKind(std::string_view text);
+std::string_view FormKindName(FormKind kind);
+// "Lagrange's form", "Newton's form", "Neville's tableau".
+std::string_view FormTitle(FormKind kind);
+
+// A form's table over the window's n rows: entries[k][i] is the entry of order k from row i
+// (over rows i to i + k): Newton's divided difference f[xi, ..., xi+k], Neville's P(i..i+k)(x);
+// entries[0] holds the ys. Newton's coefficients are entries[k][0]; its nested evaluation keeps
+// the value after each step, from the highest coefficient down. A fault (two equal x's, a
+// value beyond the range) ends the table where it struck: the entries reached stay.
+template <typename Number> struct Tableau {
+    std::vector<Number> xs;
+    std::vector<std::vector<Number>> entries;
+    std::vector<Number> nested; // Newton's: after each step, p = p (x - xk) + ck
+    std::optional<Number> estimate;
+    std::string stop; // the fault's message
+};
+
+// In the extended format: Newton's entry (f[xi+1..xi+k] - f[xi..xi+k-1]) / (xi+k - xi), the
+// nested step p (x - xk) + ck, Neville's ((x - xi) P(i+1..j) - (x - xj) P(i..j-1)) / (xj - xi),
+// each carried whole in the extended format and stored as a double.
+Tableau<double> NewtonTableau(std::span<const double> xs, std::span<const double> ys, double x);
+Tableau<double> NevilleTableau(std::span<const double> xs, std::span<const double> ys, double x);
+
+// Under a rule that is not the exact one, from the texts as Calculate reads them (each input
+// rounded by the rule first). Newton's entry: the difference of the two entries, the difference
+// of the two x's, then the quotient; the nested step: (x - xk), its product with p, then the sum
+// with ck. Neville's entry: (x - xi), its product with P(i+1..j), (x - xj), its product with
+// P(i..j-1), their difference, (xj - xi), then the quotient. Each result rounded by the rule. A
+// text that is not a number is a ConversionError, as Calculate reports it.
+Tableau<Decimal> NewtonTableau(const ArithmeticRule& rule, std::string_view x,
+                               const std::vector<std::string>& xs,
+                               const std::vector<std::string>& ys, char mark = '.');
+Tableau<Decimal> NevilleTableau(const ArithmeticRule& rule, std::string_view x,
+                                const std::vector<std::string>& xs,
+                                const std::vector<std::string>& ys, char mark = '.');
+
+} // namespace kelmora
