@@ -4,6 +4,7 @@
 #include "core/CalcState.h"
 #include "core/Lagrange.h"
 #include "core/RuleWorking.h"
+#include "forms/FormTexts.h"
 #include "numbers/NumberText.h"
 #include "numbers/Sine.h"
 
@@ -40,6 +41,35 @@ BENCHMARK(BM_WorkUnderRule16)->Arg(4)->Arg(15)->Arg(-6)->Arg(-12)->Unit(benchmar
 
 // A check's worst case: 17 rows, 16 points, the terms given and an answer no slip gives, so
 // that every single slip and every pair is tried; exact (0), or under four-digit rounding (4).
+// Newton's table and Neville's tableau with 16 points at 170 degrees, with their texts as the
+// views show them: in the extended format (range 0), or under k significant digits (range k), or
+// with a negative range, that many decimal places. state.range(1): 0 Newton's, 1 Neville's.
+static void BM_FormWorking16(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    const FormKind kind = state.range(1) == 0 ? FormKind::Newton : FormKind::Neville;
+    std::vector<std::string> xTexts, yTexts;
+    std::vector<double> xs, ys;
+    for (std::int32_t k = 1; k <= 16; ++k) {
+        const DefaultSampleTexts texts = DefaultSampleTextsAt(k, '.');
+        xTexts.push_back(texts.x);
+        yTexts.push_back(texts.y);
+        xs.push_back(std::stod(texts.x));
+        ys.push_back(std::stod(texts.y));
+    }
+    if (count == 0) {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(DescribeForm(kind, xs, ys, 170.0, 1, 0.98));
+        return;
+    }
+    const ArithmeticRule rule = *ParseArithmeticRule(
+        count > 0 ? "round:" + std::to_string(count) : "decimals:" + std::to_string(-count));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DescribeFormUnderRule(kind, rule, "170", xTexts, yTexts, 1, {}));
+}
+BENCHMARK(BM_FormWorking16)
+    ->ArgsProduct({{0, 4, 15, -6, -12}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
 static void BM_CheckAnswerWorstCase(benchmark::State& state) {
     Exercise exercise;
     for (std::int32_t k = 0; k <= 17; ++k) {

@@ -47,34 +47,18 @@ RuledInputs ReadUnderRule(Tableau<Decimal>& table, const ArithmeticRule& rule,
 } // namespace
 
 std::optional<FormKind> ParseFormKind(std::string_view text) {
-    for (const FormKind kind : {FormKind::Lagrange, FormKind::Newton, FormKind::Neville})
-        if (text == FormKindName(kind))
-            return kind;
+    for (std::size_t k = 0; k < std::size(FormKinds); ++k)
+        if (text == FormKindNames[k])
+            return FormKinds[k];
     return std::nullopt;
 }
 
 std::string_view FormKindName(FormKind kind) {
-    switch (kind) {
-    case FormKind::Newton:
-        return "newton";
-    case FormKind::Neville:
-        return "neville";
-    case FormKind::Lagrange:
-        break;
-    }
-    return "lagrange";
+    return FormKindNames[static_cast<std::size_t>(kind)];
 }
 
 std::string_view FormTitle(FormKind kind) {
-    switch (kind) {
-    case FormKind::Newton:
-        return "Newton's form";
-    case FormKind::Neville:
-        return "Neville's tableau";
-    case FormKind::Lagrange:
-        break;
-    }
-    return "Lagrange's form";
+    return FormTitles[static_cast<std::size_t>(kind)];
 }
 
 Tableau<double> NewtonTableau(std::span<const double> xs, std::span<const double> ys, double x) {

@@ -18,6 +18,11 @@
 namespace kelmora {
 
 enum class FormKind { Lagrange, Newton, Neville };
+inline constexpr FormKind FormKinds[] = {FormKind::Lagrange, FormKind::Newton, FormKind::Neville};
+// Their names and titles in that order, for a view's choice.
+inline constexpr std::string_view FormKindNames[] = {"lagrange", "newton", "neville"};
+inline constexpr std::string_view FormTitles[] = {"Lagrange's form", "Newton's form",
+                                                  "Neville's tableau"};
 
 // "lagrange", "newton", "neville" as options and files spell them; nothing for another text.
 std::optional<FormKind> ParseFormKind(std::string_view text);

@@ -12,7 +12,7 @@ import { ResultsMenu } from "./resultsmenu.js";
 import { FittedField } from "./fittedfield.js";
 import { CheckPane } from "./check.js";
 import { RuleChooser } from "./rulechooser.js";
-import { WorkingPane } from "./working.js";
+import { FormChooser, WorkingPane } from "./working.js";
 import { ConvergencePane } from "./convergence.js";
 import { installSideViews } from "./sideviews.js";
 import { ClassPane, SheetPane } from "./desk.js";
@@ -184,7 +184,11 @@ async function start() {
       core,
       session,
       () => {
-        besides?.working.show(session.working(), session.workingPlaceholder());
+        besides?.working.show(
+          session.working(),
+          session.workingPlaceholder(),
+          session.formWorking(),
+        );
         besides?.convergence.show(session.convergence(), session.convergencePlaceholder());
       },
     );
@@ -202,6 +206,17 @@ async function start() {
           new View(/** @type {HTMLElement} */ (document.getElementById(id)), core, session),
         );
     };
+    new FormChooser(
+      /** @type {HTMLSelectElement} */ (document.getElementById("WorkingForm")),
+      core,
+      session,
+      () =>
+        besides?.working.show(
+          session.working(),
+          session.workingPlaceholder(),
+          session.formWorking(),
+        ),
+    );
     installSideViews(/** @type {HTMLElement} */ (document.querySelector(".side-tabs")), (panel) => {
       rule.show(panel !== "PlotPane" && panel !== "SheetPane");
       if (panel === "CheckPane") besides?.check.setRows();
@@ -215,7 +230,9 @@ async function start() {
     timed("kelmora:calculate", () => report(session.button1Click()));
     const { plot, working, convergence, check } = besideViews();
     timed("kelmora:plot", () => plot.setInput(session.plotInput()));
-    timed("kelmora:working", () => working.show(session.working(), session.workingPlaceholder()));
+    timed("kelmora:working", () =>
+      working.show(session.working(), session.workingPlaceholder(), session.formWorking()),
+    );
     timed("kelmora:convergence", () =>
       convergence.show(session.convergence(), session.convergencePlaceholder()),
     );

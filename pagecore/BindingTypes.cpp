@@ -31,7 +31,7 @@ std::string RecordDeclarations() {
           records::TypeScriptInterface<WorkingTexts>(),
           records::TypeScriptInterface<ConvergenceRow>(),
           records::TypeScriptInterface<ConvergenceTexts>(),
-          records::TypeScriptInterface<PlotInput>(),
+          records::TypeScriptInterface<FormTexts>(), records::TypeScriptInterface<PlotInput>(),
           records::TypeScriptInterface<cli::DeskDownload>()})
         text += record + "\n";
     return text;

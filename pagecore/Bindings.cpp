@@ -6,6 +6,7 @@
 #include "core/Decimal.h"
 #include "core/ResultTexts.h"
 #include "core/WorkingTexts.h"
+#include "forms/Tableau.h"
 #include "numbers/NumberText.h"
 #include "pagecore/JsValues.h"
 #include "pagecore/Methods.h"
@@ -184,6 +185,9 @@ const Method methods[] = {
     // The captions of the angle and the four results, as Copy Results writes them.
     Giving<ResultCaptions>("resultCaptions"),
     Giving<ArithmeticRuleKinds>("arithmeticRuleKinds"),
+    // The working's forms, by name and title, in the same order.
+    Giving<FormKindNames>("formKindNames"),
+    Giving<FormTitles>("formTitles"),
     Giving<ArithmeticRuleCaption>("arithmeticRuleCaption"),
     Giving<ArithmeticRuleHint>("arithmeticRuleHint"),
     // The Check view's captions, invitation and hint, and its terms table's captions.

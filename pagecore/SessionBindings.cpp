@@ -123,6 +123,13 @@ const Method methods[] = {
          out.Bool(Session(self).SetSideRule(std::string_view(in.Text())));
      },
      Written<"(string) => boolean">},
+    // The working view's form, and the last estimate's working in it (null for Lagrange's).
+    {method, "WindowSession", "setWorkingForm",
+     [](void* self, TapeReader& in, TapeWriter& out) {
+         out.Bool(Session(self).SetWorkingForm(std::string_view(in.Text())));
+     },
+     Written<"(string) => boolean">},
+    Bound<&PageSession::LastWorkingForm, PageSession>(method, "WindowSession", "formWorking"),
     // A student's answer checked against the exercise as the window holds it: the boxes' texts
     // (the terms a list, one per window row: a term may hold any character).
     Bound<&PageSession::CheckTyped, PageSession>(method, "WindowSession", "check"),

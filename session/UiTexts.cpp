@@ -63,6 +63,10 @@ constexpr UiText kTexts[] = {
      "error falls as points are added until the table's six decimals dominate, and never exceeds "
      "its bound"},
     {"ConvergenceCopyHint", "The table for a spreadsheet: tab-separated"},
+    {"WorkingFormCaption", "Form"},
+    {"WorkingFormHint", "The same polynomial in another form over the same rows: Newton's "
+                        "divided differences or Neville's tableau, in the working's arithmetic, "
+                        "each entry between the two it comes from"},
     // The check.
     {"CheckTermsName", "Your terms"},
     {"CheckTermsHint", "Optional: your term for each row of the window"},

@@ -105,6 +105,18 @@ public:
     // Lagrange's estimate (nothing before a calculation has read its angle, nor for Lagrange's
     // form itself: that is the working).
     std::optional<FormTexts> LastFormTexts(FormKind kind) const;
+    // The form the working view shows (Lagrange's, the working itself, unless one is chosen),
+    // and the last estimate's working in it: nothing for Lagrange's form.
+    FormKind WorkingForm() const { return workingForm_; }
+    void SetWorkingForm(FormKind kind) { workingForm_ = kind; }
+    // The same by its name ("newton"); false, and nothing changed, for one not a form.
+    bool SetWorkingForm(std::string_view name) {
+        const auto kind = ParseFormKind(name);
+        if (kind)
+            workingForm_ = *kind;
+        return kind.has_value();
+    }
+    std::optional<FormTexts> LastWorkingForm() const { return LastFormTexts(workingForm_); }
     // How the last Calculate's estimate changes with the points count, over the table and the
     // angle it read; nothing when it stopped before the angle.
     std::optional<ConvergenceTexts> LastConvergence() const;
@@ -183,6 +195,7 @@ private:
     std::string readStop_; // where and why reading the table stopped, when it did
     PlotInput plotBefore_; // what the plot showed before reading began
     ArithmeticRule sideRule_;
+    FormKind workingForm_ = FormKind::Lagrange;
     std::vector<std::string> readXs_, readYs_; // the rows' texts the last ReadSamples read
     std::string readAngle_;                    // the angle's text the last Calculate read
     std::optional<CheckResult> lastCheck_;

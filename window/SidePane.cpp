@@ -60,7 +60,11 @@ WorkingPane* SidePane::Working() {
         working_ = new WorkingPane(host_);
         working_->hide();
         working_->SetTopInset(HeadHeight());
-        working_->SetWorking(session_.LastWorkingTexts(), session_.WorkingPlaceholder());
+        ShowWorking();
+        connect(working_, &WorkingPane::FormChosen, this, [this](kelmora::FormKind kind) {
+            session_.SetWorkingForm(kind);
+            ShowWorking();
+        });
     }
     return working_;
 }
@@ -208,11 +212,18 @@ void SidePane::LayOut(const QRect& area, bool shown) {
         }
 }
 
+void SidePane::ShowWorking() {
+    if (session_.WorkingForm() == kelmora::FormKind::Lagrange)
+        working_->SetWorking(session_.LastWorkingTexts(), session_.WorkingPlaceholder());
+    else
+        working_->SetForm(session_.LastWorkingForm(), session_.WorkingPlaceholder());
+}
+
 void SidePane::Update() {
     if (plot_)
         plot_->SetInput(session_.PlotNow());
     if (working_)
-        working_->SetWorking(session_.LastWorkingTexts(), session_.WorkingPlaceholder());
+        ShowWorking();
     if (convergence_)
         convergence_->SetConvergence(session_.LastConvergence(), session_.ConvergencePlaceholder());
     if (check_)

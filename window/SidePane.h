@@ -60,6 +60,9 @@ signals:
     void ViewChanged();
 
 private:
+    // The working in the form the session's working view is in.
+    void ShowWorking();
+
     QWidget* host_;
     kelmora::WindowSession& session_;
     PlotPane* plot_ = nullptr;

@@ -3,6 +3,8 @@
 
 #include "widgets/TextBridge.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,6 +26,23 @@ WorkingPane::WorkingPane(QWidget* parent)
     CopyMarkdown->setObjectName("WorkingCopyMarkdown");
     Copy->setToolTip(UiString("WorkingCopyHint"));
 
+    // The form, above the reason: a row of its own at the column's top.
+    auto* formRow = new QHBoxLayout;
+    auto* formCaption = new QLabel(UiString("WorkingFormCaption"), this);
+    FormChoice = new QComboBox(this);
+    FormChoice->setObjectName("WorkingForm");
+    for (const std::string_view title : kelmora::FormTitles)
+        FormChoice->addItem(FromCore(std::string(title)));
+    FormChoice->setAccessibleName(formCaption->text());
+    FormChoice->setToolTip(UiString("WorkingFormHint"));
+    formCaption->setBuddy(FormChoice);
+    formRow->addWidget(formCaption);
+    formRow->addWidget(FormChoice);
+    formRow->addStretch();
+    Column()->insertLayout(0, formRow);
+    connect(FormChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { emit FormChosen(kelmora::FormKinds[index]); });
+
     Bound = new QLabel(this);
     Bound->setObjectName("WorkingBound");
     Bound->setTextFormat(Qt::PlainText);
@@ -43,8 +62,27 @@ WorkingPane::WorkingPane(QWidget* parent)
     SetWorking(std::nullopt);
 }
 
+void WorkingPane::SetForm(const std::optional<kelmora::FormTexts>& form,
+                          const std::string& placeholder) {
+    if (!form) {
+        SetWorking(std::nullopt, placeholder);
+        return;
+    }
+    SetColumns(form->columns);
+    const kelmora::TextTable table = kelmora::FormTable(*form);
+    Show(FromCore(form->title), form->rows, FromCore(form->estimate), FromCore(FormCopyText(*form)),
+         {}, FromCore(kelmora::LatexTable(table)), FromCore(kelmora::MarkdownTable(table)));
+    std::string steps;
+    for (const std::string& step : form->steps)
+        steps += (steps.empty() ? "" : "\n") + step;
+    Bound->setText(FromCore(steps));
+    Ledger->setText(FromCore(form->comparison));
+    Ledger->setVisible(!form->comparison.empty());
+}
+
 void WorkingPane::SetWorking(const std::optional<kelmora::WorkingTexts>& working,
                              const std::string& placeholder) {
+    SetColumns({WorkingColumns.begin(), WorkingColumns.end()});
     if (!working) {
         ShowNothing(FromCore(placeholder));
         Bound->clear();

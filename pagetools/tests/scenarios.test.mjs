@@ -84,6 +84,10 @@ function shown(page, name) {
       if (name === "selection") return [editor.selectionStart, editor.selectionEnd];
       if (name === "CheckSlips" || name === "CheckPossibleSlips")
         return [...document.querySelectorAll(`#${name} li`)].map((item) => item.textContent);
+      if (name.startsWith("working row ")) {
+        const row = document.querySelectorAll("#WorkingTerms tbody tr")[Number(parts[2])];
+        return row && [...row.children].map((cell) => cell.textContent);
+      }
       if (name.startsWith("convergence row ")) {
         const row = document.querySelectorAll("#ConvergenceRows tbody tr")[Number(parts[2])];
         return row && [...row.children].map((cell) => cell.textContent);
@@ -133,6 +137,14 @@ async function run(page, step) {
       },
       { index: kinds.indexOf(name), count },
     );
+  } else if ("form" in step) {
+    // The working's Form, by the form's name.
+    await page.click("#WorkingTab");
+    await page.evaluate((name) => {
+      const form = /** @type {HTMLSelectElement} */ (document.getElementById("WorkingForm"));
+      form.value = name;
+      form.dispatchEvent(new Event("change"));
+    }, step.form);
   } else if ("check" in step) {
     // The Check tab chosen, its fields typed in (the terms beside the window's rows), then
     // Enter in the estimate's field.

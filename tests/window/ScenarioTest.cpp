@@ -111,6 +111,16 @@ class ScenarioTest : public QObject {
                 return QJsonArray{editor->cursorPosition(), editor->cursorPosition()};
             return QJsonArray{editor->selectionStart(), editor->selectionEnd()};
         }
+        if (name.startsWith("working row ")) {
+            const QTableWidget* rows = form_->Working()->Terms;
+            const int row = name.section(u' ', 2).toInt();
+            if (row >= rows->rowCount())
+                return QJsonValue();
+            QJsonArray texts{rows->verticalHeaderItem(row)->text()};
+            for (int c = 0; c < rows->columnCount(); ++c)
+                texts.append(rows->item(row, c) ? rows->item(row, c)->text() : QString());
+            return texts;
+        }
         if (name.startsWith("convergence row ")) {
             const QTableWidget* rows = form_->Convergence()->Rows;
             const int row = name.section(u' ', 2).toInt();
@@ -210,6 +220,13 @@ class ScenarioTest : public QObject {
                     rule->Kind->setCurrentIndex(i);
             if (spelling.contains(u':'))
                 rule->Count->setValue(spelling.section(u':', 1).toInt());
+        } else if (step.contains("form")) {
+            // The working's Form, by the form's name.
+            const QString name = step["form"].toString();
+            for (std::size_t k = 0; k < std::size(kelmora::FormKindNames); ++k)
+                if (QString::fromUtf8(kelmora::FormKindNames[k].data(),
+                                      kelmora::FormKindNames[k].size()) == name)
+                    form_->Working()->FormChoice->setCurrentIndex(static_cast<int>(k));
         } else if (step.contains("check")) {
             // The Check view's fields typed in, its terms beside the window's rows, then Check.
             const QJsonObject answer = step["check"].toObject();
