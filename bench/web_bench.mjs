@@ -126,43 +126,56 @@ async function measure(/** @type {{ name: string, url: string }} */ build) {
   await page.fill("#points", "16");
   await page.fill("#angle", "170");
   await page.click("#calculate");
-  /** The page's measures over 200 clicks of Calculate, under the side views' rule (as spelled). */
-  async function clicked(/** @type {string} */ rule) {
-    return page.evaluate(async (rule) => {
-      const [name, count] = rule.split(":");
-      const kind = /** @type {HTMLSelectElement} */ (document.getElementById("RuleKind"));
-      kind.selectedIndex = ["exact", "round", "chop", "decimals", "decimals-chop"].indexOf(name);
-      kind.dispatchEvent(new Event("change"));
-      if (count !== undefined) {
-        const input = /** @type {HTMLInputElement} */ (document.getElementById("RuleCount"));
-        input.value = count;
-        input.dispatchEvent(new Event("change"));
-      }
-      // The page keeps only the last measure of each name: an observer collects them all.
-      /** @type {Record<string, number[]>} */
-      const durations = {
-        "kelmora:calculate": [],
-        "kelmora:plot": [],
-        "kelmora:working": [],
-        "kelmora:convergence": [],
-      };
-      const observer = new PerformanceObserver((list) => {
-        for (const entry of list.getEntries()) durations[entry.name]?.push(entry.duration);
-      });
-      observer.observe({ type: "measure" });
-      const button = /** @type {HTMLButtonElement} */ (document.getElementById("calculate"));
-      for (let i = 0; i < 200; ++i) button.click();
-      await new Promise((resolve) => setTimeout(resolve, 100));
-      observer.disconnect();
-      return {
-        calculate: durations["kelmora:calculate"],
-        plot: durations["kelmora:plot"],
-        working: durations["kelmora:working"],
-        convergence: durations["kelmora:convergence"],
-        steps: /** @type {HTMLInputElement} */ (document.getElementById("results-iterations"))
-          .value,
-      };
-    }, rule);
+  /**
+   * The page's measures over 200 clicks of Calculate, under the side views' rule (as spelled),
+   * with the working in a form (Lagrange's by default: a build without the choice has only it).
+   */
+  async function clicked(/** @type {string} */ rule, form = "lagrange") {
+    return page.evaluate(
+      async ({ rule, form }) => {
+        const formChoice = /** @type {HTMLSelectElement | null} */ (
+          document.getElementById("WorkingForm")
+        );
+        if (formChoice) {
+          formChoice.value = form;
+          formChoice.dispatchEvent(new Event("change"));
+        }
+        const [name, count] = rule.split(":");
+        const kind = /** @type {HTMLSelectElement} */ (document.getElementById("RuleKind"));
+        kind.selectedIndex = ["exact", "round", "chop", "decimals", "decimals-chop"].indexOf(name);
+        kind.dispatchEvent(new Event("change"));
+        if (count !== undefined) {
+          const input = /** @type {HTMLInputElement} */ (document.getElementById("RuleCount"));
+          input.value = count;
+          input.dispatchEvent(new Event("change"));
+        }
+        // The page keeps only the last measure of each name: an observer collects them all.
+        /** @type {Record<string, number[]>} */
+        const durations = {
+          "kelmora:calculate": [],
+          "kelmora:plot": [],
+          "kelmora:working": [],
+          "kelmora:convergence": [],
+        };
+        const observer = new PerformanceObserver((list) => {
+          for (const entry of list.getEntries()) durations[entry.name]?.push(entry.duration);
+        });
+        observer.observe({ type: "measure" });
+        const button = /** @type {HTMLButtonElement} */ (document.getElementById("calculate"));
+        for (let i = 0; i < 200; ++i) button.click();
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        observer.disconnect();
+        return {
+          calculate: durations["kelmora:calculate"],
+          plot: durations["kelmora:plot"],
+          working: durations["kelmora:working"],
+          convergence: durations["kelmora:convergence"],
+          steps: /** @type {HTMLInputElement} */ (document.getElementById("results-iterations"))
+            .value,
+        };
+      },
+      { rule, form },
+    );
   }
 
   const measures = await clicked("exact");
@@ -180,6 +193,15 @@ async function measure(/** @type {{ name: string, url: string }} */ build) {
   console.log(
     `  under round:4: working ${ms(median(ruled.working))}, convergence ${ms(median(ruled.convergence))} (Calculate ${ms(median(ruled.calculate))})`,
   );
+  // The working in Newton's and Neville's forms, with 16 points, exact and under two rules.
+  if (await page.evaluate(() => Boolean(document.getElementById("WorkingForm"))))
+    for (const form of ["newton", "neville"]) {
+      const figures = [];
+      for (const rule of ["exact", "round:4", "round:15", "decimals:6"])
+        figures.push(`${rule} ${ms(median((await clicked(rule, form)).working))}`);
+      const title = form === "newton" ? "Newton's divided differences" : "Neville's tableau";
+      console.log(`  the working as ${title}, 16 points: ${figures.join(", ")}`);
+    }
 
   // A check's worst case: an answer no slip gives, with every term, so that every single slip
   // and every pair is worked; exact and under four-digit rounding.
