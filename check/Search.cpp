@@ -1,4 +1,5 @@
 #include "check/Search.h"
+#include "forms/Tableau.h"
 
 #include "check/SlipKinds.h"
 
@@ -173,6 +174,8 @@ private:
     void Values();
     // The right working at another angle: the angle's digits swapped, the angle in radians.
     void Angles();
+    // Under a rule, the same window in Newton's or Neville's form, which round at other steps.
+    void Forms();
     Way WithModifier(const Way& base, const Way& modifier) const {
         Way way = base;
         way.kind += "+" + modifier.kind;
@@ -443,6 +446,34 @@ void Search::Values() {
     }
 }
 
+void Search::Forms() {
+    if (e_.rule.IsExact())
+        return; // in the extended format the forms agree to every digit an answer shows
+    const auto first = static_cast<std::size_t>(right_.first);
+    const std::size_t last = first + static_cast<std::size_t>(right_.points);
+    if (last > e_.xs.size() || last > e_.ys.size())
+        return;
+    const std::vector<std::string> xs(e_.xs.begin() + first, e_.xs.begin() + last);
+    const std::vector<std::string> ys(e_.ys.begin() + first, e_.ys.begin() + last);
+    for (const FormKind kind : {FormKind::Newton, FormKind::Neville}) {
+        Tableau<Decimal> table;
+        try {
+            table = kind == FormKind::Newton ? NewtonTableau(e_.rule, e_.angle, xs, ys, e_.mark)
+                                             : NevilleTableau(e_.rule, e_.angle, xs, ys, e_.mark);
+        } catch (const Error&) {
+            continue; // a text the rule cannot read: Kelmora's own working stops there too
+        }
+        if (!table.estimate)
+            continue;
+        const Way way{slips::Form,
+                      right_,
+                      {"worked " + std::string(FormTitle(kind)) + " in " + WorkedIn(e_.rule)},
+                      {"the exercise asks Lagrange's form, " + expected_},
+                      1};
+        Consider(way, *table.estimate, table.estimate->Text(e_.rule, e_.mark));
+    }
+}
+
 void Search::Angles() {
     const std::string angle = Trimmed(e_.angle);
     std::vector<std::pair<std::string, Way>> others;
@@ -623,6 +654,7 @@ Search::SingleWays Search::TrySingles(const Outcome& rightOutcome) {
     TryAll(singles);
     Values();
     Angles();
+    Forms();
     ConsiderTerms(base, rightOutcome, false, TermSlips(base, rightOutcome));
     return ways;
 }

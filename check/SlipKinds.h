@@ -19,6 +19,7 @@ inline constexpr char TableDecimals[] = "table-decimals";
 inline constexpr char ExactSine[] = "exact-sine";
 inline constexpr char TermSign[] = "term-sign";
 inline constexpr char TermMissing[] = "term-missing";
+inline constexpr char Form[] = "form";
 inline constexpr char ErrorSign[] = "error-sign";
 inline constexpr char ErrorRelative[] = "error-relative";
 inline constexpr char ErrorNotScaled[] = "error-not-scaled";
@@ -49,6 +50,8 @@ inline constexpr SlipKind Catalogue[] = {
     {ExactSine, Part::Estimate, "the exact sines in place of the table's"},
     {TermSign, Part::Estimate, "one term's sign flipped"},
     {TermMissing, Part::Estimate, "one term left out"},
+    {Form, Part::Estimate,
+     "Newton's or Neville's form of the polynomial, which rounds at other steps under a rule"},
     {ErrorSign, Part::Error, "sine - estimate"},
     {ErrorRelative, Part::Error, "divided by the sine"},
     {ErrorNotScaled, Part::Error, "not times 100"},
