@@ -20,6 +20,10 @@ inline constexpr char ExactSine[] = "exact-sine";
 inline constexpr char TermSign[] = "term-sign";
 inline constexpr char TermMissing[] = "term-missing";
 inline constexpr char Form[] = "form";
+inline constexpr char Denominator[] = "denominator";
+inline constexpr char EntrySign[] = "entry-sign";
+inline constexpr char EntryCopied[] = "entry-copied";
+inline constexpr char ExactValues[] = "exact-values";
 inline constexpr char ErrorSign[] = "error-sign";
 inline constexpr char ErrorRelative[] = "error-relative";
 inline constexpr char ErrorNotScaled[] = "error-not-scaled";
@@ -27,7 +31,7 @@ inline constexpr char SineRadians[] = "sine-radians";
 // The family of every two slips at once.
 inline constexpr char Pairs[] = "pairs";
 
-enum class Part { Estimate, Error };
+enum class Part { Estimate, Error, Table };
 
 struct SlipKind {
     std::string_view name;
@@ -52,6 +56,12 @@ inline constexpr SlipKind Catalogue[] = {
     {TermMissing, Part::Estimate, "one term left out"},
     {Form, Part::Estimate,
      "Newton's or Neville's form of the polynomial, which rounds at other steps under a rule"},
+    {Denominator, Part::Table,
+     "a table's entry divided by the wrong pair of x's, above all an entry's beside it"},
+    {EntrySign, Part::Table, "a table's entry with its sign flipped"},
+    {EntryCopied, Part::Table, "a table's entry copied from one beside it"},
+    {ExactValues, Part::Table,
+     "a table's entry worked from the exact values where the rule rounds"},
     {ErrorSign, Part::Error, "sine - estimate"},
     {ErrorRelative, Part::Error, "divided by the sine"},
     {ErrorNotScaled, Part::Error, "not times 100"},
