@@ -56,6 +56,30 @@ std::optional<std::string> CountProblem(const std::string& name, const std::stri
     return std::nullopt;
 }
 
+// "dd2_0" (Newton's f[x0..x2]) or "p1_3" (Neville's P[1..3]), in the window's indices.
+struct EntryColumn {
+    FormKind kind;
+    std::int32_t order, from;
+};
+std::optional<EntryColumn> TableEntryColumn(const std::string& name) {
+    const bool newton = name.rfind("dd", 0) == 0;
+    if (!newton && name.rfind("p", 0) != 0)
+        return std::nullopt;
+    const std::string rest = name.substr(newton ? 2 : 1);
+    const std::size_t bar = rest.find('_');
+    if (bar == std::string::npos)
+        return std::nullopt;
+    const auto a = ParseWholeNumber(rest.substr(0, bar));
+    const auto b = ParseWholeNumber(rest.substr(bar + 1));
+    if (!a || !b || *a < 0 || *b < 0 || *a > 16 || *b > 16 ||
+        !std::all_of(rest.begin(), rest.end(),
+                     [](char c) { return c == '_' || (c >= '0' && c <= '9'); }))
+        return std::nullopt;
+    if (newton)
+        return *a >= 1 ? std::optional<EntryColumn>({FormKind::Newton, *a, *b}) : std::nullopt;
+    return *b > *a ? std::optional<EntryColumn>({FormKind::Neville, *b - *a, *a}) : std::nullopt;
+}
+
 } // namespace
 
 ClassColumns ReadClassHeader(const std::vector<std::string>& header) {
@@ -96,7 +120,12 @@ ClassColumns ReadClassHeader(const std::vector<std::string>& header) {
             own = take(columns.arithmetic);
         else if (name == "decimals")
             own = take(columns.decimals);
-        else if (name.rfind("term", 0) == 0) {
+        else if (name == "form")
+            own = take(columns.form);
+        else if (const auto entry = TableEntryColumn(name)) {
+            columns.entries.push_back({c, entry->kind, entry->order, entry->from});
+            own = true;
+        } else if (name.rfind("term", 0) == 0) {
             const auto k = ParseWholeNumber(name.substr(4));
             if (k && *k >= 1 && *k <= static_cast<std::int32_t>(kMostTerms) &&
                 name.substr(4).front() != ' ')
@@ -163,6 +192,26 @@ CheckedAnswer CheckLine(const ClassColumns& columns, const std::vector<std::stri
     for (const auto& term : columns.terms)
         answer.terms.push_back(FieldAt(fields, term));
     a.result = CheckAnswer(exercise, answer, tolerance, 1); // the lines share the cores
+    if (!columns.entries.empty()) {
+        // The line's form, else the one its entries' columns name.
+        FormKind kind = columns.entries.front().kind;
+        if (const std::string form = FieldAt(fields, columns.form); !form.empty()) {
+            const auto parsed = ParseFormKind(AsciiLower(form));
+            if (!parsed || *parsed == FormKind::Lagrange) {
+                a.result.reset();
+                a.message = "form '" + form + "' is not newton or neville";
+                return a;
+            }
+            kind = *parsed;
+        }
+        std::vector<TableauEntry> entries;
+        for (const ClassColumns::Entry& entry : columns.entries)
+            if (entry.kind == kind)
+                entries.push_back({entry.order, entry.from, FieldAt(fields, entry.column)});
+        a.tableau = CheckTableau(exercise, kind, entries, tolerance);
+        if (!a.tableau->correct && a.result->verdict == CheckResult::Verdict::Correct)
+            a.result->verdict = CheckResult::Verdict::Differs;
+    }
     return a;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/Check.h"
+#include "check/TableauCheck.h"
 #include "cli/Options.h"
 #include "cli/RecordReader.h"
 #include "cli/TableText.h"
@@ -21,6 +22,15 @@ struct ClassColumns {
     std::size_t angle = 0, estimate = 0;
     std::optional<std::size_t> error, samples, points, arithmetic, decimals;
     std::vector<std::optional<std::size_t>> terms; // term1, term2, ...
+    // A table's entries: Newton's ddK_I (f[xI..xI+K]) or Neville's pI_J (P[I..J]), and the
+    // form column that names the line's form (else the entries' own).
+    struct Entry {
+        std::size_t column;
+        FormKind kind;
+        std::int32_t order, from;
+    };
+    std::vector<Entry> entries;
+    std::optional<std::size_t> form;
     std::vector<std::size_t> passed;
     std::vector<std::string> names; // the header as read
 };
@@ -37,6 +47,7 @@ struct CheckedAnswer {
     std::vector<std::string> passed;
     std::string angle, estimate, error;
     std::optional<CheckResult> result;
+    std::optional<TableauResult> tableau; // when the file gives a table's entries
     std::string message;
 };
 

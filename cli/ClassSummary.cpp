@@ -56,7 +56,10 @@ void ClassSummary::Add(const CheckedAnswer& answer) {
                                     ? answer.passed[*id_]
                                     : "line " + std::to_string(answer.line);
     std::vector<std::pair<std::string, std::string>> seen; // one count a student and kind
-    for (const Slip& slip : answer.result->slips) {
+    std::vector<Slip> slips = answer.result->slips;        // the estimate's, then the table's
+    if (answer.tableau)
+        slips.insert(slips.end(), answer.tableau->slips.begin(), answer.tableau->slips.end());
+    for (const Slip& slip : slips) {
         const std::pair key(slip.kind, std::string(CertaintyName(slip.certainty)));
         if (std::find(seen.begin(), seen.end(), key) != seen.end())
             continue;

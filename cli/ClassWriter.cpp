@@ -18,14 +18,28 @@ std::string SlipKinds(const CheckResult& result) {
     return kinds;
 }
 
-// What explains the verdict best: the first slip, or why no slip does, or the term that differs.
+// What explains the verdict best: the first slip, or why no slip does, or the term that differs;
+// for an estimate that is right, the table's first differing entry, by its slip where one gives
+// it.
 std::string Explanation(const CheckedAnswer& answer) {
     if (!answer.result)
         return answer.message;
     const CheckResult& r = *answer.result;
     if (!r.slips.empty())
         return r.slips.front().text;
+    if (r.estimateVerdict == PartVerdict::Correct && answer.tableau && !answer.tableau->correct)
+        return answer.tableau->slips.empty() ? answer.tableau->line
+                                             : answer.tableau->slips.front().text;
     return !r.nothing.empty() ? r.nothing : r.termLine;
+}
+
+// "denominator (likely), entry-copied (possible)".
+std::string TableSlipKinds(const CheckedAnswer& answer) {
+    if (!answer.tableau)
+        return {};
+    CheckResult slipsOnly;
+    slipsOnly.slips = answer.tableau->slips;
+    return SlipKinds(slipsOnly);
 }
 
 constexpr const char* kOwnColumns[] = {
@@ -131,6 +145,8 @@ void ClassWriter::Begin() {
     if (tsv) {
         for (const char* own : kOwnColumns)
             header.emplace_back(own);
+        if (!columns_.entries.empty()) // a file with a table's entries: their check
+            header.insert(header.end(), {"table", "tableSlips"});
     } else {
         header.insert(header.end(), {"angle", "estimate", "expected", "verdict"});
     }
@@ -162,9 +178,16 @@ void ClassWriter::WriteLine(const CheckedAnswer& a) {
              << ", \"estimate\": " << JsonString(a.estimate);
         if (columns_.error)
             out_ << ", \"error\": " << JsonString(a.error);
-        if (r)
+        if (r) {
             WriteJsonFields(out_, *r);
-        else {
+            if (a.tableau) {
+                out_ << ", \"table\": {\"line\": " << JsonString(a.tableau->line)
+                     << ", \"correct\": " << (a.tableau->correct ? "true" : "false")
+                     << ", \"slips\": ";
+                WriteJsonValue(out_, a.tableau->slips);
+                out_ << "}";
+            }
+        } else {
             out_ << ", \"verdict\": \"" << verdict << '"';
             out_ << ", \"message\": " << JsonString(a.message);
         }
@@ -203,6 +226,10 @@ void ClassWriter::WriteLine(const CheckedAnswer& a) {
             for (const PartVerdict term : r->termVerdicts)
                 terms.emplace_back(term == PartVerdict::NotGiven ? "-" : PartVerdictName(term));
         fields.push_back(Joined(terms, " "));
+        if (!columns_.entries.empty()) {
+            fields.push_back(EchoedField(a.tableau ? a.tableau->line : std::string(), mark_, true));
+            fields.push_back(TableSlipKinds(a));
+        }
         WriteFields(fields, "\t");
         return;
     }
@@ -223,6 +250,13 @@ void ClassWriter::WriteLine(const CheckedAnswer& a) {
     line(r->nothing);
     for (const std::string& note : r->notes)
         line("note: " + note);
+    if (a.tableau) {
+        line(a.tableau->line);
+        for (const Slip& slip : a.tableau->slips)
+            line(slip.kind + " (" + std::string(CertaintyName(slip.certainty)) + "): " + slip.text);
+        for (const std::string& note : a.tableau->notes)
+            line("note: " + note);
+    }
 }
 
 void ClassWriter::End() {
