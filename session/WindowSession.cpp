@@ -2,6 +2,7 @@
 
 #include "core/ResultTexts.h"
 #include "core/RuleConvergence.h"
+#include "forms/FormConvergence.h"
 #include "core/RuleWorking.h"
 #include "numbers/BlockText.h"
 #include "numbers/Errors.h"
@@ -299,6 +300,8 @@ std::optional<ConvergenceTexts> WindowSession::LastConvergence() const {
     ConvergenceTexts texts =
         DescribeConvergence(SampleX, SampleY, SampleCount, XValue, PointsUsed, decimalMark_);
     AddRuleColumns(texts, sideRule_, readAngle_, readXs_, readYs_, SampleX, SampleCount, XValue,
+                   decimalMark_);
+    AddFormColumns(texts, sideRule_, readAngle_, readXs_, readYs_, SampleX, SampleCount, XValue,
                    decimalMark_);
     return texts;
 }

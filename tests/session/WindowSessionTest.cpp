@@ -153,8 +153,10 @@ TEST(WindowSession, the_side_rule_adds_its_estimate_to_the_convergence) {
     const ConvergenceTexts ruled = *s.LastConvergence();
     EXPECT_EQ(ruled.caption, exact.caption + "; the rule's columns in 3 significant digits, "
                                              "chopped after every operation");
-    ASSERT_EQ(ruled.columns.size(), 7u);
+    ASSERT_EQ(ruled.columns.size(), 9u);
     EXPECT_EQ(ruled.columns[5], "Rule's estimate");
+    EXPECT_EQ(ruled.columns[7], "Newton's estimate"); // the other forms, in the same rule
+    EXPECT_EQ(ruled.columns[8], "Neville's estimate");
     ASSERT_EQ(ruled.rows.size(), exact.rows.size());
     for (std::size_t r = 0; r < ruled.rows.size(); ++r) {
         const ConvergenceRow& row = ruled.rows[r];
@@ -170,6 +172,13 @@ TEST(WindowSession, the_side_rule_adds_its_estimate_to_the_convergence) {
                   "Sum = " + row.cells[5]);
         EXPECT_EQ(with.LastRuleLedger()->estimate, row.cells[5]);
         EXPECT_EQ(with.LastRuleLedger()->error, row.cells[6]);
+        // The forms' columns are the working's in each form.
+        with.SetWorkingForm(FormKind::Newton);
+        EXPECT_EQ(with.LastWorkingForm()->estimate,
+                  "Estimate = " + row.cells[7] + " (Newton's form)");
+        with.SetWorkingForm(FormKind::Neville);
+        EXPECT_EQ(with.LastWorkingForm()->estimate,
+                  "Estimate = " + row.cells[8] + " (Neville's tableau)");
     }
     EXPECT_EQ(ruled.rows[1].cells[5], "0.501");
     EXPECT_EQ(ruled.rows[1].cells[6], "0.100000 %");
