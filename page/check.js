@@ -71,6 +71,12 @@ export class CheckPane {
     this.decimals.title = core.checkDecimalsHint();
     part(pane, "CheckDecimalsCaption").textContent = core.checkDecimalsCaption();
     this.terms = /** @type {HTMLTableSectionElement} */ (pane.querySelector("#CheckTerms tbody"));
+    this.tableBox = part(pane, "CheckTableBox");
+    this.table = /** @type {HTMLTableSectionElement} */ (pane.querySelector("#CheckTable tbody"));
+    this.tableLine = part(pane, "CheckTableLine");
+    this.tableSlips = part(pane, "CheckTableSlips");
+    /** @type {string} */
+    this.shownEntries = "";
     this.verdict = part(pane, "CheckVerdict");
     this.errorVerdict = part(pane, "CheckErrorVerdict");
     this.termLine = part(pane, "CheckTermLine");
@@ -116,8 +122,37 @@ export class CheckPane {
     this.setRows();
   }
 
+  /** The table's entries in the Working's form (none in Lagrange's), each with its box. */
+  setEntries() {
+    const names = this.session.tableauEntryNames();
+    const key = names.join("\n");
+    if (key === this.shownEntries) return;
+    this.shownEntries = key;
+    this.tableBox.hidden = names.length === 0;
+    this.table.replaceChildren(
+      ...names.map((name) => {
+        const line = document.createElement("tr");
+        const header = document.createElement("th");
+        header.scope = "row";
+        header.textContent = name;
+        const input = document.createElement("input");
+        input.className = "edit";
+        input.autocomplete = "off";
+        input.setAttribute("aria-label", name);
+        input.addEventListener("keydown", (event) => {
+          if (event.key === "Enter") this.check();
+        });
+        const yours = document.createElement("td");
+        yours.append(input);
+        line.append(header, yours);
+        return line;
+      }),
+    );
+  }
+
   /** The window's rows as the exercise stands now; the terms typed stay where the rows do. */
   setRows() {
+    this.setEntries();
     const rows = this.session.checkRows();
     const key = rows.map(({ row, x }) => `${row}\t${x}`).join("\n");
     if (key === this.shownRows) return;
@@ -169,6 +204,20 @@ export class CheckPane {
     );
     performance.measure("kelmora:check", "kelmora:check-start");
     this.show(result);
+    const entries = [...this.table.querySelectorAll("input")].map((input) => input.value);
+    const table =
+      entries.length > 0
+        ? this.session.checkTableau(entries, this.tolerance.value, this.decimals.value)
+        : null;
+    this.tableLine.textContent = table ? this.shown(table.line) : "";
+    this.tableSlips.replaceChildren(
+      ...(table?.slips ?? []).map((slip) => {
+        const item = document.createElement("li");
+        item.textContent = this.shown(slip.text);
+        item.title = `${slip.kind} (${slip.certainty}): ${slip.value}`;
+        return item;
+      }),
+    );
   }
 
   /** @param {CheckResult} result */

@@ -210,12 +210,14 @@ async function start() {
       /** @type {HTMLSelectElement} */ (document.getElementById("WorkingForm")),
       core,
       session,
-      () =>
+      () => {
         besides?.working.show(
           session.working(),
           session.workingPlaceholder(),
           session.formWorking(),
-        ),
+        );
+        besides?.check.setEntries(); // the Check view's table takes the new form
+      },
     );
     installSideViews(/** @type {HTMLElement} */ (document.querySelector(".side-tabs")), (panel) => {
       rule.show(panel !== "PlotPane" && panel !== "SheetPane");

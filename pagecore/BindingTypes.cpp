@@ -27,6 +27,7 @@ std::string RecordDeclarations() {
     for (const std::string& record :
          {records::TypeScriptInterface<ArithmeticRuleKind>(), records::TypeScriptInterface<Slip>(),
           records::TypeScriptInterface<CheckResult>(), records::TypeScriptInterface<CheckRow>(),
+          records::TypeScriptInterface<TableauResult>(),
           records::TypeScriptInterface<controls::CellRange>(),
           records::TypeScriptInterface<WorkingTexts>(),
           records::TypeScriptInterface<ConvergenceRow>(),

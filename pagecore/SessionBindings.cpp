@@ -144,6 +144,10 @@ const Method methods[] = {
      },
      Written<"(string, number) => string[]">},
     Bound<&PageSession::CheckWindowRows, PageSession>(method, "WindowSession", "checkRows"),
+    // A student's table in the working's form: its entries' names, and the entries checked.
+    Bound<&PageSession::TableauEntryNames, PageSession>(method, "WindowSession",
+                                                        "tableauEntryNames"),
+    Bound<&PageSession::CheckTableauTyped, PageSession>(method, "WindowSession", "checkTableau"),
     // The exercise whole for printing: the report's HTML, the plot standing where `plot` is.
     {method, "WindowSession", "reportHtml",
      [](void* self, TapeReader& in, TapeWriter& out) {

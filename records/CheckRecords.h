@@ -2,6 +2,7 @@
 
 // The check's records as they cross to the page and to kelmora-calc's json.
 #include "check/Check.h"
+#include "check/TableauCheck.h"
 #include "core/TableFormats.h"
 #include "records/Record.h"
 #include "session/ViewTexts.h"
@@ -99,6 +100,18 @@ template <> struct Record<CheckRow> {
                                             "student gives.";
     static constexpr auto fields =
         std::tuple{Field{"row", &CheckRow::row}, Field{"x", &CheckRow::x}};
+};
+
+template <> struct Record<TableauResult> {
+    static constexpr std::string_view name = "TableauResult";
+    static constexpr std::string_view doc =
+        "A student's Newton's table or Neville's tableau checked entry by entry.";
+    static constexpr auto fields = std::tuple{
+        Field{"line", &TableauResult::line, "The first entry that differs, or that all are right."},
+        Field{"correct", &TableauResult::correct},
+        Field{"slips", &TableauResult::slips, "What gives that entry's digits."},
+        Field{"notes", &TableauResult::notes, "", kOmitEmpty},
+    };
 };
 
 } // namespace kelmora::records

@@ -70,6 +70,12 @@ constexpr UiText kTexts[] = {
     // The check.
     {"CheckTermsName", "Your terms"},
     {"CheckTermsHint", "Optional: your term for each row of the window"},
+    {"CheckTableName", "Your table"},
+    {"CheckTableHint", "In the Working's form, Newton's or Neville's: your table's entries, "
+                       "each checked to its decimals; the first that differs is named with the "
+                       "slip that gives it"},
+    {"CheckTableEntry", "Entry"},
+    {"CheckTableYours", "Yours"},
     // The teacher's desk: a class's answers checked, a sheet's documents.
     {"ClassTab", "Class"},
     {"ClassTabHint", "A class's answers checked at once, as kelmora-calc --check checks them: "

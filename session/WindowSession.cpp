@@ -2,8 +2,8 @@
 
 #include "core/ResultTexts.h"
 #include "core/RuleConvergence.h"
-#include "forms/FormConvergence.h"
 #include "core/RuleWorking.h"
+#include "forms/FormConvergence.h"
 #include "numbers/BlockText.h"
 #include "numbers/Errors.h"
 #include "numbers/NumberText.h"
@@ -271,6 +271,42 @@ std::optional<RuleLedger> WindowSession::LastRuleLedger() const {
         calculated_ ? std::optional<double>(YEstimate) : std::nullopt;
     return MeasureRuleLedger(working, sideRule_, estimate, std::span(SampleX).subspan(first, rows),
                              std::span(SampleY).subspan(first, rows), XValue, decimalMark_);
+}
+
+namespace {
+
+// The entries of a table over `points` rows in its order: by order, then by row.
+std::vector<std::pair<std::int32_t, std::int32_t>> TableauPlaces(std::int32_t points) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> places;
+    for (std::int32_t k = 1; k < points; ++k)
+        for (std::int32_t i = 0; i + k < points; ++i)
+            places.emplace_back(k, i);
+    return places;
+}
+
+} // namespace
+
+std::vector<std::string> WindowSession::TableauEntryNames() const {
+    std::vector<std::string> names;
+    if (workingForm_ == FormKind::Lagrange)
+        return names;
+    const std::int32_t points = std::min(SpinEdit1.Value(), SpinEdit2.Value());
+    for (const auto& [order, from] : TableauPlaces(points))
+        names.push_back(TableauEntryName(workingForm_, order, from));
+    return names;
+}
+
+TableauResult WindowSession::CheckTableauTyped(std::vector<std::string> entries,
+                                               std::string tolerance, std::string decimals) {
+    Exercise exercise = CurrentExercise();
+    exercise.decimals = CheckForm::ValueLeft(CheckBoxes.Decimals, std::move(decimals));
+    const int toleranceLeft = CheckForm::ValueLeft(CheckBoxes.Tolerance, std::move(tolerance));
+    std::vector<TableauEntry> typed;
+    const auto places = TableauPlaces(std::min(SpinEdit1.Value(), SpinEdit2.Value()));
+    for (std::size_t e = 0; e < entries.size() && e < places.size(); ++e)
+        typed.push_back(
+            {places[e].first, places[e].second, std::string(WithoutBlanks(entries[e]))});
+    return CheckTableau(exercise, workingForm_, typed, toleranceLeft);
 }
 
 Exercise WindowSession::CurrentExercise() const {

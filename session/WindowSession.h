@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/Check.h"
+#include "check/TableauCheck.h"
 #include "controls/EditModel.h"
 #include "controls/GridModel.h"
 #include "controls/SpinModel.h"
@@ -157,6 +158,13 @@ public:
                      toleranceLeft, decimalsLeft);
     }
     CheckForm CheckBoxes;
+    // In Newton's or Neville's form (the working's), the entries a student's table has over
+    // the exercise's window, by name in the table's order ("f[x0, x1]", ..., "f[x0..x2]"); none
+    // in Lagrange's. A table typed in that order, checked entry by entry (as the Check view's
+    // boxes are read).
+    std::vector<std::string> TableauEntryNames() const;
+    TableauResult CheckTableauTyped(std::vector<std::string> entries, std::string tolerance,
+                                    std::string decimals);
     const std::optional<CheckResult>& LastCheck() const { return lastCheck_; }
     // The answer that check was given.
     const Answer& LastAnswer() const { return lastAnswer_; }

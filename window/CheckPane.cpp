@@ -120,6 +120,15 @@ CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
             Terms->setCurrentCell(row, 2);
     });
 
+    Table = new QTableWidget(0, 1, this);
+    Table->setObjectName("CheckTable");
+    Table->setAccessibleName(UiString("CheckTableName"));
+    Table->setToolTip(UiString("CheckTableHint"));
+    Table->setHorizontalHeaderLabels({UiString("CheckTableYours")});
+    Table->horizontalHeader()->setStretchLastSection(true);
+    Table->setTabKeyNavigation(false);
+    Table->hide();
+
     Verdict = Line(this, "CheckVerdict");
     ErrorVerdict = Line(this, "CheckErrorVerdict");
     TermLine = Line(this, "CheckTermLine");
@@ -143,6 +152,12 @@ CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
     PossibleSlips->setWordWrap(true);
     PossibleSlips->hide();
     Nothing = Line(this, "CheckNothing");
+    TableLine = Line(this, "CheckTableLine");
+    TableSlips = new QListWidget(this);
+    TableSlips->setObjectName("CheckTableSlips");
+    TableSlips->setAccessibleName(UiString("CheckTableName"));
+    TableSlips->setWordWrap(true);
+    TableSlips->hide();
     Copy = new QPushButton(UiString("Copy"), this);
     Copy->setObjectName("CheckCopy");
     Copy->setEnabled(false);
@@ -165,6 +180,7 @@ CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
     column_->addWidget(Caption);
     column_->addLayout(form);
     column_->addWidget(Terms, 1);
+    column_->addWidget(Table, 1);
     column_->addLayout(buttons);
     column_->addWidget(Verdict);
     column_->addWidget(ErrorVerdict);
@@ -174,13 +190,16 @@ CheckPane::CheckPane(QWidget* parent) : QWidget(parent) {
     column_->addWidget(PossibleToggle, 0, Qt::AlignLeft);
     column_->addWidget(PossibleSlips, 1);
     column_->addWidget(Nothing);
+    column_->addWidget(TableLine);
+    column_->addWidget(TableSlips);
 
     // The keyboard's order: the fields, the terms, then Check and the copies.
     QWidget::setTabOrder(Estimate, Error);
     QWidget::setTabOrder(Error, ToleranceBox);
     QWidget::setTabOrder(ToleranceBox, DecimalsBox);
     QWidget::setTabOrder(DecimalsBox, Terms);
-    QWidget::setTabOrder(Terms, CheckButton);
+    QWidget::setTabOrder(Terms, Table);
+    QWidget::setTabOrder(Table, CheckButton);
     QWidget::setTabOrder(CheckButton, Copy);
     QWidget::setTabOrder(Copy, CopyLatex);
     QWidget::setTabOrder(CopyLatex, CopyMarkdown);
@@ -232,6 +251,41 @@ bool CheckPane::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void CheckPane::SetEntries(const std::vector<std::string>& names) {
+    if (names == entries_)
+        return;
+    entries_ = names;
+    Table->setRowCount(static_cast<int>(names.size()));
+    QStringList headers;
+    for (int r = 0; r < static_cast<int>(names.size()); ++r) {
+        headers.append(FromCore(names[static_cast<std::size_t>(r)]));
+        Table->setItem(r, 0, new QTableWidgetItem);
+    }
+    Table->setVerticalHeaderLabels(headers);
+    Table->setVisible(!names.empty());
+    ShowTableau(std::nullopt);
+}
+
+std::vector<std::string> CheckPane::TypedEntries() const {
+    std::vector<std::string> typed;
+    for (int r = 0; r < Table->rowCount(); ++r)
+        typed.push_back(Table->item(r, 0) ? ToCore(Table->item(r, 0)->text()) : std::string());
+    return typed;
+}
+
+void CheckPane::ShowTableau(const std::optional<kelmora::TableauResult>& result) {
+    TableLine->setText(result ? FromCore(result->line) : QString());
+    TableSlips->clear();
+    if (result)
+        for (const kelmora::Slip& slip : result->slips) {
+            auto* item = new QListWidgetItem(FromCore(slip.text), TableSlips);
+            item->setToolTip(FromCore(slip.kind + " (" +
+                                      std::string(kelmora::CertaintyName(slip.certainty)) +
+                                      "): " + slip.value));
+        }
+    TableSlips->setVisible(TableSlips->count() > 0);
 }
 
 void CheckPane::FillTerms(int row, const std::vector<std::string>& terms) {

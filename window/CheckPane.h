@@ -1,6 +1,9 @@
 #pragma once
 
 #include "check/Check.h"
+#include "check/TableauCheck.h"
+
+#include <optional>
 
 #include <QWidget>
 
@@ -34,6 +37,11 @@ public:
     int Tolerance() const;
     int Decimals() const;
     void ShowResult(const kelmora::CheckResult& result);
+    // In Newton's or Neville's form, the table's entries a student may give (none: hidden),
+    // the entries typed, in that order, and their check.
+    void SetEntries(const std::vector<std::string>& names);
+    std::vector<std::string> TypedEntries() const;
+    void ShowTableau(const std::optional<kelmora::TableauResult>& result);
     // Terms from `row` down, as a pasted block gave them.
     void FillTerms(int row, const std::vector<std::string>& terms);
 
@@ -43,6 +51,9 @@ public:
     QSpinBox* ToleranceBox;
     QSpinBox* DecimalsBox;
     QTableWidget* Terms;
+    QTableWidget* Table; // the entries of the table in the Working's form
+    QLabel* TableLine;
+    QListWidget* TableSlips;
     QPushButton* CheckButton;
     QLabel* Verdict;
     QLabel* ErrorVerdict;
@@ -67,5 +78,6 @@ protected:
 private:
     QVBoxLayout* column_;
     std::vector<kelmora::CheckRow> rows_;
+    std::vector<std::string> entries_;
     QString copyText_, latex_, markdown_;
 };

@@ -64,6 +64,8 @@ WorkingPane* SidePane::Working() {
         connect(working_, &WorkingPane::FormChosen, this, [this](kelmora::FormKind kind) {
             session_.SetWorkingForm(kind);
             ShowWorking();
+            if (check_)
+                check_->SetEntries(session_.TableauEntryNames());
         });
     }
     return working_;
@@ -85,10 +87,18 @@ CheckPane* SidePane::Check() {
         check_->hide();
         check_->SetTopInset(HeadHeight());
         check_->SetRows(session_.CheckWindowRows());
+        check_->SetEntries(session_.TableauEntryNames());
         connect(check_, &CheckPane::CheckAsked, this, [this] {
             check_->SetRows(session_.CheckWindowRows());
             check_->ShowResult(
                 session_.Check(check_->Typed(), check_->Tolerance(), check_->Decimals()));
+            const std::vector<std::string> entries = check_->TypedEntries();
+            check_->ShowTableau(
+                entries.empty()
+                    ? std::nullopt
+                    : std::optional(session_.CheckTableauTyped(
+                          entries, std::to_string(check_->Tolerance()),
+                          check_->Decimals() ? std::to_string(check_->Decimals()) : "")));
         });
         connect(check_, &CheckPane::TermsPasted, this, [this](int row, const QString& text) {
             const int left = check_->Terms->rowCount() - row;
@@ -169,9 +179,10 @@ void SidePane::LayOut(const QRect& area, bool shown) {
         Working();
     else if (shown && view == ConvergenceView)
         Convergence();
-    else if (shown && view == CheckView)
+    else if (shown && view == CheckView) {
         Check()->SetRows(session_.CheckWindowRows());
-    else if (shown)
+        check_->SetEntries(session_.TableauEntryNames());
+    } else if (shown)
         Plot();
     views->setGeometry(area.left(), 0, std::min(area.width(), views->sizeHint().width()),
                        views->sizeHint().height());
@@ -226,6 +237,8 @@ void SidePane::Update() {
         ShowWorking();
     if (convergence_)
         convergence_->SetConvergence(session_.LastConvergence(), session_.ConvergencePlaceholder());
-    if (check_)
+    if (check_) {
         check_->SetRows(session_.CheckWindowRows());
+        check_->SetEntries(session_.TableauEntryNames());
+    }
 }

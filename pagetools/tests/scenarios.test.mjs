@@ -82,7 +82,7 @@ function shown(page, name) {
       if (name === "editing") return !editor.hidden;
       if (name === "editor") return editor.value;
       if (name === "selection") return [editor.selectionStart, editor.selectionEnd];
-      if (name === "CheckSlips" || name === "CheckPossibleSlips")
+      if (name === "CheckSlips" || name === "CheckPossibleSlips" || name === "CheckTableSlips")
         return [...document.querySelectorAll(`#${name} li`)].map((item) => item.textContent);
       if (name.startsWith("working row ")) {
         const row = document.querySelectorAll("#WorkingTerms tbody tr")[Number(parts[2])];
@@ -160,6 +160,13 @@ async function run(page, step) {
       );
       inputs.forEach((input, r) => (input.value = terms[r] ?? ""));
     }, terms);
+    // In the Working's form: the table's entries, in the table's order.
+    await page.evaluate((table) => {
+      const inputs = /** @type {NodeListOf<HTMLInputElement>} */ (
+        document.querySelectorAll("#CheckTable input")
+      );
+      inputs.forEach((input, r) => (input.value = table[r] ?? ""));
+    }, step.check.table ?? []);
     await page.focus("#CheckEstimate");
     await page.press("Enter");
   } else if ("typeText" in step) {

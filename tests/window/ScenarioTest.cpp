@@ -131,10 +131,11 @@ class ScenarioTest : public QObject {
                 texts.append(rows->item(row, c)->text());
             return texts;
         }
-        if (name == "CheckSlips" || name == "CheckPossibleSlips") {
+        if (name == "CheckSlips" || name == "CheckPossibleSlips" || name == "CheckTableSlips") {
             QJsonArray texts;
-            const QListWidget* slips =
-                name == "CheckSlips" ? form_->Check()->Slips : form_->Check()->PossibleSlips;
+            const QListWidget* slips = name == "CheckSlips"        ? form_->Check()->Slips
+                                       : name == "CheckTableSlips" ? form_->Check()->TableSlips
+                                                                   : form_->Check()->PossibleSlips;
             for (int i = 0; i < slips->count(); ++i)
                 texts.append(slips->item(i)->text());
             return texts;
@@ -239,6 +240,10 @@ class ScenarioTest : public QObject {
             const QJsonArray terms = answer["terms"].toArray();
             for (int r = 0; r < check->Terms->rowCount(); ++r)
                 check->Terms->item(r, 2)->setText(r < terms.size() ? terms[r].toString() : "");
+            // In the Working's form: the table's entries, in the table's order.
+            const QJsonArray table = answer["table"].toArray();
+            for (int r = 0; r < check->Table->rowCount(); ++r)
+                check->Table->item(r, 0)->setText(r < table.size() ? table[r].toString() : "");
             QTest::keyClick(check->Estimate, Qt::Key_Return);
         } else if (step.contains("typeText")) {
             QTest::keyClicks(Focused(), step["typeText"].toString());
