@@ -48,7 +48,11 @@ std::int32_t ReadExercise::WindowStart(std::int32_t points, std::int32_t samples
 }
 
 Variant ReadExercise::Right() const {
-    return {WindowStart(exercise_.points, exercise_.samples), exercise_.points, exercise_.rule, {}};
+    return {WindowStart(exercise_.points, exercise_.samples),
+            exercise_.points,
+            exercise_.rule,
+            {},
+            exercise_.form};
 }
 
 namespace {
@@ -110,6 +114,34 @@ Outcome ReadExercise::Work(const Variant& v) const {
     std::vector<std::string> yTexts;
     for (std::size_t i = first; i < first + count; ++i)
         yTexts.push_back(Taken(exercise_.ys[i], xs_[i], v.table, mark));
+    if (v.form != FormKind::Lagrange) {
+        // Newton's or Neville's form over the same rows: its estimate alone (it has no terms).
+        try {
+            const std::vector<std::string> xTexts(exercise_.xs.begin() + v.first,
+                                                  exercise_.xs.begin() + v.first + v.points);
+            if (!v.rule.IsExact()) {
+                const Tableau<Decimal> table =
+                    v.form == FormKind::Newton
+                        ? NewtonTableau(v.rule, angleText_, xTexts, yTexts, mark)
+                        : NevilleTableau(v.rule, angleText_, xTexts, yTexts, mark);
+                outcome.estimate = table.estimate;
+                outcome.stop = table.stop;
+                return outcome;
+            }
+            std::vector<double> xs(xs_.begin() + v.first, xs_.begin() + v.first + v.points), ys;
+            for (const std::string& y : yTexts)
+                ys.push_back(ParseNumber(y, mark));
+            const Tableau<double> table = v.form == FormKind::Newton
+                                              ? NewtonTableau(xs, ys, angle_)
+                                              : NevilleTableau(xs, ys, angle_);
+            if (table.estimate)
+                outcome.estimate = Decimal::Exactly(*table.estimate);
+            outcome.stop = table.stop;
+        } catch (const Error& error) {
+            outcome.stop = ReportText(error.message());
+        }
+        return outcome;
+    }
     if (!v.rule.IsExact()) {
         try {
             const RuleWorking working = WorkUnderRule(

@@ -2,6 +2,7 @@
 
 #include "core/CalcState.h"
 #include "core/Decimal.h"
+#include "forms/Tableau.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,9 @@ struct Exercise {
     ArithmeticRule rule;
     char mark = '.';
     int decimals = 0; // the decimals the exercise asks its answers to; 0: as each is written
+    // The form the exercise asks the estimate in: Lagrange's, as Calculate, or Newton's or
+    // Neville's over the same window (which round at other steps under a rule).
+    FormKind form = FormKind::Lagrange;
 };
 
 // The most decimals an exercise asks.
@@ -41,6 +45,7 @@ struct Variant {
     std::int32_t points = 0;
     ArithmeticRule rule;
     TableReading table;
+    FormKind form = FormKind::Lagrange;
     friend bool operator==(const Variant&, const Variant&) = default;
 };
 

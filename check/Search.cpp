@@ -449,28 +449,20 @@ void Search::Values() {
 void Search::Forms() {
     if (e_.rule.IsExact())
         return; // in the extended format the forms agree to every digit an answer shows
-    const auto first = static_cast<std::size_t>(right_.first);
-    const std::size_t last = first + static_cast<std::size_t>(right_.points);
-    if (last > e_.xs.size() || last > e_.ys.size())
-        return;
-    const std::vector<std::string> xs(e_.xs.begin() + first, e_.xs.begin() + last);
-    const std::vector<std::string> ys(e_.ys.begin() + first, e_.ys.begin() + last);
-    for (const FormKind kind : {FormKind::Newton, FormKind::Neville}) {
-        Tableau<Decimal> table;
-        try {
-            table = kind == FormKind::Newton ? NewtonTableau(e_.rule, e_.angle, xs, ys, e_.mark)
-                                             : NevilleTableau(e_.rule, e_.angle, xs, ys, e_.mark);
-        } catch (const Error&) {
-            continue; // a text the rule cannot read: Kelmora's own working stops there too
-        }
-        if (!table.estimate)
+    for (const FormKind kind : FormKinds) {
+        if (kind == e_.form)
+            continue;
+        Variant other = right_;
+        other.form = kind;
+        const Outcome outcome = read_.Work(other);
+        if (!outcome.estimate)
             continue;
         const Way way{slips::Form,
-                      right_,
+                      other,
                       {"worked " + std::string(FormTitle(kind)) + " in " + WorkedIn(e_.rule)},
-                      {"the exercise asks Lagrange's form, " + expected_},
+                      {"the exercise asks " + std::string(FormTitle(e_.form)) + ", " + expected_},
                       1};
-        Consider(way, *table.estimate, table.estimate->Text(e_.rule, e_.mark));
+        Consider(way, *outcome.estimate, outcome.estimate->Text(e_.rule, e_.mark));
     }
 }
 

@@ -191,19 +191,20 @@ CheckedAnswer CheckLine(const ClassColumns& columns, const std::vector<std::stri
     Answer answer{a.estimate, a.error, {}, columns.error.has_value()};
     for (const auto& term : columns.terms)
         answer.terms.push_back(FieldAt(fields, term));
+    // The line's form: the estimate's, and its table's where the file gives one.
+    if (const std::string form = FieldAt(fields, columns.form); !form.empty()) {
+        const auto parsed = ParseFormKind(AsciiLower(form));
+        if (!parsed) {
+            a.message = "form '" + form + "' is not lagrange, newton or neville";
+            return a;
+        }
+        exercise.form = *parsed;
+    }
     a.result = CheckAnswer(exercise, answer, tolerance, 1); // the lines share the cores
     if (!columns.entries.empty()) {
-        // The line's form, else the one its entries' columns name.
-        FormKind kind = columns.entries.front().kind;
-        if (const std::string form = FieldAt(fields, columns.form); !form.empty()) {
-            const auto parsed = ParseFormKind(AsciiLower(form));
-            if (!parsed || *parsed == FormKind::Lagrange) {
-                a.result.reset();
-                a.message = "form '" + form + "' is not newton or neville";
-                return a;
-            }
-            kind = *parsed;
-        }
+        // The table in the line's form, else in the one its entries' columns name.
+        const FormKind kind =
+            exercise.form != FormKind::Lagrange ? exercise.form : columns.entries.front().kind;
         std::vector<TableauEntry> entries;
         for (const ClassColumns::Entry& entry : columns.entries)
             if (entry.kind == kind)

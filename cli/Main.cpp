@@ -178,6 +178,7 @@ int Run(const std::vector<std::string>& arguments) {
         std::istream& answers = *options.check == "-" ? std::cin : file;
         Exercise exercise = window.CurrentExercise();
         exercise.decimals = options.decimals;
+        exercise.form = options.form;
         const std::string name = *options.check == "-" ? "standard input" : *options.check;
         const auto [correct, checked] =
             CheckClass(answers, name, options, exercise, mark, std::cout);

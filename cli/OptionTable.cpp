@@ -296,9 +296,10 @@ std::vector<OptionSpec> MakeTable() {
              "marked \"(in use)\".\n"
              "\\fBtsv\\fR writes it as the window's Copy does."),
          [](ParseState& state, const std::string&) { state.options.convergence = true; }},
-        {"--form", "", "F", "lagrange | newton | neville", kAngles,
+        {"--form", "", "F", "lagrange | newton | neville", kEveryMode,
          "with --working: the working in Lagrange's form (the default),\n"
-         "as Newton's divided differences or as Neville's tableau",
+         "as Newton's divided differences or as Neville's tableau;\n"
+         "with --check and --sheet: the form the estimate is asked in",
          KELMORA_MANUAL(
              "With \\fB\\-\\-working\\fR, the working in another form of the same polynomial "
              "through the same\n"
@@ -313,7 +314,13 @@ std::vector<OptionSpec> MakeTable() {
              "comparing its estimate\n"
              "with Lagrange's form (the forms can differ in a rule's last digit: they round at "
              "different\n"
-             "steps). Default: \\fBlagrange\\fR, the working as above."),
+             "steps). Default: \\fBlagrange\\fR, the working as above.\n"
+             "With \\fB\\-\\-check\\fR, the form each answer's estimate is asked in (a "
+             "line's \\fBform\\fR column\n"
+             "says its own); with \\fB\\-\\-sheet\\fR, the form the sheet asks: the key "
+             "holds that form's\n"
+             "estimate and the sheet a \\fBform\\fR column, which \\fB\\-\\-check\\fR "
+             "reads back."),
          [](ParseState& state, const std::string& value) {
              const auto form = ParseFormKind(value);
              if (!form)

@@ -54,8 +54,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     for (const OptionSpec* option : given)
         if (!(option->modes & mode))
             throw UsageError(OutsideModeText(*option, mode));
-    if (options.form != FormKind::Lagrange && !options.working)
-        throw UsageError("--form applies with --working");
+    if (mode == kAngles && options.form != FormKind::Lagrange && !options.working)
+        throw UsageError("--form applies with --working, --check or --sheet");
     if (options.names && options.format != Format::Latex && options.format != Format::Html)
         throw UsageError("--names applies with --format latex or html");
     // A sheet takes a tolerance only for its quiz's answers.

@@ -334,10 +334,8 @@ void ResultWriter::Write(const AngleResult& result) {
         }
         if (result.working)
             WriteWorkingJson(out_, *result.working);
-        if (result.form) {
-            out_ << ", \"form\": ";
-            WriteJsonValue(out_, *result.form);
-        }
+        if (result.form)
+            WriteFormAs(out_, *result.form, Format::Json);
         if (result.rule)
             WriteRuleJson(out_, rule_, *result.rule);
         if (result.convergence)
@@ -352,6 +350,15 @@ void ResultWriter::Write(const AngleResult& result) {
         break;
     }
     first_ = false;
+}
+
+void WriteFormAs(std::ostream& out, const FormTexts& form, Format format) {
+    if (format == Format::Json) {
+        out << ", \"form\": ";
+        WriteJsonValue(out, form);
+    } else {
+        WriteFormText(out, form);
+    }
 }
 
 void WriteWorkingAs(std::ostream& out, const WorkingTexts& working, Format format) {

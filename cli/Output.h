@@ -57,6 +57,8 @@ private:
 // A working as --working writes it: indented lines under a result (text), or a field
 // ", \"working\": {...}" of a result's object (json).
 void WriteWorkingAs(std::ostream& out, const WorkingTexts& working, Format format);
+// The same for a working in Newton's or Neville's form: the field ", \"form\": {...}" of json.
+void WriteFormAs(std::ostream& out, const FormTexts& form, Format format);
 
 // A table as the document format writes it (LaTeX, Markdown or HTML), and what the whole
 // document begins and ends with (an HTML page's head and style; nothing for the others).

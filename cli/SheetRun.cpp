@@ -76,6 +76,7 @@ void WriteSheet(const Options& options, char mark, std::ostream& out,
     choices.rule = options.arithmetic;
     choices.ruleText = options.arithmeticText.empty() ? "exact" : options.arithmeticText;
     choices.askError = options.askError;
+    choices.form = options.form;
 
     if (IsQuiz(options.format)) {
         if (options.format == Format::Moodle)
@@ -101,8 +102,12 @@ void WriteSheet(const Options& options, char mark, std::ostream& out,
         return;
     }
 
-    std::vector<std::string> columns = {"id",     "angle",      "samples",
-                                        "points", "arithmetic", "estimate"};
+    // A sheet that asks another form than Lagrange's says so on every line, as --check reads it.
+    const bool form = options.form != FormKind::Lagrange;
+    std::vector<std::string> columns = {"id", "angle", "samples", "points", "arithmetic"};
+    if (form)
+        columns.emplace_back("form");
+    columns.emplace_back("estimate");
     if (options.askError)
         columns.emplace_back("error");
     if (options.decimals)
@@ -125,20 +130,21 @@ void WriteSheet(const Options& options, char mark, std::ostream& out,
             answer = AnswerVariant(variant, options.working, mark);
         if (mark != '.') // and as the sheet shows it
             std::replace(variant.angle.begin(), variant.angle.end(), '.', mark);
-        std::vector<std::string> cells = {variant.id,
-                                          variant.angle,
+        std::vector<std::string> cells = {variant.id, variant.angle,
                                           std::to_string(variant.samples),
-                                          std::to_string(variant.points),
-                                          variant.arithmetic,
-                                          answer.estimate};
+                                          std::to_string(variant.points), variant.arithmetic};
+        if (form)
+            cells.emplace_back(FormKindName(variant.form));
+        cells.push_back(answer.estimate);
         if (options.askError)
             cells.push_back(answer.error);
         if (options.decimals)
             cells.push_back(std::to_string(options.decimals));
         if (IsDocument(options.format)) {
             table.rows.push_back(cells);
-            if (answer.working) {
-                TextTable working = WorkingTable(*answer.working);
+            if (answer.working || answer.form) {
+                TextTable working =
+                    answer.working ? WorkingTable(*answer.working) : FormTable(*answer.form);
                 working.before.insert(working.before.begin(), "Variant " + variant.id);
                 workings.push_back(std::move(working));
             }
@@ -152,6 +158,8 @@ void WriteSheet(const Options& options, char mark, std::ostream& out,
                 out << ", \"message\": " << JsonString(answer.stop);
             if (answer.working)
                 WriteWorkingAs(out, *answer.working, Format::Json);
+            if (answer.form)
+                WriteFormAs(out, *answer.form, Format::Json);
             out << "}";
         } else {
             for (std::size_t c = 0; c < cells.size(); ++c)
@@ -161,6 +169,8 @@ void WriteSheet(const Options& options, char mark, std::ostream& out,
                 out << "    " << answer.stop << '\n';
             if (!tsv && answer.working)
                 WriteWorkingAs(out, *answer.working, Format::Text);
+            if (!tsv && answer.form)
+                WriteFormAs(out, *answer.form, Format::Text);
         }
         first = false;
         CheckWritten(out);

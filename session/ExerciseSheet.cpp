@@ -54,6 +54,7 @@ std::vector<SheetVariant> MakeSheet(const SheetChoices& c) {
         v.angle =
             Fixed(numbers.Between(angles.least * scale, angles.most * scale), c.angleDecimals);
         v.arithmetic = c.ruleText;
+        v.form = c.form;
         sheet.push_back(std::move(v));
     }
     return sheet;
@@ -83,13 +84,29 @@ SheetAnswer AnswerVariant(const SheetVariant& v, bool withWorking, char mark) {
         answer.error = window.Edit4.Text();
     }
     answer.sine = window.Edit3.Text();
-    if (withWorking)
-        answer.working = window.LastWorkingTexts();
+    if (v.form != FormKind::Lagrange && answer.stop.empty()) {
+        // The estimate in the form the sheet asks, as the check takes it, and its error.
+        Exercise exercise = window.CurrentExercise();
+        exercise.form = v.form;
+        const CheckResult asked = CheckAnswer(exercise, Answer{}, 0, 1);
+        answer.estimate = asked.expected;
+        answer.error = asked.expectedError;
+    }
+    if (withWorking) {
+        window.SetWorkingForm(v.form);
+        if (v.form == FormKind::Lagrange)
+            answer.working = window.LastWorkingTexts();
+        else
+            answer.form = window.LastWorkingForm();
+    }
     return answer;
 }
 
 std::string VariantTask(const SheetVariant& variant, std::string_view table) {
-    std::string text = "Estimate sin " + variant.angle + "\u00b0 by Lagrange interpolation with " +
+    const std::string method = variant.form == FormKind::Newton    ? "Newton's divided differences"
+                               : variant.form == FormKind::Neville ? "Neville's method"
+                                                                   : "Lagrange interpolation";
+    std::string text = "Estimate sin " + variant.angle + "\u00b0 by " + method + " with " +
                        std::to_string(variant.points) + " points from the first " +
                        std::to_string(variant.samples) + " rows of the table" + std::string(table);
     if (const auto rule = ParseArithmeticRule(variant.arithmetic); rule && !rule->IsExact())
@@ -113,6 +130,7 @@ Exercise VariantExercise(const SheetVariant& variant, int decimals) {
     window.Edit1.SetText(variant.angle);
     Exercise exercise = window.CurrentExercise();
     exercise.decimals = decimals;
+    exercise.form = variant.form;
     return exercise;
 }
 

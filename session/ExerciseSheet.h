@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/FormTexts.h"
+
 #include "check/Exercise.h"
 #include "core/Decimal.h"
 #include "core/WorkingTexts.h"
@@ -43,6 +45,7 @@ struct SheetChoices {
     ArithmeticRule rule;
     std::string ruleText = "exact"; // as the command line spells it
     bool askError = false;
+    FormKind form = FormKind::Lagrange; // the form the estimate is asked in
 };
 
 // One variant of the sheet: its id ("1" to the count), its angle as a text with the decimals
@@ -51,6 +54,7 @@ struct SheetVariant {
     std::string id, angle;
     std::int32_t samples = 0, points = 0;
     std::string arithmetic;
+    FormKind form = FormKind::Lagrange;
 };
 
 std::vector<SheetVariant> MakeSheet(const SheetChoices& choices);
@@ -63,6 +67,7 @@ struct SheetAnswer {
     std::string estimate, error, stop;
     std::string sine; // as its field shows it
     std::optional<WorkingTexts> working;
+    std::optional<FormTexts> form; // the working in the sheet's form, when it asks one
 };
 
 SheetAnswer AnswerVariant(const SheetVariant& variant, bool withWorking, char mark = '.');
