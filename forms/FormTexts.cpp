@@ -32,6 +32,23 @@ std::string EntryName(FormKind kind, std::size_t from, std::size_t to) {
     return (newton ? "f[" : "P[") + inside + "]";
 }
 
+// The table's lines with each number as `shown` writes it.
+template <typename Number, typename Shown>
+std::vector<std::vector<std::string>> Lines(const Tableau<Number>& table, std::int32_t first,
+                                            std::size_t width, const Shown& shown) {
+    const std::size_t n = table.xs.size();
+    std::vector<std::vector<std::string>> rows(n == 0 ? 0 : 2 * n - 1,
+                                               std::vector<std::string>(width));
+    for (std::size_t i = 0; i < n; ++i) {
+        rows[2 * i][0] = std::to_string(first + static_cast<std::int32_t>(i));
+        rows[2 * i][1] = shown(table.xs[i]);
+    }
+    for (std::size_t k = 0; k < table.entries.size(); ++k)
+        for (std::size_t i = 0; i < table.entries[k].size(); ++i)
+            rows[2 * i + k][2 + k] = shown(table.entries[k][i]);
+    return rows;
+}
+
 template <typename Number, typename Shown>
 FormTexts Describe(FormKind kind, const Tableau<Number>& table, std::int32_t first,
                    const Shown& shown, const std::string& how, const std::string& xText) {
@@ -42,14 +59,8 @@ FormTexts Describe(FormKind kind, const Tableau<Number>& table, std::int32_t fir
     texts.columns = {"Row", "x"};
     for (std::size_t k = 0; k < n; ++k)
         texts.columns.push_back(Caption(kind, k));
-    texts.rows.assign(n == 0 ? 0 : 2 * n - 1, std::vector<std::string>(texts.columns.size()));
-    for (std::size_t i = 0; i < n; ++i) {
-        texts.rows[2 * i][0] = std::to_string(first + static_cast<std::int32_t>(i));
-        texts.rows[2 * i][1] = shown(table.xs[i]);
-    }
-    for (std::size_t k = 0; k < table.entries.size(); ++k)
-        for (std::size_t i = 0; i < table.entries[k].size(); ++i)
-            texts.rows[2 * i + k][2 + k] = shown(table.entries[k][i]);
+    texts.rows = Lines(table, first, texts.columns.size(), shown);
+    texts.exactRows = texts.rows;
     if (kind == FormKind::Newton && !table.nested.empty()) {
         texts.steps.push_back("p" + Index(n - 1) + " = " + EntryName(kind, 0, n - 1) + " = " +
                               shown(table.entries[n - 1][0]));
@@ -86,6 +97,9 @@ FormTexts DescribeForm(FormKind kind, std::span<const double> xs, std::span<cons
     const auto shown = [mark](double value) { return FormatWorkingNumber(Extended(value), mark); };
     FormTexts texts =
         Describe(kind, table, first, shown, "the extended format", FormatAngle(x, mark));
+    texts.exactRows = Lines(table, first, texts.columns.size(), [mark](double value) {
+        return FormatSignificant(Extended(value), 17, mark);
+    });
     if (table.estimate && lagrange)
         texts.comparison =
             Comparison(kind, shown(*table.estimate), shown(*lagrange), "in the extended format");
@@ -112,7 +126,7 @@ std::string FormCopyText(const FormTexts& texts) {
     for (std::size_t c = 0; c < texts.columns.size(); ++c)
         copy += (c ? "\t" : "") + texts.columns[c];
     copy += "\n";
-    for (const auto& row : texts.rows) {
+    for (const auto& row : texts.exactRows) {
         for (std::size_t c = 0; c < row.size(); ++c)
             copy += (c ? "\t" : "") + row[c];
         copy += "\n";

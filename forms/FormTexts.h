@@ -21,7 +21,10 @@ struct FormTexts {
     std::string title;                // "Neville's tableau at x = 30 (exact)"
     std::vector<std::string> columns; // "Row", "x", "f[xi]", "f[xi, xi+1]", "f[xi..xi+2]", ...
     std::vector<std::vector<std::string>> rows; // 2n - 1 lines, empty cells between the entries
-    std::vector<std::string> steps;             // Newton's: "p1 = p2 (x - x1) + f[x0, x1] = ..."
+    // The same lines for a spreadsheet: in the extended format with 17 significant digits, so
+    // that every stored double reads back as itself (a rule's as it shows them).
+    std::vector<std::vector<std::string>> exactRows;
+    std::vector<std::string> steps; // Newton's: "p1 = p2 (x - x1) + f[x0, x1] = ..."
     std::string estimate;   // "Estimate = 0.502095 (Newton's form)", or where the table stopped
     std::string comparison; // "Newton's form and Lagrange's both give 0.502095 ..."
 };
@@ -38,8 +41,8 @@ FormTexts DescribeFormUnderRule(FormKind kind, const ArithmeticRule& rule, std::
                                 const std::vector<std::string>& ys, std::int32_t first,
                                 const std::optional<Decimal>& lagrange, char mark = '.');
 
-// The table for a spreadsheet (tab-separated, the title above and the lines below) and for a
-// document (LaTeX, Markdown).
+// The table for a spreadsheet (tab-separated, its exact lines, the title above and the lines
+// below) and for a document (LaTeX, Markdown).
 std::string FormCopyText(const FormTexts& texts);
 TextTable FormTable(const FormTexts& texts);
 

@@ -73,6 +73,7 @@ template <> struct Record<FormTexts> {
         Field{"rows", &FormTexts::rows,
               "Every other line a row of the window; between them the "
               "entries of higher orders."},
+        CommandLineOnly(Field{"exactRows", &FormTexts::exactRows}),
         Field{"steps", &FormTexts::steps, "Newton's nested evaluation, a step a line.", kOmitEmpty},
         Field{"estimate", &FormTexts::estimate},
         Field{"comparison", &FormTexts::comparison, "Beside Lagrange's form.", kOmitEmpty},
