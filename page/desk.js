@@ -185,6 +185,9 @@ export class SheetPane {
   /** @param {HTMLElement} pane @param {Core} core @param {WindowSession} session */
   constructor(pane, core, session) {
     this.session = session;
+    const form = /** @type {HTMLSelectElement} */ (pane.querySelector("#SheetForm"));
+    const names = core.formKindNames();
+    form.append(...core.formTitles().map((title, k) => new Option(title, names[k])));
     this.fields = /** @type {HTMLInputElement[]} */ ([...pane.querySelectorAll("[data-option]")]);
     for (const field of this.fields) field.title = core.optionHint(String(field.dataset.option));
     this.working = deskControl(pane, "SheetWorking");
@@ -223,6 +226,10 @@ export class SheetPane {
       const option = String(field.dataset.option);
       if (field.type === "checkbox") {
         if (field.checked) given.push(option);
+      } else if (field.tagName === "SELECT") {
+        // Lagrange's form, the first, is the sheet's own: only another is said.
+        const choice = /** @type {HTMLSelectElement} */ (/** @type {unknown} */ (field));
+        if (choice.selectedIndex > 0) given.push(option, choice.value);
       } else if (field.value.trim()) given.push(option, field.value.trim());
     }
     return given;

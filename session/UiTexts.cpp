@@ -106,6 +106,7 @@ constexpr UiText kTexts[] = {
     {"SheetAngleDecimals", "Angle decimals"},
     {"SheetDecimals", "Decimals asked"},
     {"SheetArithmetic", "Arithmetic"},
+    {"SheetForm", "Form asked"},
     {"SheetTolerance", "Quiz tolerance"},
     {"SheetAskError", "Ask the error too"},
     {"SheetWorking", "The key's working"},

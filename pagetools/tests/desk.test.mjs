@@ -204,6 +204,7 @@ describeEngines(({ withPage }) => {
         "SheetAngleDecimals",
         "SheetDecimals",
         "SheetArithmetic",
+        "SheetForm",
         "SheetTolerance",
         "SheetAskError",
         "SheetWorking",
