@@ -67,6 +67,7 @@ function runStart(/** @type {any} */ core) {
     (session.working(), session.convergence(), session.workingPlaceholder());
     (session.convergencePlaceholder(), session.resultsText(), session.takeReports());
     (session.calculated(), session.sideRule(), session.checkRows());
+    (session.tableauEntryNames(), session.formWorking()); // the Check view's table, the form
     (core.fitScales(200, 80), core.fitScales(50, 80));
   };
   draw();
