@@ -132,6 +132,9 @@ async function start() {
    * @type {{ plot: PlotPane, working: WorkingPane, convergence: ConvergencePane, check: CheckPane } | undefined}
    */
   let besides;
+  /** The working in the session's form, under its rule. */
+  const showWorking = () =>
+    besides?.working.show(session.working(), session.workingPlaceholder(), session.formWorking());
   function besideViews() {
     if (besides) return besides;
     new ResultsMenu(
@@ -184,11 +187,7 @@ async function start() {
       core,
       session,
       () => {
-        besides?.working.show(
-          session.working(),
-          session.workingPlaceholder(),
-          session.formWorking(),
-        );
+        showWorking();
         besides?.convergence.show(session.convergence(), session.convergencePlaceholder());
       },
     );
@@ -211,11 +210,7 @@ async function start() {
       core,
       session,
       () => {
-        besides?.working.show(
-          session.working(),
-          session.workingPlaceholder(),
-          session.formWorking(),
-        );
+        showWorking();
         besides?.check.setEntries(); // the Check view's table takes the new form
       },
     );
@@ -230,11 +225,9 @@ async function start() {
 
   byId("calculate").addEventListener("click", () => {
     timed("kelmora:calculate", () => report(session.button1Click()));
-    const { plot, working, convergence, check } = besideViews();
+    const { plot, convergence, check } = besideViews();
     timed("kelmora:plot", () => plot.setInput(session.plotInput()));
-    timed("kelmora:working", () =>
-      working.show(session.working(), session.workingPlaceholder(), session.formWorking()),
-    );
+    timed("kelmora:working", showWorking);
     timed("kelmora:convergence", () =>
       convergence.show(session.convergence(), session.convergencePlaceholder()),
     );

@@ -2,43 +2,18 @@
 rules (half-way cases, long quotients, zeros, signs, huge and tiny values) and whole
 interpolations in the loop's order. Usage: DecimalReference.py CASES SEED DRIVER [ARGS...]
 (the driver's command, an emulator before it where the build is for another machine)."""
-import decimal
+import os
 import random
 import subprocess
 import sys
-from decimal import Decimal, ROUND_DOWN, ROUND_HALF_UP
+from decimal import Decimal
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from rules_reference import WIDE, divided, rounded  # noqa: E402
 
 cases = int(sys.argv[1])
 rng = random.Random(int(sys.argv[2]))
 driver = sys.argv[3:]
-WIDE = decimal.Context(prec=6000, Emax=999999, Emin=-999999, rounding=ROUND_DOWN)
-
-
-def rule_of(spelling):
-    kind, count = spelling.split(":")
-    return kind, int(count)
-
-
-def rounded(value, spelling):
-    kind, count = rule_of(spelling)
-    mode = ROUND_DOWN if "chop" in kind else ROUND_HALF_UP
-    if kind in ("round", "chop"):
-        return decimal.Context(prec=count, rounding=mode, Emax=999999, Emin=-999999).plus(value)
-    return value.quantize(Decimal(1).scaleb(-count), rounding=mode, context=WIDE)
-
-
-def divided(a, b, spelling):
-    if b == 0:
-        raise ZeroDivisionError("Invalid floating point operation" if a == 0 else
-                                "Floating point division by zero")
-    kind, count = rule_of(spelling)
-    mode = ROUND_DOWN if "chop" in kind else ROUND_HALF_UP
-    if kind in ("round", "chop"):
-        return decimal.Context(prec=count, rounding=mode, Emax=999999, Emin=-999999).divide(a, b)
-    # Truncated far beyond the kept places, then rounded: the same as rounding the exact value.
-    return WIDE.divide(a, b).quantize(Decimal(1).scaleb(-count), rounding=mode, context=WIDE)
-
-
 def operand():
     shape = rng.random()
     if shape < 0.1:

@@ -5,41 +5,19 @@ exact fractions rounded as the format rounds (64 significant bits for every oper
 53 when an entry is stored), bit for bit; and where exact arithmetic makes the forms agree
 (a window on a straight line, whose every value is exact), all of them the line's own value.
 Usage: FormsReference.py CASES SEED DRIVER [ARGS...]"""
-import decimal
+import os
 import random
 import subprocess
 import sys
-from decimal import Decimal, ROUND_DOWN, ROUND_HALF_UP
+from decimal import Decimal
 from fractions import Fraction
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "core"))
+from rules_reference import WIDE, divided, rounded  # noqa: E402
 
 cases = int(sys.argv[1])
 rng = random.Random(int(sys.argv[2]))
 driver = sys.argv[3:]
-WIDE = decimal.Context(prec=6000, Emax=999999, Emin=-999999, rounding=ROUND_DOWN)
-
-
-def rounded(value, spelling):
-    kind, count = spelling.split(":")
-    count = int(count)
-    mode = ROUND_DOWN if "chop" in kind else ROUND_HALF_UP
-    if kind in ("round", "chop"):
-        return decimal.Context(prec=count, rounding=mode, Emax=999999, Emin=-999999).plus(value)
-    return value.quantize(Decimal(1).scaleb(-count), rounding=mode, context=WIDE)
-
-
-def divided(a, b, spelling):
-    if b == 0:
-        raise ZeroDivisionError("Invalid floating point operation" if a == 0 else
-                                "Floating point division by zero")
-    kind, count = spelling.split(":")
-    mode = ROUND_DOWN if "chop" in kind else ROUND_HALF_UP
-    if kind in ("round", "chop"):
-        return decimal.Context(prec=int(count), rounding=mode, Emax=999999,
-                               Emin=-999999).divide(a, b)
-    return WIDE.divide(a, b).quantize(Decimal(1).scaleb(-int(count)), rounding=mode,
-                                      context=WIDE)
-
-
 class RuleOps:
     def __init__(self, spelling):
         self.s = spelling
