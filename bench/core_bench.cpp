@@ -1,6 +1,7 @@
 // Core speed: the interpolation at the sizes the window allows, the number conversions and the
 // sine. Built once with each carrier of the extended format (see KELMORA_SOFT_EXTENDED).
 #include "check/Check.h"
+#include "check/TableauCheck.h"
 #include "core/CalcState.h"
 #include "core/Lagrange.h"
 #include "core/RuleWorking.h"
@@ -69,6 +70,28 @@ static void BM_FormWorking16(benchmark::State& state) {
 BENCHMARK(BM_FormWorking16)
     ->ArgsProduct({{0, 4, 15, -6, -12}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+// A student's Newton's table with 16 points at 170 degrees under round:4, its last entry wrong
+// (no slip gives it, so that every candidate is worked): the check's worst case for a table.
+static void BM_CheckTableau16(benchmark::State& state) {
+    Exercise exercise;
+    for (std::int32_t k = 0; k < 19; ++k) {
+        const DefaultSampleTexts texts = DefaultSampleTextsAt(k, '.');
+        exercise.xs.push_back(texts.x);
+        exercise.ys.push_back(texts.y);
+    }
+    exercise.samples = 17;
+    exercise.points = 16;
+    exercise.angle = "170";
+    exercise.rule = *ParseArithmeticRule("round:4");
+    std::vector<TableauEntry> entries;
+    for (std::int32_t k = 1; k < 16; ++k)
+        for (std::int32_t i = 0; i + k < 16; ++i)
+            entries.push_back({k, i, k == 15 ? "0.1234" : ""});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckTableau(exercise, FormKind::Newton, entries));
+}
+BENCHMARK(BM_CheckTableau16)->Unit(benchmark::kMicrosecond);
 
 static void BM_CheckAnswerWorstCase(benchmark::State& state) {
     Exercise exercise;
