@@ -9,7 +9,8 @@ namespace {
 
 // The check as a teacher hands it back: the student's parts beside Kelmora's with each one's
 // verdict, then the check's sentences (the slips by what they say, likeliest first).
-std::vector<TextTable> CheckTables(const CheckResult& check, const Answer& answer) {
+std::vector<TextTable> CheckTables(const CheckResult& check, const Answer& answer,
+                                   const std::optional<TableauResult>& table) {
     TextTable parts{{}, {"Part", "Yours", "Kelmora's", "Verdict"}, {}, {}};
     const auto verdict = [](PartVerdict v) { return std::string(PartVerdictName(v)); };
     parts.rows.push_back(
@@ -30,6 +31,12 @@ std::vector<TextTable> CheckTables(const CheckResult& check, const Answer& answe
                                slip.text);
     if (!check.nothing.empty())
         lines.before.push_back(check.nothing);
+    if (table) { // the student's table in the Working's form, checked with the answer
+        lines.before.push_back(table->line);
+        for (const Slip& slip : table->slips)
+            lines.before.push_back((slip.certainty == Certainty::Likely ? "" : "Possibly: ") +
+                                   slip.text);
+    }
     return {parts, lines};
 }
 
@@ -50,14 +57,16 @@ std::vector<ReportSection> ReportSections(const WindowSession& s) {
     results.rows.push_back(
         {s.Edit1.Text(), s.Edit2.Text(), s.Edit3.Text(), s.Edit4.Text(), s.Edit5.Text()});
     sections.push_back({"Results", {results}});
-    if (const auto working = s.LastWorkingTexts())
+    if (const auto form = s.LastWorkingForm()) // the working in the form the view shows
+        sections.push_back({"Working", {FormTable(*form)}});
+    else if (const auto working = s.LastWorkingTexts())
         sections.push_back({"Working", {WorkingTable(*working)}});
     else
         sections.push_back({"Working", {TextTable{{s.WorkingPlaceholder()}, {}, {}, {}}}});
     if (const auto convergence = s.LastConvergence())
         sections.push_back({"Convergence", {ConvergenceTable(*convergence)}});
     if (const auto& check = s.LastCheck())
-        sections.push_back({"Check", CheckTables(*check, s.LastAnswer())});
+        sections.push_back({"Check", CheckTables(*check, s.LastAnswer(), s.LastTableau())});
     return sections;
 }
 

@@ -306,7 +306,8 @@ TableauResult WindowSession::CheckTableauTyped(std::vector<std::string> entries,
     for (std::size_t e = 0; e < entries.size() && e < places.size(); ++e)
         typed.push_back(
             {places[e].first, places[e].second, std::string(WithoutBlanks(entries[e]))});
-    return CheckTableau(exercise, workingForm_, typed, toleranceLeft);
+    lastTableau_ = CheckTableau(exercise, workingForm_, typed, toleranceLeft);
+    return *lastTableau_;
 }
 
 Exercise WindowSession::CurrentExercise() const {

@@ -147,6 +147,7 @@ public:
         exercise.decimals = decimals;
         lastCheck_ = CheckAnswer(exercise, answer, tolerance);
         lastAnswer_ = answer;
+        lastTableau_.reset(); // a table checked with it follows
         return *lastCheck_;
     }
     // The same from the Check view's boxes as typed, read by the form's rules.
@@ -166,8 +167,9 @@ public:
     TableauResult CheckTableauTyped(std::vector<std::string> entries, std::string tolerance,
                                     std::string decimals);
     const std::optional<CheckResult>& LastCheck() const { return lastCheck_; }
-    // The answer that check was given.
+    // The answer that check was given, and the table checked with it, if one was.
     const Answer& LastAnswer() const { return lastAnswer_; }
+    const std::optional<TableauResult>& LastTableau() const { return lastTableau_; }
     std::vector<CheckRow> CheckWindowRows() const { return CheckRows(CurrentExercise()); }
     // A block pasted into a term box (cells from a spreadsheet, split as the grid's paste
     // splits them): its cells in reading order, one a box from that one down, at most
@@ -204,6 +206,7 @@ private:
     PlotInput plotBefore_; // what the plot showed before reading began
     ArithmeticRule sideRule_;
     FormKind workingForm_ = FormKind::Lagrange;
+    std::optional<TableauResult> lastTableau_;
     std::vector<std::string> readXs_, readYs_; // the rows' texts the last ReadSamples read
     std::string readAngle_;                    // the angle's text the last Calculate read
     std::optional<CheckResult> lastCheck_;

@@ -1,4 +1,5 @@
 #include "session/WindowSession.h"
+#include "session/Report.h"
 #include "session/UiTexts.h"
 
 #include "core/BoundTexts.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -400,4 +402,34 @@ TEST(WindowSession, every_text_of_the_views_has_one_name) {
     }
     EXPECT_EQ(kelmora::UiTextOf("Label2"), "Enter X Value:");
     EXPECT_THROW(kelmora::UiTextOf("NoSuchText"), std::out_of_range);
+}
+
+// In Newton's form the Check view's table is the window's entries, checked with the answer, and
+// the report shows the form's table and the table's check; a new check forgets the last table.
+TEST(WindowSession, a_table_in_the_working_form_is_checked_and_reported) {
+    kelmora::WindowSession session('.');
+    session.FormShow();
+    session.Edit1.SetText("30");
+    session.Button1Click();
+    EXPECT_TRUE(session.TableauEntryNames().empty()); // Lagrange's form has no table
+    session.SetWorkingForm(kelmora::FormKind::Newton);
+    EXPECT_EQ(session.TableauEntryNames(),
+              (std::vector<std::string>{"f[x0, x1]", "f[x1, x2]", "f[x0..x2]"}));
+    session.CheckTyped("0.502095", "", {}, "", "");
+    const kelmora::TableauResult table =
+        session.CheckTableauTyped({"0.015038", "0.011162", "-0.000194"}, "", "");
+    EXPECT_EQ(table.slips.front().kind, "denominator");
+    const auto sections = kelmora::ReportSections(session);
+    const auto section = [&](const std::string& title) {
+        for (const kelmora::ReportSection& s : sections)
+            if (s.heading == title)
+                return s;
+        return kelmora::ReportSection{};
+    };
+    EXPECT_EQ(section("Working").tables.at(0).before.at(0),
+              "Newton's form at x = 30 (the extended format)");
+    const std::vector<std::string> lines = section("Check").tables.at(1).before;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), table.line), lines.end());
+    session.CheckTyped("0.5021", "", {}, "", "");
+    EXPECT_FALSE(session.LastTableau());
 }
