@@ -94,7 +94,7 @@ std::size_t ClassDesk::Step(std::int32_t most) {
 double ClassDesk::Progress() const {
     if (ended_ || text_.empty())
         return 1;
-    const auto at = const_cast<std::istringstream&>(in_).tellg();
+    const auto at = in_.tellg();
     return at < 0 ? 1 : static_cast<double>(at) / static_cast<double>(text_.size());
 }
 

@@ -68,7 +68,7 @@ private:
     std::vector<std::string> arguments_;
     char mark_;
     std::string text_;
-    std::istringstream in_;
+    mutable std::istringstream in_; // its position read for the progress
     Exercise exercise_;
     std::unique_ptr<ClassRun> run_;
     std::vector<CheckedAnswer> answers_;
