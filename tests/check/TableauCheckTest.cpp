@@ -1,9 +1,9 @@
 // A student's Newton's table or Neville's tableau checked entry by entry: the first entry that
 // differs and the slip that gives its digits, on the start-up table at 30 degrees with 3 points
 // (rows 1 to 3: x = 20, 40, 60).
-#include "check/SlipKinds.h"
 #include "check/TableauCheck.h"
 #include "CheckFixture.h"
+#include "check/SlipKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -21,23 +21,21 @@ std::vector<std::string> Kinds(const TableauResult& result) {
 }
 
 TEST(TableauCheck, ARightTableIsCorrectEntryByEntry) {
-    const TableauResult newton =
-        CheckTableau(At({}), FormKind::Newton,
-                     {{1, 0, "0.015038"}, {1, 1, "0.011162"}, {2, 0, "-0.000097"}});
+    const TableauResult newton = CheckTableau(
+        At({}), FormKind::Newton, {{1, 0, "0.015038"}, {1, 1, "0.011162"}, {2, 0, "-0.000097"}});
     EXPECT_TRUE(newton.correct);
     EXPECT_EQ(newton.line, "Table: every entry given is correct");
     EXPECT_FALSE(newton.firstDiffering);
-    const TableauResult neville = CheckTableau(At({}), FormKind::Neville,
-                                               {{1, 0, "0.4924"}, {2, 0, "0.502095"}});
+    const TableauResult neville =
+        CheckTableau(At({}), FormKind::Neville, {{1, 0, "0.4924"}, {2, 0, "0.502095"}});
     EXPECT_TRUE(neville.correct);
     EXPECT_EQ(neville.verdicts, (std::vector{PartVerdict::Correct, PartVerdict::Correct}));
 }
 
 TEST(TableauCheck, OneWrongDenominatorIsTheFirstDifferingEntryAndItsSlip) {
     // f[x0..x2] = (f[x1, x2] - f[x0, x1]) / (x2 - x0), divided by x1 - x0 = 20 instead of 40.
-    const TableauResult result =
-        CheckTableau(At({}), FormKind::Newton,
-                     {{2, 0, "-0.000194"}, {1, 0, "0.015038"}, {1, 1, "0.011162"}});
+    const TableauResult result = CheckTableau(
+        At({}), FormKind::Newton, {{2, 0, "-0.000194"}, {1, 0, "0.015038"}, {1, 1, "0.011162"}});
     EXPECT_FALSE(result.correct);
     ASSERT_TRUE(result.firstDiffering);
     EXPECT_EQ(result.firstDiffering->order, 2);
@@ -75,8 +73,8 @@ TEST(TableauCheck, SlipsOfAnEntryUnderARule) {
 }
 
 TEST(TableauCheck, EntriesOutsideTheTableAndTextsAreSaid) {
-    const TableauResult result = CheckTableau(
-        At({}), FormKind::Newton, {{3, 0, "0.1"}, {1, 0, "abc"}, {1, 1, "0.011162"}});
+    const TableauResult result =
+        CheckTableau(At({}), FormKind::Newton, {{3, 0, "0.1"}, {1, 0, "abc"}, {1, 1, "0.011162"}});
     EXPECT_FALSE(result.correct);
     EXPECT_EQ(result.line, "f[x0, x1]: 'abc' is not a number");
     ASSERT_EQ(result.notes.size(), 1u);
