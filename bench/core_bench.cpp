@@ -23,25 +23,43 @@ static void BM_LagrangeInterpolate(benchmark::State& state) {
 }
 BENCHMARK(BM_LagrangeInterpolate)->Arg(3)->Arg(16);
 
-// The 16-point working at 170 degrees over 17 rows under an exercise's rule: k significant
-// digits (state.range(0)), or with a negative range, that many decimal places.
-static void BM_WorkUnderRule16(benchmark::State& state) {
-    const auto count = static_cast<int>(state.range(0));
-    const ArithmeticRule rule = *ParseArithmeticRule(
-        count > 0 ? "round:" + std::to_string(count) : "decimals:" + std::to_string(-count));
-    std::vector<std::string> xs, ys;
-    for (std::int32_t k = 1; k <= 16; ++k) {
+// The start-up table's rows `from` to `to` as the grid holds their texts.
+static void RowTexts(std::int32_t from, std::int32_t to, std::vector<std::string>& xs,
+                     std::vector<std::string>& ys) {
+    for (std::int32_t k = from; k <= to; ++k) {
         const DefaultSampleTexts texts = DefaultSampleTextsAt(k, '.');
         xs.push_back(texts.x);
         ys.push_back(texts.y);
     }
+}
+
+// k significant digits, rounded (k > 0), or -k decimal places (k <= 0).
+static ArithmeticRule RuleOf(int count) {
+    return *ParseArithmeticRule(count > 0 ? "round:" + std::to_string(count)
+                                          : "decimals:" + std::to_string(-count));
+}
+
+// An exercise over the whole start-up table, 17 rows, 16 points, at 170 degrees.
+static Exercise At170() {
+    Exercise exercise;
+    RowTexts(0, 18, exercise.xs, exercise.ys);
+    exercise.samples = 17;
+    exercise.points = 16;
+    exercise.angle = "170";
+    return exercise;
+}
+
+// The 16-point working at 170 degrees over 17 rows under an exercise's rule: k significant
+// digits (state.range(0)), or with a negative range, that many decimal places.
+static void BM_WorkUnderRule16(benchmark::State& state) {
+    const ArithmeticRule rule = RuleOf(static_cast<int>(state.range(0)));
+    std::vector<std::string> xs, ys;
+    RowTexts(1, 16, xs, ys);
     for (auto _ : state)
         benchmark::DoNotOptimize(WorkUnderRule(rule, "170", xs, ys));
 }
 BENCHMARK(BM_WorkUnderRule16)->Arg(4)->Arg(15)->Arg(-6)->Arg(-12)->Unit(benchmark::kMicrosecond);
 
-// A check's worst case: 17 rows, 16 points, the terms given and an answer no slip gives, so
-// that every single slip and every pair is tried; exact (0), or under four-digit rounding (4).
 // Newton's table and Neville's tableau with 16 points at 170 degrees, with their texts as the
 // views show them: in the extended format (range 0), or under k significant digits (range k), or
 // with a negative range, that many decimal places. state.range(1): 0 Newton's, 1 Neville's.
@@ -49,21 +67,18 @@ static void BM_FormWorking16(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     const FormKind kind = state.range(1) == 0 ? FormKind::Newton : FormKind::Neville;
     std::vector<std::string> xTexts, yTexts;
+    RowTexts(1, 16, xTexts, yTexts);
     std::vector<double> xs, ys;
-    for (std::int32_t k = 1; k <= 16; ++k) {
-        const DefaultSampleTexts texts = DefaultSampleTextsAt(k, '.');
-        xTexts.push_back(texts.x);
-        yTexts.push_back(texts.y);
-        xs.push_back(std::stod(texts.x));
-        ys.push_back(std::stod(texts.y));
+    for (std::size_t k = 0; k < xTexts.size(); ++k) {
+        xs.push_back(std::stod(xTexts[k]));
+        ys.push_back(std::stod(yTexts[k]));
     }
     if (count == 0) {
         for (auto _ : state)
             benchmark::DoNotOptimize(DescribeForm(kind, xs, ys, 170.0, 1, 0.98));
         return;
     }
-    const ArithmeticRule rule = *ParseArithmeticRule(
-        count > 0 ? "round:" + std::to_string(count) : "decimals:" + std::to_string(-count));
+    const ArithmeticRule rule = RuleOf(count);
     for (auto _ : state)
         benchmark::DoNotOptimize(DescribeFormUnderRule(kind, rule, "170", xTexts, yTexts, 1, {}));
 }
@@ -74,16 +89,8 @@ BENCHMARK(BM_FormWorking16)
 // A student's Newton's table with 16 points at 170 degrees under round:4, its last entry wrong
 // (no slip gives it, so that every candidate is worked): the check's worst case for a table.
 static void BM_CheckTableau16(benchmark::State& state) {
-    Exercise exercise;
-    for (std::int32_t k = 0; k < 19; ++k) {
-        const DefaultSampleTexts texts = DefaultSampleTextsAt(k, '.');
-        exercise.xs.push_back(texts.x);
-        exercise.ys.push_back(texts.y);
-    }
-    exercise.samples = 17;
-    exercise.points = 16;
-    exercise.angle = "170";
-    exercise.rule = *ParseArithmeticRule("round:4");
+    Exercise exercise = At170();
+    exercise.rule = RuleOf(4);
     std::vector<TableauEntry> entries;
     for (std::int32_t k = 1; k < 16; ++k)
         for (std::int32_t i = 0; i + k < 16; ++i)
@@ -93,18 +100,12 @@ static void BM_CheckTableau16(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckTableau16)->Unit(benchmark::kMicrosecond);
 
+// A check's worst case: 17 rows, 16 points, the terms given and an answer no slip gives, so
+// that every single slip and every pair is tried; exact (0), or under four-digit rounding (4).
 static void BM_CheckAnswerWorstCase(benchmark::State& state) {
-    Exercise exercise;
-    for (std::int32_t k = 0; k <= 17; ++k) {
-        const DefaultSampleTexts texts = DefaultSampleTextsAt(k, '.');
-        exercise.xs.push_back(texts.x);
-        exercise.ys.push_back(texts.y);
-    }
-    exercise.samples = 17;
-    exercise.points = 16;
-    exercise.angle = "170";
+    Exercise exercise = At170();
     if (state.range(0) > 0)
-        exercise.rule = *ParseArithmeticRule("round:" + std::to_string(state.range(0)));
+        exercise.rule = RuleOf(static_cast<int>(state.range(0)));
     const Answer answer{state.range(1) ? "9.9" : "0.123456", "1.2345 %",
                         std::vector<std::string>(16, "0.1")};
     for (auto _ : state)

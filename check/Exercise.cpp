@@ -121,9 +121,7 @@ Outcome ReadExercise::Work(const Variant& v) const {
                                                   exercise_.xs.begin() + v.first + v.points);
             if (!v.rule.IsExact()) {
                 const Tableau<Decimal> table =
-                    v.form == FormKind::Newton
-                        ? NewtonTableau(v.rule, angleText_, xTexts, yTexts, mark)
-                        : NevilleTableau(v.rule, angleText_, xTexts, yTexts, mark);
+                    FormTableau(v.form, v.rule, angleText_, xTexts, yTexts, mark);
                 outcome.estimate = table.estimate;
                 outcome.stop = table.stop;
                 return outcome;
@@ -131,9 +129,7 @@ Outcome ReadExercise::Work(const Variant& v) const {
             std::vector<double> xs(xs_.begin() + v.first, xs_.begin() + v.first + v.points), ys;
             for (const std::string& y : yTexts)
                 ys.push_back(ParseNumber(y, mark));
-            const Tableau<double> table = v.form == FormKind::Newton
-                                              ? NewtonTableau(xs, ys, angle_)
-                                              : NevilleTableau(xs, ys, angle_);
+            const Tableau<double> table = FormTableau(v.form, xs, ys, angle_);
             if (table.estimate)
                 outcome.estimate = Decimal::Exactly(*table.estimate);
             outcome.stop = table.stop;

@@ -15,39 +15,23 @@ namespace kelmora {
 
 namespace {
 
-// An entry's arithmetic: the extended format (each entry carried whole, stored as a double) or
-// the exercise's rule (each operation rounded), as the forms' own tables work.
+// An entry's arithmetic, as the form's table works it (the extended format or the exercise's
+// rule), with how a view shows its values.
 struct ExtendedWork {
-    double x;
+    ExtendedEntries entries;
     std::vector<double> xs;
     Decimal Value(double v) const { return Decimal::Exactly(v); }
     std::string Shown(double v, char mark) const { return FormatWorkingNumber(Extended(v), mark); }
     double Difference(double a, double b) const { return StoreDouble(Extended(a) - b); }
-    double Newton(double hi, double lo, std::size_t a, std::size_t b) const {
-        return StoreDouble((Extended(hi) - lo) / (Extended(xs[b]) - xs[a]));
-    }
-    double Neville(double upper, double lower, std::size_t i, std::size_t j, std::size_t a,
-                   std::size_t b) const {
-        return StoreDouble(((Extended(x) - xs[i]) * upper - (Extended(x) - xs[j]) * lower) /
-                           (Extended(xs[b]) - xs[a]));
-    }
 };
 
 struct RuleWork {
-    ArithmeticRule rule;
-    Decimal x;
+    RuleEntries entries;
     std::vector<Decimal> xs;
     Decimal Value(const Decimal& v) const { return v; }
-    std::string Shown(const Decimal& v, char mark) const { return v.Text(rule, mark); }
-    Decimal Difference(const Decimal& a, const Decimal& b) const { return (a - b).Rounded(rule); }
-    Decimal Newton(const Decimal& hi, const Decimal& lo, std::size_t a, std::size_t b) const {
-        return Decimal::Divide((hi - lo).Rounded(rule), (xs[b] - xs[a]).Rounded(rule), rule);
-    }
-    Decimal Neville(const Decimal& upper, const Decimal& lower, std::size_t i, std::size_t j,
-                    std::size_t a, std::size_t b) const {
-        const Decimal top = ((x - xs[i]).Rounded(rule) * upper).Rounded(rule);
-        const Decimal bottom = ((x - xs[j]).Rounded(rule) * lower).Rounded(rule);
-        return Decimal::Divide((top - bottom).Rounded(rule), (xs[b] - xs[a]).Rounded(rule), rule);
+    std::string Shown(const Decimal& v, char mark) const { return v.Text(entries.rule, mark); }
+    Decimal Difference(const Decimal& a, const Decimal& b) const {
+        return (a - b).Rounded(entries.rule);
     }
 };
 
@@ -87,11 +71,12 @@ std::vector<Candidate> Candidates(FormKind kind, const Work& work, const Tableau
             const bool beside = k >= 2 && ((a == i && b == j - 1) || (a == i + 1 && b == j));
             const bool adjacent = b == a + 1;
             try {
-                const Number value =
-                    kind == FormKind::Newton
-                        ? work.Newton(table.entries[k - 1][i + 1], table.entries[k - 1][i], a, b)
-                        : work.Neville(table.entries[k - 1][i + 1], table.entries[k - 1][i], i, j,
-                                       a, b);
+                const Number& upper = table.entries[k - 1][i + 1];
+                const Number& lower = table.entries[k - 1][i];
+                const Number value = kind == FormKind::Newton
+                                         ? work.entries.Newton(upper, lower, work.xs[a], work.xs[b])
+                                         : work.entries.Neville(upper, lower, work.xs[i],
+                                                                work.xs[j], work.xs[a], work.xs[b]);
                 const std::string by = Pair(a, b) + " (" +
                                        work.Shown(work.Difference(work.xs[b], work.xs[a]), mark) +
                                        ")";
@@ -186,7 +171,7 @@ TableauResult Compare(FormKind kind, const Exercise& exercise, const Work& work,
         std::optional<Decimal> fromExact;
         if (exact && k < exact->entries.size() && i < exact->entries[k].size())
             if constexpr (std::is_same_v<Number, Decimal>)
-                fromExact = Decimal::Exactly(exact->entries[k][i]).Rounded(work.rule);
+                fromExact = Decimal::Exactly(exact->entries[k][i]).Rounded(work.entries.rule);
         const std::vector<Candidate> candidates =
             Candidates(kind, work, table, k, i, fromExact, exercise.mark);
         const Offsets offsets(work.Value(right), yours.decimals);
@@ -222,16 +207,6 @@ TableauResult Compare(FormKind kind, const Exercise& exercise, const Work& work,
 
 } // namespace
 
-std::string TableauEntryName(FormKind kind, std::int32_t order, std::int32_t from) {
-    const bool newton = kind != FormKind::Neville;
-    const auto at = [&](std::int32_t i) { return (newton ? "x" : "") + std::to_string(i); };
-    const std::int32_t to = from + order;
-    const std::string inside = order == 0   ? at(from)
-                               : order == 1 ? at(from) + ", " + at(to)
-                                            : at(from) + ".." + at(to);
-    return (newton ? "f[" : "P[") + inside + "]";
-}
-
 TableauResult CheckTableau(const Exercise& exercise, FormKind kind,
                            const std::vector<TableauEntry>& entries, int tolerance) {
     try {
@@ -243,9 +218,7 @@ TableauResult CheckTableau(const Exercise& exercise, FormKind kind,
         ExtendedWork extended{read.angle(),
                               {read.xs().begin() + first, read.xs().begin() + first + n}};
         const std::vector<double> ys(read.ys().begin() + first, read.ys().begin() + first + n);
-        const Tableau<double> exact = kind == FormKind::Neville
-                                          ? NevilleTableau(extended.xs, ys, extended.x)
-                                          : NewtonTableau(extended.xs, ys, extended.x);
+        const Tableau<double> exact = FormTableau(kind, extended.xs, ys, read.angle());
         if (exercise.rule.IsExact()) {
             if (!exact.stop.empty())
                 return {{}, "Kelmora's table stops: " + exact.stop, {}, {}, {}, false};
@@ -256,14 +229,13 @@ TableauResult CheckTableau(const Exercise& exercise, FormKind kind,
         const std::vector<std::string> yTexts(exercise.ys.begin() + first,
                                               exercise.ys.begin() + first + n);
         const Tableau<Decimal> ruled =
-            kind == FormKind::Neville
-                ? NevilleTableau(exercise.rule, exercise.angle, xTexts, yTexts, exercise.mark)
-                : NewtonTableau(exercise.rule, exercise.angle, xTexts, yTexts, exercise.mark);
+            FormTableau(kind, exercise.rule, exercise.angle, xTexts, yTexts, exercise.mark);
         if (!ruled.stop.empty())
             return {{}, "Kelmora's table stops: " + ruled.stop, {}, {}, {}, false};
-        RuleWork work{exercise.rule, *Decimal::Parse(WithoutBlanks(exercise.angle), exercise.mark),
-                      ruled.xs};
-        work.x = work.x.Rounded(exercise.rule);
+        const RuleWork work{
+            {exercise.rule,
+             Decimal::Parse(WithoutBlanks(exercise.angle), exercise.mark)->Rounded(exercise.rule)},
+            ruled.xs};
         return Compare(kind, exercise, work, ruled, entries, tolerance, &exact);
     } catch (const Error& error) {
         return {{}, "Kelmora's table stops: " + ReportText(error.message()), {}, {}, {}, false};

@@ -40,7 +40,4 @@ struct TableauResult {
 TableauResult CheckTableau(const Exercise& exercise, FormKind kind,
                            const std::vector<TableauEntry>& entries, int tolerance = 0);
 
-// An entry's name in the window's indices: "f[x0, x1]", "f[x1..x3]", "P[0, 1]", "P[1..3]".
-std::string TableauEntryName(FormKind kind, std::int32_t order, std::int32_t from);
-
 } // namespace kelmora

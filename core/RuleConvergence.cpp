@@ -25,6 +25,18 @@ std::string ErrorCell(const Decimal& estimate, const Extended& sine, char mark) 
 
 } // namespace
 
+WindowRowTexts WindowTexts(std::int32_t points, const std::vector<std::string>& xTexts,
+                           const std::vector<std::string>& yTexts, const SampleArray& xs,
+                           std::int32_t sampleCount, double angle) {
+    const auto samples = std::clamp<std::int32_t>(sampleCount, 0, SampleCapacity);
+    const std::size_t rows = std::min(xTexts.size(), yTexts.size());
+    const std::size_t first =
+        std::min(rows, static_cast<std::size_t>(LagrangeWindowStart(points, xs, angle, samples)));
+    const std::size_t last = std::min(rows, first + static_cast<std::size_t>(std::max(points, 0)));
+    return {{xTexts.begin() + first, xTexts.begin() + last},
+            {yTexts.begin() + first, yTexts.begin() + last}};
+}
+
 void AddRuleColumns(ConvergenceTexts& texts, const ArithmeticRule& rule, std::string_view x,
                     const std::vector<std::string>& xTexts, const std::vector<std::string>& yTexts,
                     const SampleArray& xs, std::int32_t sampleCount, double angle, char mark) {
@@ -35,17 +47,12 @@ void AddRuleColumns(ConvergenceTexts& texts, const ArithmeticRule& rule, std::st
     texts.columns.emplace_back(RuleEstimateColumn);
     texts.columns.emplace_back(RuleErrorColumn);
     const Extended sine = SineOfDegrees(angle);
-    const auto samples = std::clamp<std::int32_t>(sampleCount, 0, SampleCapacity);
     for (ConvergenceRow& row : texts.rows) {
         std::string estimate, error;
         try {
-            const std::size_t rows = std::min(xTexts.size(), yTexts.size());
-            const std::size_t first = std::min(rows, static_cast<std::size_t>(LagrangeWindowStart(
-                                                         row.points, xs, angle, samples)));
-            const std::size_t last = std::min(rows, first + static_cast<std::size_t>(row.points));
-            const RuleWorking working =
-                WorkUnderRule(rule, x, {xTexts.begin() + first, xTexts.begin() + last},
-                              {yTexts.begin() + first, yTexts.begin() + last}, mark);
+            const WindowRowTexts window =
+                WindowTexts(row.points, xTexts, yTexts, xs, sampleCount, angle);
+            const RuleWorking working = WorkUnderRule(rule, x, window.xs, window.ys, mark);
             if (working.estimate) {
                 estimate = working.estimate->Text(rule, mark);
                 error = ErrorCell(*working.estimate, sine, mark);

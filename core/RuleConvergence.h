@@ -18,6 +18,15 @@ namespace kelmora {
 inline constexpr std::string_view RuleEstimateColumn = "Rule's estimate";
 inline constexpr std::string_view RuleErrorColumn = "Rule's error";
 
+// The texts of the rows the window of `points` takes at `angle` over the first `sampleCount`
+// rows, as Calculate's window takes them (as many as there are texts).
+struct WindowRowTexts {
+    std::vector<std::string> xs, ys;
+};
+WindowRowTexts WindowTexts(std::int32_t points, const std::vector<std::string>& xTexts,
+                           const std::vector<std::string>& yTexts, const SampleArray& xs,
+                           std::int32_t sampleCount, double angle);
+
 // Adds the two columns to `texts` (made by DescribeConvergence from the same rows, `xs`, and
 // angle) and names the rule in its caption; an exact rule leaves the texts as they are. `x` and
 // `xTexts`, `yTexts` are the angle's and the rows' texts with the decimal mark.

@@ -22,16 +22,6 @@ std::string Caption(FormKind kind, std::size_t order) {
     return (newton ? "f[" : "P[") + inside + "]";
 }
 
-// An entry by name in the window's indices: f[x0, x1], f[x0..x2]; P[0, 1], P[0..2].
-std::string EntryName(FormKind kind, std::size_t from, std::size_t to) {
-    const bool newton = kind == FormKind::Newton;
-    const auto at = [&](std::size_t i) { return (newton ? "x" : "") + Index(i); };
-    const std::string inside = from == to       ? at(from)
-                               : to == from + 1 ? at(from) + ", " + at(to)
-                                                : at(from) + ".." + at(to);
-    return (newton ? "f[" : "P[") + inside + "]";
-}
-
 // The table's lines with each number as `shown` writes it.
 template <typename Number, typename Shown>
 std::vector<std::vector<std::string>> Lines(const Tableau<Number>& table, std::int32_t first,
@@ -62,12 +52,14 @@ FormTexts Describe(FormKind kind, const Tableau<Number>& table, std::int32_t fir
     texts.rows = Lines(table, first, texts.columns.size(), shown);
     texts.exactRows = texts.rows;
     if (kind == FormKind::Newton && !table.nested.empty()) {
-        texts.steps.push_back("p" + Index(n - 1) + " = " + EntryName(kind, 0, n - 1) + " = " +
+        texts.steps.push_back("p" + Index(n - 1) + " = " +
+                              TableauEntryName(kind, static_cast<std::int32_t>(n - 1), 0) + " = " +
                               shown(table.entries[n - 1][0]));
         for (std::size_t s = 0; s < table.nested.size(); ++s) {
             const std::size_t k = n - 2 - s;
             texts.steps.push_back("p" + Index(k) + " = p" + Index(k + 1) + " (x - x" + Index(k) +
-                                  ") + " + EntryName(kind, 0, k) + " = " + shown(table.nested[s]));
+                                  ") + " + TableauEntryName(kind, static_cast<std::int32_t>(k), 0) +
+                                  " = " + shown(table.nested[s]));
         }
     }
     texts.estimate = table.estimate ? "Estimate = " + shown(*table.estimate) + " (" +
@@ -92,8 +84,7 @@ std::string Comparison(FormKind kind, const std::string& form, const std::string
 
 FormTexts DescribeForm(FormKind kind, std::span<const double> xs, std::span<const double> ys,
                        double x, std::int32_t first, std::optional<double> lagrange, char mark) {
-    const Tableau<double> table =
-        kind == FormKind::Neville ? NevilleTableau(xs, ys, x) : NewtonTableau(xs, ys, x);
+    const Tableau<double> table = FormTableau(kind, xs, ys, x);
     const auto shown = [mark](double value) { return FormatWorkingNumber(Extended(value), mark); };
     FormTexts texts =
         Describe(kind, table, first, shown, "the extended format", FormatAngle(x, mark));
@@ -110,8 +101,7 @@ FormTexts DescribeFormUnderRule(FormKind kind, const ArithmeticRule& rule, std::
                                 const std::vector<std::string>& xs,
                                 const std::vector<std::string>& ys, std::int32_t first,
                                 const std::optional<Decimal>& lagrange, char mark) {
-    const Tableau<Decimal> table = kind == FormKind::Neville ? NevilleTableau(rule, x, xs, ys, mark)
-                                                             : NewtonTableau(rule, x, xs, ys, mark);
+    const Tableau<Decimal> table = FormTableau(kind, rule, x, xs, ys, mark);
     const auto shown = [&](const Decimal& value) { return value.Text(rule, mark); };
     const std::string how = "in " + ArithmeticRuleName(rule);
     FormTexts texts = Describe(kind, table, first, shown, ArithmeticRuleName(rule),

@@ -5,20 +5,11 @@
 #include "numbers/FloatEnvironment.h"
 #include "numbers/NumberText.h"
 
+#include <stdexcept>
+
 namespace kelmora {
 
 namespace {
-
-// The table's entries order by order, each from the two before it by `entry(k, i)`; a fault
-// stops the table where it struck.
-template <typename Number, typename Entry>
-void FillTable(Tableau<Number>& table, std::size_t n, const Entry& entry) {
-    for (std::size_t k = 1; k < n; ++k) {
-        table.entries.emplace_back();
-        for (std::size_t i = 0; i + k < n; ++i)
-            table.entries[k].push_back(entry(k, i));
-    }
-}
 
 Decimal Read(std::string_view text, const ArithmeticRule& rule, char mark) {
     const auto value = Decimal::Parse(text, mark);
@@ -27,24 +18,105 @@ Decimal Read(std::string_view text, const ArithmeticRule& rule, char mark) {
     return value->Rounded(rule);
 }
 
-// The window's texts as the rule holds them, the angle last.
-struct RuledInputs {
-    Decimal x;
-    std::vector<Decimal> ys;
-};
-
-RuledInputs ReadUnderRule(Tableau<Decimal>& table, const ArithmeticRule& rule,
-                          std::string_view xText, const std::vector<std::string>& xTexts,
-                          const std::vector<std::string>& yTexts, char mark) {
-    RuledInputs in{Read(xText, rule, mark), {}};
-    for (std::size_t i = 0; i < xTexts.size() && i < yTexts.size(); ++i) {
-        table.xs.push_back(Read(xTexts[i], rule, mark));
-        in.ys.push_back(Read(yTexts[i], rule, mark));
+// The table from its rows (table.xs, entries[0]) in the form's arithmetic: order by order, each
+// entry from the two before it, then Newton's nested evaluation or Neville's apex. A fault stops
+// the table where it struck.
+template <typename Number, typename Entries>
+void Work(FormKind kind, const Entries& arithmetic, Tableau<Number>& table) {
+    const std::vector<Number>& xs = table.xs;
+    const std::size_t n = std::min(xs.size(), table.entries[0].size());
+    try {
+        for (std::size_t k = 1; k < n; ++k) {
+            table.entries.emplace_back();
+            for (std::size_t i = 0; i + k < n; ++i) {
+                const Number& upper = table.entries[k - 1][i + 1];
+                const Number& lower = table.entries[k - 1][i];
+                const std::size_t j = i + k;
+                table.entries[k].push_back(
+                    kind == FormKind::Newton
+                        ? arithmetic.Newton(upper, lower, xs[i], xs[j])
+                        : arithmetic.Neville(upper, lower, xs[i], xs[j], xs[i], xs[j]));
+            }
+        }
+        if (n == 0)
+            return;
+        if (kind != FormKind::Newton) {
+            table.estimate = table.entries[n - 1][0];
+            return;
+        }
+        Number p = table.entries[n - 1][0];
+        for (std::size_t k = n - 1; k-- > 0;) {
+            p = arithmetic.Nested(p, xs[k], table.entries[k][0]);
+            table.nested.push_back(p);
+        }
+        table.estimate = p;
+    } catch (const ArithmeticFault& fault) {
+        table.stop = ReportText(fault.message());
     }
-    return in;
+}
+
+void RequireTable(FormKind kind) {
+    if (kind == FormKind::Lagrange)
+        throw std::invalid_argument("Lagrange's form has no table");
 }
 
 } // namespace
+
+Tableau<double> FormTableau(FormKind kind, std::span<const double> xs, std::span<const double> ys,
+                            double x) {
+    RequireTable(kind);
+    const StandardFloatEnvironment environment;
+    Tableau<double> table;
+    table.xs.assign(xs.begin(), xs.end());
+    table.entries.emplace_back(ys.begin(), ys.end());
+    Work(kind, ExtendedEntries{x}, table);
+    return table;
+}
+
+Tableau<Decimal> FormTableau(FormKind kind, const ArithmeticRule& rule, std::string_view x,
+                             const std::vector<std::string>& xTexts,
+                             const std::vector<std::string>& yTexts, char mark) {
+    RequireTable(kind);
+    Tableau<Decimal> table;
+    const RuleEntries arithmetic{rule, Read(x, rule, mark)};
+    table.entries.emplace_back();
+    for (std::size_t i = 0; i < xTexts.size() && i < yTexts.size(); ++i) {
+        table.xs.push_back(Read(xTexts[i], rule, mark));
+        table.entries[0].push_back(Read(yTexts[i], rule, mark));
+    }
+    Work(kind, arithmetic, table);
+    return table;
+}
+
+double ExtendedEntries::Newton(double upper, double lower, double xa, double xb) const {
+    return StoreDouble((Extended(upper) - lower) / (Extended(xb) - xa));
+}
+
+double ExtendedEntries::Neville(double upper, double lower, double xi, double xj, double xa,
+                                double xb) const {
+    return StoreDouble(((Extended(x) - xi) * upper - (Extended(x) - xj) * lower) /
+                       (Extended(xb) - xa));
+}
+
+double ExtendedEntries::Nested(double p, double xk, double ck) const {
+    return StoreDouble(Extended(p) * (Extended(x) - xk) + ck);
+}
+
+Decimal RuleEntries::Newton(const Decimal& upper, const Decimal& lower, const Decimal& xa,
+                            const Decimal& xb) const {
+    return Decimal::Divide((upper - lower).Rounded(rule), (xb - xa).Rounded(rule), rule);
+}
+
+Decimal RuleEntries::Neville(const Decimal& upper, const Decimal& lower, const Decimal& xi,
+                             const Decimal& xj, const Decimal& xa, const Decimal& xb) const {
+    const Decimal top = ((x - xi).Rounded(rule) * upper).Rounded(rule);
+    const Decimal bottom = ((x - xj).Rounded(rule) * lower).Rounded(rule);
+    return Decimal::Divide((top - bottom).Rounded(rule), (xb - xa).Rounded(rule), rule);
+}
+
+Decimal RuleEntries::Nested(const Decimal& p, const Decimal& xk, const Decimal& ck) const {
+    return ((p * (x - xk).Rounded(rule)).Rounded(rule) + ck).Rounded(rule);
+}
 
 std::optional<FormKind> ParseFormKind(std::string_view text) {
     for (std::size_t k = 0; k < std::size(FormKinds); ++k)
@@ -61,107 +133,14 @@ std::string_view FormTitle(FormKind kind) {
     return FormTitles[static_cast<std::size_t>(kind)];
 }
 
-Tableau<double> NewtonTableau(std::span<const double> xs, std::span<const double> ys, double x) {
-    const StandardFloatEnvironment environment;
-    Tableau<double> table;
-    table.xs.assign(xs.begin(), xs.end());
-    table.entries.emplace_back(ys.begin(), ys.end());
-    const std::size_t n = std::min(xs.size(), ys.size());
-    try {
-        FillTable(table, n, [&](std::size_t k, std::size_t i) {
-            const std::vector<double>& before = table.entries[k - 1];
-            return StoreDouble((Extended(before[i + 1]) - before[i]) /
-                               (Extended(xs[i + k]) - xs[i]));
-        });
-        if (n == 0)
-            return table;
-        double p = table.entries[n - 1][0];
-        for (std::size_t k = n - 1; k-- > 0;) {
-            p = StoreDouble(Extended(p) * (Extended(x) - xs[k]) + table.entries[k][0]);
-            table.nested.push_back(p);
-        }
-        table.estimate = p;
-    } catch (const ArithmeticFault& fault) {
-        table.stop = ReportText(fault.message());
-    }
-    return table;
-}
-
-Tableau<double> NevilleTableau(std::span<const double> xs, std::span<const double> ys, double x) {
-    const StandardFloatEnvironment environment;
-    Tableau<double> table;
-    table.xs.assign(xs.begin(), xs.end());
-    table.entries.emplace_back(ys.begin(), ys.end());
-    const std::size_t n = std::min(xs.size(), ys.size());
-    try {
-        FillTable(table, n, [&](std::size_t k, std::size_t i) {
-            const std::vector<double>& before = table.entries[k - 1];
-            const std::size_t j = i + k;
-            return StoreDouble(
-                ((Extended(x) - xs[i]) * before[i + 1] - (Extended(x) - xs[j]) * before[i]) /
-                (Extended(xs[j]) - xs[i]));
-        });
-        if (n > 0)
-            table.estimate = table.entries[n - 1][0];
-    } catch (const ArithmeticFault& fault) {
-        table.stop = ReportText(fault.message());
-    }
-    return table;
-}
-
-Tableau<Decimal> NewtonTableau(const ArithmeticRule& rule, std::string_view xText,
-                               const std::vector<std::string>& xTexts,
-                               const std::vector<std::string>& yTexts, char mark) {
-    Tableau<Decimal> table;
-    RuledInputs in = ReadUnderRule(table, rule, xText, xTexts, yTexts, mark);
-    const std::vector<Decimal>& xs = table.xs;
-    const std::size_t n = xs.size();
-    table.entries.push_back(std::move(in.ys));
-    try {
-        FillTable(table, n, [&](std::size_t k, std::size_t i) {
-            const std::vector<Decimal>& before = table.entries[k - 1];
-            const Decimal rise = (before[i + 1] - before[i]).Rounded(rule);
-            const Decimal run = (xs[i + k] - xs[i]).Rounded(rule);
-            return Decimal::Divide(rise, run, rule);
-        });
-        if (n == 0)
-            return table;
-        Decimal p = table.entries[n - 1][0];
-        for (std::size_t k = n - 1; k-- > 0;) {
-            const Decimal from = (in.x - xs[k]).Rounded(rule);
-            p = ((p * from).Rounded(rule) + table.entries[k][0]).Rounded(rule);
-            table.nested.push_back(p);
-        }
-        table.estimate = p;
-    } catch (const ArithmeticFault& fault) {
-        table.stop = ReportText(fault.message());
-    }
-    return table;
-}
-
-Tableau<Decimal> NevilleTableau(const ArithmeticRule& rule, std::string_view xText,
-                                const std::vector<std::string>& xTexts,
-                                const std::vector<std::string>& yTexts, char mark) {
-    Tableau<Decimal> table;
-    RuledInputs in = ReadUnderRule(table, rule, xText, xTexts, yTexts, mark);
-    const std::vector<Decimal>& xs = table.xs;
-    const std::size_t n = xs.size();
-    table.entries.push_back(std::move(in.ys));
-    try {
-        FillTable(table, n, [&](std::size_t k, std::size_t i) {
-            const std::vector<Decimal>& before = table.entries[k - 1];
-            const std::size_t j = i + k;
-            const Decimal upper = ((in.x - xs[i]).Rounded(rule) * before[i + 1]).Rounded(rule);
-            const Decimal lower = ((in.x - xs[j]).Rounded(rule) * before[i]).Rounded(rule);
-            return Decimal::Divide((upper - lower).Rounded(rule), (xs[j] - xs[i]).Rounded(rule),
-                                   rule);
-        });
-        if (n > 0)
-            table.estimate = table.entries[n - 1][0];
-    } catch (const ArithmeticFault& fault) {
-        table.stop = ReportText(fault.message());
-    }
-    return table;
+std::string TableauEntryName(FormKind kind, std::int32_t order, std::int32_t from) {
+    const bool newton = kind != FormKind::Neville;
+    const auto at = [&](std::int32_t i) { return (newton ? "x" : "") + std::to_string(i); };
+    const std::int32_t to = from + order;
+    const std::string inside = order == 0   ? at(from)
+                               : order == 1 ? at(from) + ", " + at(to)
+                                            : at(from) + ".." + at(to);
+    return (newton ? "f[" : "P[") + inside + "]";
 }
 
 } // namespace kelmora

@@ -45,9 +45,29 @@ template <typename Number> struct Tableau {
 
 // In the extended format: Newton's entry (f[xi+1..xi+k] - f[xi..xi+k-1]) / (xi+k - xi), the
 // nested step p (x - xk) + ck, Neville's ((x - xi) P(i+1..j) - (x - xj) P(i..j-1)) / (xj - xi),
-// each carried whole in the extended format and stored as a double.
-Tableau<double> NewtonTableau(std::span<const double> xs, std::span<const double> ys, double x);
-Tableau<double> NevilleTableau(std::span<const double> xs, std::span<const double> ys, double x);
+// each carried whole in the extended format and stored as a double. `kind` is Newton's or
+// Neville's (Lagrange's form has no such table: std::invalid_argument).
+Tableau<double> FormTableau(FormKind kind, std::span<const double> xs, std::span<const double> ys,
+                            double x);
+
+// One entry from the two it comes from and the x's it divides by (its own pair is xi and xj, its
+// first and last row: a check tries other pairs), and Newton's nested step, as FormTableau works
+// them: in the extended format, or under a rule in the stated order.
+struct ExtendedEntries {
+    double x; // the angle
+    double Newton(double upper, double lower, double xa, double xb) const;
+    double Neville(double upper, double lower, double xi, double xj, double xa, double xb) const;
+    double Nested(double p, double xk, double ck) const;
+};
+struct RuleEntries {
+    ArithmeticRule rule;
+    Decimal x; // the angle as the rule holds it
+    Decimal Newton(const Decimal& upper, const Decimal& lower, const Decimal& xa,
+                   const Decimal& xb) const;
+    Decimal Neville(const Decimal& upper, const Decimal& lower, const Decimal& xi,
+                    const Decimal& xj, const Decimal& xa, const Decimal& xb) const;
+    Decimal Nested(const Decimal& p, const Decimal& xk, const Decimal& ck) const;
+};
 
 // Under a rule that is not the exact one, from the texts as Calculate reads them (each input
 // rounded by the rule first). Newton's entry: the difference of the two entries, the difference
@@ -55,11 +75,11 @@ Tableau<double> NevilleTableau(std::span<const double> xs, std::span<const doubl
 // with ck. Neville's entry: (x - xi), its product with P(i+1..j), (x - xj), its product with
 // P(i..j-1), their difference, (xj - xi), then the quotient. Each result rounded by the rule. A
 // text that is not a number is a ConversionError, as Calculate reports it.
-Tableau<Decimal> NewtonTableau(const ArithmeticRule& rule, std::string_view x,
-                               const std::vector<std::string>& xs,
-                               const std::vector<std::string>& ys, char mark = '.');
-Tableau<Decimal> NevilleTableau(const ArithmeticRule& rule, std::string_view x,
-                                const std::vector<std::string>& xs,
-                                const std::vector<std::string>& ys, char mark = '.');
+Tableau<Decimal> FormTableau(FormKind kind, const ArithmeticRule& rule, std::string_view x,
+                             const std::vector<std::string>& xs, const std::vector<std::string>& ys,
+                             char mark = '.');
+
+// An entry's name in the window's indices: "f[x0, x1]", "f[x1..x3]", "P[0, 1]", "P[1..3]".
+std::string TableauEntryName(FormKind kind, std::int32_t order, std::int32_t from);
 
 } // namespace kelmora

@@ -1,7 +1,6 @@
 #include "session/WindowSession.h"
 
 #include "core/ResultTexts.h"
-#include "core/RuleConvergence.h"
 #include "core/RuleWorking.h"
 #include "forms/FormConvergence.h"
 #include "numbers/BlockText.h"
@@ -232,26 +231,27 @@ std::optional<FormTexts> WindowSession::LastFormTexts(FormKind kind) const {
         return DescribeForm(kind, lastWorking_.xs, lastWorking_.ys, XValue, lastWorking_.first,
                             lagrange, decimalMark_);
     const auto first = static_cast<std::size_t>(lastWorking_.first);
-    const std::size_t end = std::min(readXs_.size(), first + lastWorking_.xs.size());
+    const WindowRowTexts rows = RowTexts(first, lastWorking_.xs.size());
     const RuleWorking working = WorkRowsUnderRule(first, lastWorking_.xs.size());
     try {
-        return DescribeFormUnderRule(
-            kind, sideRule_, readAngle_,
-            {readXs_.begin() + std::min(first, end), readXs_.begin() + end},
-            {readYs_.begin() + std::min(first, end), readYs_.begin() + end}, lastWorking_.first,
-            working.estimate, decimalMark_);
+        return DescribeFormUnderRule(kind, sideRule_, readAngle_, rows.xs, rows.ys,
+                                     lastWorking_.first, working.estimate, decimalMark_);
     } catch (const Error&) { // a text the extended format reads and decimals do not
         return std::nullopt;
     }
 }
 
-RuleWorking WindowSession::WorkRowsUnderRule(std::size_t first, std::size_t count) const {
-    const std::size_t end = std::min(readXs_.size(), first + count);
+WindowRowTexts WindowSession::RowTexts(std::size_t first, std::size_t count) const {
+    const std::size_t end = std::min({readXs_.size(), readYs_.size(), first + count});
     first = std::min(first, end);
+    return {{readXs_.begin() + first, readXs_.begin() + end},
+            {readYs_.begin() + first, readYs_.begin() + end}};
+}
+
+RuleWorking WindowSession::WorkRowsUnderRule(std::size_t first, std::size_t count) const {
+    const WindowRowTexts rows = RowTexts(first, count);
     try {
-        return WorkUnderRule(sideRule_, readAngle_,
-                             {readXs_.begin() + first, readXs_.begin() + end},
-                             {readYs_.begin() + first, readYs_.begin() + end}, decimalMark_);
+        return WorkUnderRule(sideRule_, readAngle_, rows.xs, rows.ys, decimalMark_);
     } catch (const Error& error) { // a text the extended format reads and decimals do not
         RuleWorking stopped;
         stopped.stop = ReportText(error.message());

@@ -9,6 +9,7 @@
 #include "core/Convergence.h"
 #include "core/Decimal.h"
 #include "core/Lagrange.h"
+#include "core/RuleConvergence.h"
 #include "core/RuleWorking.h"
 #include "core/WorkingTexts.h"
 #include "forms/FormTexts.h"
@@ -192,7 +193,9 @@ public:
 private:
     void Nested(void (WindowSession::*handler)());
     void ForgetCalculation();
-    // The rows from `first` as the grid held them, worked under the side views' rule.
+    // The rows' texts from `first` as the last read held them (`count` at most), and the same
+    // rows worked under the side views' rule.
+    WindowRowTexts RowTexts(std::size_t first, std::size_t count) const;
     RuleWorking WorkRowsUnderRule(std::size_t first, std::size_t count) const;
 
     char decimalMark_;

@@ -48,7 +48,7 @@ int main() {
         std::vector<std::string> xs(n), ys(n);
         for (std::size_t i = 0; i < n; ++i)
             in >> xs[i] >> ys[i];
-        const bool newton = form == "newton";
+        const FormKind kind = *ParseFormKind(form);
         if (rule == "exact") {
             std::vector<double> xv, yv;
             for (std::size_t i = 0; i < n; ++i) {
@@ -56,10 +56,10 @@ int main() {
                 yv.push_back(std::stod(ys[i]));
             }
             const double at = std::stod(x);
-            Write(newton ? NewtonTableau(xv, yv, at) : NevilleTableau(xv, yv, at));
+            Write(FormTableau(kind, xv, yv, at));
         } else {
             const ArithmeticRule parsed = *ParseArithmeticRule(rule);
-            Write(newton ? NewtonTableau(parsed, x, xs, ys) : NevilleTableau(parsed, x, xs, ys));
+            Write(FormTableau(kind, parsed, x, xs, ys));
         }
     }
 }
