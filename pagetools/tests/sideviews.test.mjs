@@ -1,10 +1,25 @@
 // Every control of every side view where it is drawn, in each engine at three widths: a real
 // click at its middle lands on it (a text field then has the focus), it lies inside the page,
 // and the page is no wider than its window, so that no view can again place one control on
-// another or push one out of reach.
+// another or push one out of reach. The views show their fullest: the working in Newton's form
+// (the Check view's table boxes with it) and a class checked in the Class view.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { describeEngines } from "./engines.mjs";
+
+// A class's answers for the Class view, so that its check and downloads are shown too.
+const root = join(dirname(fileURLToPath(import.meta.url)), "../..");
+const calc = process.env.KELMORA_CALC ?? join(root, "build/cli/kelmora-calc");
+const classFile = join(mkdtempSync(join(tmpdir(), "kelmora-sideviews-")), "class.tsv");
+writeFileSync(
+  classFile,
+  execFileSync(calc, ["--mark", ".", "--sheet", "--key", "--count", "5", "--format", "tsv"]),
+);
 
 const tabs = ["PlotTab", "WorkingTab", "ConvergenceTab", "CheckTab", "ClassTab", "SheetTab"];
 const sizes = [
@@ -42,8 +57,29 @@ describeEngines(({ withPage }) => {
         await page.click("#angle");
         await page.type("30");
         await page.click("#calculate");
+        // The Working in Newton's form, so that the Check view shows its table's boxes too.
+        await page.click("#WorkingTab");
+        await page.evaluate(() => {
+          const form = /** @type {HTMLSelectElement} */ (document.getElementById("WorkingForm"));
+          form.value = "newton";
+          form.dispatchEvent(new Event("change"));
+        });
         for (const tab of tabs) {
           await page.click(`#${tab}`);
+          if (tab === "ClassTab") {
+            // A class checked: the check's button and the downloads enabled.
+            await page.chooseFile("#ClassOpen", "#ClassFile", classFile);
+            await page.evaluate(
+              () =>
+                new Promise((done) => {
+                  const shown = () =>
+                    document.querySelector("#ClassDownloads button:not([disabled])")
+                      ? done(true)
+                      : setTimeout(shown, 20);
+                  shown();
+                }),
+            );
+          }
           for (const { selector, name, typed } of await page.evaluate(probe)) {
             const box = await page.box(selector);
             const x = box.x + box.width / 2;
