@@ -3,6 +3,7 @@
 #include "check/Certainty.h"
 #include "check/SlipKinds.h"
 #include "check/Written.h"
+#include "core/RuleWorking.h"
 #include "numbers/Arithmetic.h"
 #include "numbers/Errors.h"
 #include "numbers/FloatEnvironment.h"
@@ -233,9 +234,7 @@ TableauResult CheckTableau(const Exercise& exercise, FormKind kind,
         if (!ruled.stop.empty())
             return {{}, "Kelmora's table stops: " + ruled.stop, {}, {}, {}, false};
         const RuleWork work{
-            {exercise.rule,
-             Decimal::Parse(WithoutBlanks(exercise.angle), exercise.mark)->Rounded(exercise.rule)},
-            ruled.xs};
+            {exercise.rule, ReadUnderRule(exercise.angle, exercise.rule, exercise.mark)}, ruled.xs};
         return Compare(kind, exercise, work, ruled, entries, tolerance, &exact);
     } catch (const Error& error) {
         return {{}, "Kelmora's table stops: " + ReportText(error.message()), {}, {}, {}, false};

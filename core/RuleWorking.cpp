@@ -8,25 +8,21 @@
 
 namespace kelmora {
 
-namespace {
-
-Decimal Read(std::string_view text, const ArithmeticRule& rule, char mark) {
+Decimal ReadUnderRule(std::string_view text, const ArithmeticRule& rule, char mark) {
     const auto value = Decimal::Parse(text, mark);
     if (!value)
         throw ConversionError(text);
     return value->Rounded(rule);
 }
 
-} // namespace
-
 RuleWorking WorkUnderRule(const ArithmeticRule& rule, std::string_view xText,
                           const std::vector<std::string>& xTexts,
                           const std::vector<std::string>& yTexts, char mark) {
     RuleWorking w;
-    const Decimal x = Read(xText, rule, mark);
+    const Decimal x = ReadUnderRule(xText, rule, mark);
     for (std::size_t i = 0; i < xTexts.size() && i < yTexts.size(); ++i) {
-        w.xs.push_back(Read(xTexts[i], rule, mark));
-        w.ys.push_back(Read(yTexts[i], rule, mark));
+        w.xs.push_back(ReadUnderRule(xTexts[i], rule, mark));
+        w.ys.push_back(ReadUnderRule(yTexts[i], rule, mark));
     }
     const std::size_t n = w.xs.size();
     const Decimal one = *Decimal::Parse("1");

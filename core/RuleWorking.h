@@ -25,6 +25,10 @@ struct RuleWorking {
     std::string stop;                // the fault's message, when one did
 };
 
+// A number's text as Calculate reads it, held as the rule holds it; another text is a
+// ConversionError, as Calculate reports it.
+Decimal ReadUnderRule(std::string_view text, const ArithmeticRule& rule, char mark = '.');
+
 // `x` and the window's texts, with the decimal mark, under a rule that is not the exact one; a
 // text that is not a number is a ConversionError, as Calculate reports it.
 RuleWorking WorkUnderRule(const ArithmeticRule& rule, std::string_view x,

@@ -1,5 +1,7 @@
 #include "forms/Tableau.h"
 
+#include "core/RuleWorking.h"
+
 #include "numbers/Arithmetic.h"
 #include "numbers/Errors.h"
 #include "numbers/FloatEnvironment.h"
@@ -10,13 +12,6 @@
 namespace kelmora {
 
 namespace {
-
-Decimal Read(std::string_view text, const ArithmeticRule& rule, char mark) {
-    const auto value = Decimal::Parse(text, mark);
-    if (!value)
-        throw ConversionError(text);
-    return value->Rounded(rule);
-}
 
 // The table from its rows (table.xs, entries[0]) in the form's arithmetic: order by order, each
 // entry from the two before it, then Newton's nested evaluation or Neville's apex. A fault stops
@@ -78,11 +73,11 @@ Tableau<Decimal> FormTableau(FormKind kind, const ArithmeticRule& rule, std::str
                              const std::vector<std::string>& yTexts, char mark) {
     RequireTable(kind);
     Tableau<Decimal> table;
-    const RuleEntries arithmetic{rule, Read(x, rule, mark)};
+    const RuleEntries arithmetic{rule, ReadUnderRule(x, rule, mark)};
     table.entries.emplace_back();
     for (std::size_t i = 0; i < xTexts.size() && i < yTexts.size(); ++i) {
-        table.xs.push_back(Read(xTexts[i], rule, mark));
-        table.entries[0].push_back(Read(yTexts[i], rule, mark));
+        table.xs.push_back(ReadUnderRule(xTexts[i], rule, mark));
+        table.entries[0].push_back(ReadUnderRule(yTexts[i], rule, mark));
     }
     Work(kind, arithmetic, table);
     return table;
